@@ -1,0 +1,95 @@
+#include "desktop/fake_desktop.h"
+
+#include <gtest/gtest.h>
+
+namespace desktop {
+namespace {
+
+TEST(FakeDesktop, FindWindowMatchesWholeCaptionAndClass) {
+  FakeDesktop d;
+  const Window game = d.AddWindow("Pellmark 2");
+  const Window bar = d.AddWindow("", FakeDesktop::kOtherProcess, "Shell_TrayWnd");
+  EXPECT_EQ(d.FindWindowA(nullptr, "Pellmark 2"), game);
+  EXPECT_EQ(d.FindWindowA(nullptr, "Pellmark"), kNoWindow);
+  EXPECT_EQ(d.FindWindowA(nullptr, "pellmark 2"), kNoWindow);
+  EXPECT_EQ(d.FindWindowA("Shell_TrayWnd", nullptr), bar);
+  d.CloseWindow(game);
+  EXPECT_EQ(d.FindWindowA(nullptr, "Pellmark 2"), kNoWindow);
+  EXPECT_EQ(d.count(FakeDesktop::Call::FindWindowA), 5);
+}
+
+TEST(FakeDesktop, RegistryQueryReportsSizeAndShortBuffers) {
+  FakeDesktop d;
+  d.SetRegistryValue("HKCU\\Software\\A", "Name", "abc");
+  RegKey key = 0;
+  ASSERT_EQ(d.RegOpenKeyA(kHkeyCurrentUser, "software\\a", &key), kErrorSuccess);
+  std::uint32_t size = 0;
+  EXPECT_EQ(d.RegQueryValueExA(key, "NAME", nullptr, nullptr, &size), kErrorSuccess);
+  EXPECT_EQ(size, 4u);
+  std::uint8_t small[2] = {};
+  size = sizeof small;
+  EXPECT_EQ(d.RegQueryValueExA(key, "Name", nullptr, small, &size), kErrorMoreData);
+  EXPECT_EQ(size, 4u);
+  EXPECT_EQ(d.RegQueryValueExA(key, "Other", nullptr, nullptr, &size), kErrorFileNotFound);
+  EXPECT_EQ(d.RegCloseKey(key), kErrorSuccess);
+  EXPECT_EQ(d.RegOpenKeyA(kHkeyCurrentUser, "Software\\B", &key), kErrorFileNotFound);
+}
+
+TEST(FakeDesktop, HotKeyHeldElsewhereFailsWith1409) {
+  FakeDesktop d;
+  const Window own = d.AddWindow("own", FakeDesktop::kOwnProcess);
+  d.HoldHotKeyElsewhere(kModControl, 'Z');
+  EXPECT_FALSE(d.RegisterHotKey(own, 0, kModControl, 'Z'));
+  EXPECT_EQ(d.GetLastError(), kErrorHotkeyAlreadyRegistered);
+  EXPECT_TRUE(d.RegisterHotKey(own, 1, kModControl | kModShift, 'Z'));
+  EXPECT_FALSE(d.RegisterHotKey(own, 2, kModControl | kModShift, 'Z'));
+  d.DestroyWindow(own);
+  EXPECT_TRUE(d.hotkeys().empty());
+}
+
+TEST(FakeDesktop, DisplayRefusesUnlistedAndScriptedModes) {
+  FakeDesktop d;
+  DisplayMode mode;
+  ASSERT_TRUE(d.EnumDisplaySettingsA(nullptr, 0, &mode));
+  mode.dmFields = kDmPelsWidth | kDmPelsHeight;
+  mode.dmPelsWidth = 800;
+  mode.dmPelsHeight = 600;
+  EXPECT_EQ(d.ChangeDisplaySettingsA(&mode, kCdsUpdateRegistry), kDispChangeSuccessful);
+  EXPECT_EQ(d.GetSystemMetrics(kSmCxScreen), 800);
+  mode.dmPelsWidth = 1280;
+  mode.dmPelsHeight = 800;
+  EXPECT_EQ(d.ChangeDisplaySettingsA(&mode, 0), kDispChangeBadMode);
+  d.RefuseMode(1024, 768, kDispChangeRestart);
+  mode.dmPelsWidth = 1024;
+  mode.dmPelsHeight = 768;
+  EXPECT_EQ(d.ChangeDisplaySettingsA(&mode, 0), kDispChangeRestart);
+  EXPECT_EQ(d.GetSystemMetrics(kSmCxScreen), 800);
+}
+
+TEST(FakeDesktop, TrayAddModifyDelete) {
+  FakeDesktop d;
+  TrayIconData data;
+  data.hWnd = 5;
+  data.uID = 1;
+  EXPECT_FALSE(d.Shell_NotifyIconA(kNimModify, data));
+  EXPECT_TRUE(d.Shell_NotifyIconA(kNimAdd, data));
+  EXPECT_FALSE(d.Shell_NotifyIconA(kNimAdd, data));
+  EXPECT_TRUE(d.TrayHasIcon(5, 1));
+  EXPECT_TRUE(d.Shell_NotifyIconA(kNimDelete, data));
+  EXPECT_FALSE(d.TrayHasIcon(5, 1));
+  data.cbSize = 504;
+  EXPECT_FALSE(d.Shell_NotifyIconA(kNimAdd, data));
+}
+
+TEST(FakeDesktop, MessageBoxesUseScriptedAnswersThenDefaults) {
+  FakeDesktop d;
+  d.QueueAnswer(kIdYes);
+  EXPECT_EQ(d.MessageBoxA(0, "a", "c", kMbYesNo), kIdYes);
+  EXPECT_EQ(d.MessageBoxA(0, "b", "c", kMbYesNo), kIdNo);
+  EXPECT_EQ(d.MessageBoxA(0, "c", "c", kMbOk), kIdOk);
+  ASSERT_EQ(d.boxes().size(), 3u);
+  EXPECT_EQ(d.boxes()[1].text, "b");
+}
+
+}  // namespace
+}  // namespace desktop
