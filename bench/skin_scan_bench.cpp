@@ -6,44 +6,19 @@
 #include <vector>
 
 #include "bench/band_region.h"
+#include "bench/skin_picture.h"
 #include "hider/region_scan.h"
 
 namespace {
 
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
-
-// A bottom-up 24-bit skin: a black background around a rounded panel in a colour
-// gradient, with a grid of black holes through it (a few thousand runs in all).
 struct Skin {
   std::vector<std::uint8_t> bits;
   hider::PixelRows rows;
 
-  Skin() : bits(hider::BytesPerScanLine(kWidth) * kHeight, 0) {
-    const std::size_t stride = hider::BytesPerScanLine(kWidth);
-    for (int line = 0; line < kHeight; ++line) {
-      std::uint8_t* row = bits.data() + static_cast<std::size_t>(kHeight - 1 - line) * stride;
-      for (int x = 0; x < kWidth; ++x) {
-        if (!Inside(x, line)) continue;
-        row[3 * x] = static_cast<std::uint8_t>(40 + x % 200);
-        row[3 * x + 1] = static_cast<std::uint8_t>(30 + line % 200);
-        row[3 * x + 2] = 90;
-      }
-    }
-    rows = {bits, kWidth, kHeight, stride, true};
-  }
-
-  static bool Inside(int x, int line) {
-    // Rounded corners of radius 96, 8 pixels in from the edges.
-    constexpr int r = 96;
-    const int left = 8, top = 8, right = kWidth - 8, bottom = kHeight - 8;
-    if (x < left || x >= right || line < top || line >= bottom) return false;
-    const int cx = x < left + r ? left + r : x >= right - r ? right - r - 1 : x;
-    const int cy = line < top + r ? top + r : line >= bottom - r ? bottom - r - 1 : line;
-    if ((x - cx) * (x - cx) + (line - cy) * (line - cy) > r * r) return false;
-    // Holes of radius 6 every 64 pixels.
-    const int hx = (x % 64) - 32, hy = (line % 64) - 32;
-    return hx * hx + hy * hy > 36;
+  Skin() : bits(hider::BytesPerScanLine(bench::kSkinWidth) * bench::kSkinHeight, 0) {
+    bench::DrawSkin(bits.data());
+    rows = {bits, bench::kSkinWidth, bench::kSkinHeight, hider::BytesPerScanLine(bench::kSkinWidth),
+            true};
   }
 };
 
