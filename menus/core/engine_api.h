@@ -132,8 +132,8 @@ inline constexpr Slot<void (*)(float x, float y, const char* text, Colour colour
 inline constexpr Slot<void (*)(float x, float y, float w, float h, int shader)> kDrawPic{95};
 inline constexpr Slot<void (*)(float x, float y, float w, float h, Colour colour, int shader)>
     kDrawShaderRect{90};
-inline constexpr Slot<void (*)(int x1, int y1, int x2, int y2, int width, Colour colour)>
-    kDrawLine{96};
+inline constexpr Slot<void (*)(int x1, int y1, int x2, int y2, int width, Colour colour)> kDrawLine{
+    96};
 inline constexpr Slot<void (*)(int x, int y, int w, int h, Colour colour)> kDrawBox{97};
 inline constexpr Slot<void (*)(int x, int y, int w, int h, int enable)> kSetClipRect{98};
 inline constexpr Slot<void (*)(const float* rgba)> kSetColor{99};

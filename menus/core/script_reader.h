@@ -1,0 +1,102 @@
+// Reads one script (a menu block, a HUD, a defines file or an inline text) and
+// hands it out in argument lists. Commands stand in angle brackets; the reader
+// knows no keywords, it only separates arguments, reports the brackets,
+// resolves "&PACKAGE_KEY&" tokens, splices includes and counts lines.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "menus/core/engine_buffer.h"
+#include "menus/core/format.h"
+
+namespace menus {
+
+class ScriptReader {
+ public:
+  // Tokens and package keys longer than this are cut to one byte less.
+  static constexpr int kTokenBuffer = 4096;
+  // Limits on spliced text (includes and package texts), so that a file that
+  // includes itself or a package text holding its own token ends.
+  static constexpr int kMaxSplices = 1024;
+  static constexpr long kMaxSplicedBytes = 1L << 20;
+
+  ScriptReader() = default;
+  ScriptReader(const ScriptReader&) = delete;
+  ScriptReader& operator=(const ScriptReader&) = delete;
+
+  // Loads "menus/<name>.rmf" (between "<stm" and "</stm>") or "huds/<name>.hud"
+  // (between "<hud" and "</hud>"). Stays empty when the file is missing, badly
+  // framed or the name is refused.
+  void OpenScriptFile(std::string_view name, bool isMenu, bool wordPerCharacter);
+  // Reads a copy of `text`.
+  void OpenScriptText(std::string_view text, bool wordPerCharacter);
+
+  // Reads the next `count` arguments; true when it stopped at a bracket (the
+  // list then ends with the bracket and "error" fillers up to `count`).
+  bool ReadArgs(int count);
+  // Argument `index` of the last read; empty when there is no such argument.
+  const std::string& Arg(int index) const;
+  int ArgCount() const { return static_cast<int>(args_.size()); }
+  // Reads one argument; anything but a bracket is "Spurious parameters".
+  bool ExpectEnd();
+  // Throws away arguments up to and including the next bracket.
+  void SkipToControl();
+
+  // Prints "^1<line> : Command "<command>" : <message>" as a developer line;
+  // with `skip` the rest of the faulty command is thrown away.
+  template <class... A>
+  void ReportError(bool skip, engine::Format format, A... args) {
+    if constexpr (sizeof...(args) == 0) {
+      ReportMessage(skip, format.text);
+    } else {
+      char message[256];
+      std::snprintf(message, sizeof message, format.text, args...);
+      ReportMessage(skip, message);
+    }
+  }
+  // The same with a message that is printed as it is.
+  void ReportMessage(bool skip, const char* message);
+
+  // Splices "menus/<name>.rmf" or "huds/<name>.hud" (unframed) at the cursor.
+  void IncludeFile(std::string_view name, bool isMenu);
+  // Splices `text` at the cursor; it is read next.
+  void InsertAtCursor(std::string_view text);
+
+  // Empty: nothing was loaded.
+  bool IsEmpty() const { return !buffer_; }
+  // True while there is text left to read.
+  bool HasMore() const { return buffer_ && cursor_ < buffer_.size(); }
+  int Line() const { return line_; }
+  // The keyword being handled, shown in error lines.
+  const std::string& Command() const { return command_; }
+  void SetCommand(std::string_view command) { command_ = command; }
+  bool WordPerCharacter() const { return wordPerCharacter_; }
+  // Byte offset of the cursor and the buffer size (terminator included).
+  int CursorOffset() const { return cursor_; }
+  int Size() const { return buffer_.size(); }
+  // The buffer text (for tests and tools).
+  std::string_view Text() const;
+
+ private:
+  void Reset();
+  // Reads one character at the cursor; returns its code and byte count.
+  int ReadCharacter(bool* binds, int* length);
+  // Handles "&KEY&"; false when the read must stop.
+  bool ReadPackageToken();
+  bool Splice(std::string_view text, const char* what);
+
+  EngineBuffer buffer_;
+  int cursor_ = 0;
+  int line_ = 1;
+  bool wordPerCharacter_ = false;
+  bool skipping_ = false;
+  int splices_ = 0;
+  long splicedBytes_ = 0;
+  std::string command_;
+  std::vector<std::string> args_;
+};
+
+}  // namespace menus
