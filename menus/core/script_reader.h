@@ -62,8 +62,9 @@ class ScriptReader {
 
   // Splices "menus/<name>.rmf" or "huds/<name>.hud" (unframed) at the cursor.
   void IncludeFile(std::string_view name, bool isMenu);
-  // Splices `text` at the cursor; it is read next.
-  void InsertAtCursor(std::string_view text);
+  // Splices `text` at the cursor; it is read next. Past the splice limits (or
+  // on an empty reader) nothing changes and the result is false.
+  bool InsertAtCursor(std::string_view text);
 
   // Empty: nothing was loaded.
   bool IsEmpty() const { return !buffer_; }
@@ -86,7 +87,7 @@ class ScriptReader {
   int ReadCharacter(bool* binds, int* length);
   // Handles "&KEY&"; false when the read must stop.
   bool ReadPackageToken();
-  bool Splice(std::string_view text, const char* what);
+  void Append(std::string& token, int from, int length) const;
 
   EngineBuffer buffer_;
   int cursor_ = 0;

@@ -1,0 +1,12 @@
+// The console commands of the HUD system.
+#pragma once
+
+#include <span>
+
+#include "menus/core/menu_commands.h"
+
+namespace menus {
+
+std::span<const ConsoleCommand> HudCommands();
+
+}  // namespace menus

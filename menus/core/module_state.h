@@ -1,0 +1,58 @@
+// Everything the module keeps between engine calls, in one place: the copied
+// engine table, the two systems and the few globals they share.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "menus/core/engine_api.h"
+#include "menus/core/menu_system.h"
+#include "menus/pages/hud_system.h"
+
+namespace menus {
+
+// Feedback sounds, in registration order.
+enum class Sound { kClick, kInvalid, kSelect, kHilite, kHilite1, kPrintout, kCount };
+// Force-feedback effects, in registration order.
+enum class Effect { kClick, kInvalid, kSelect, kHilite, kMouseover, kCount };
+
+struct CursorDefinition {
+  std::string name;
+  std::string material;
+  int width = 0;
+  int height = 0;
+  int hotX = 0;
+  int hotY = 0;
+};
+
+struct ModuleState {
+  engine::ImportTable imports{};
+  engine::ModuleExports exports{};
+
+  std::unique_ptr<HudSystem> hud;
+  std::unique_ptr<MenuSystem> menu;
+
+  bool redrawRequested = false;
+  int blankShader = 0;
+
+  // Cvars kept for the key binding control and the tip boxes.
+  engine::CvarRecord* uiSymbols = nullptr;
+  engine::CvarRecord* spLanguage = nullptr;
+  engine::CvarRecord* tipMillisecPerChar = nullptr;
+  engine::CvarRecord* tipMillisecPerLine = nullptr;
+  engine::CvarRecord* tipMillisecMin = nullptr;
+  engine::CvarRecord* cursorBlinkSpeed = nullptr;
+
+  std::array<int, static_cast<int>(Sound::kCount)> sounds{};
+  std::array<int, static_cast<int>(Effect::kCount)> effects{};
+  std::vector<CursorDefinition> cursors;
+};
+
+ModuleState& Module();
+
+// Plays a feedback sound on the menu channel, then its paired effect.
+void PlayFeedback(Sound sound, Effect effect);
+
+}  // namespace menus

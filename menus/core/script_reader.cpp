@@ -1,0 +1,314 @@
+#include "menus/core/script_reader.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "menus/core/engine.h"
+#include "menus/core/safe_name.h"
+
+namespace menus {
+
+namespace {
+
+bool IsWhiteSpace(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Builds "menus/<name>.rmf" or "huds/<name>.hud" the way the engine formats it.
+void ScriptPath(char (&path)[64], const char* name, bool isMenu) {
+  if (isMenu) {
+    engine::FormatString(path, static_cast<int>(sizeof path), "menus/%s.rmf", name);
+  } else {
+    engine::FormatString(path, static_cast<int>(sizeof path), "huds/%s.hud", name);
+  }
+  path[sizeof path - 1] = '\0';
+}
+
+// The text of a loaded file: its length when the engine gave one, else up to
+// the terminator.
+std::string_view FileText(const void* file, int length) {
+  const char* text = static_cast<const char*>(file);
+  return length >= 0 ? std::string_view(text, static_cast<std::size_t>(length))
+                     : std::string_view(text);
+}
+
+}  // namespace
+
+void ScriptReader::Reset() {
+  buffer_.reset();
+  cursor_ = 0;
+  line_ = 1;
+  splices_ = 0;
+  splicedBytes_ = 0;
+  command_.clear();
+  args_.clear();
+}
+
+void ScriptReader::OpenScriptFile(std::string_view name, bool isMenu, bool wordPerCharacter) {
+  Reset();
+  wordPerCharacter_ = wordPerCharacter;
+  const std::string fileName(name);
+  if (!IsSafeName(fileName)) {
+    ReportError(false, "Refused file name %s", fileName.c_str());
+    return;
+  }
+  char path[64] = {};
+  ScriptPath(path, fileName.c_str(), isMenu);
+  void* file = nullptr;
+  const int length = engine::LoadFile(path, &file);
+  if (file == nullptr) {
+    return;
+  }
+  const std::string_view text = FileText(file, length);
+  const std::size_t start = text.find(isMenu ? "<stm" : "<hud");
+  const std::size_t end = text.find(isMenu ? "</stm>" : "</hud>");
+  if (start == std::string_view::npos || end == std::string_view::npos || end < start) {
+    engine::ReleaseFileBuffer(file);
+    ReportMessage(false, "File is not in the correct format");
+    return;
+  }
+  const int size = static_cast<int>(end - start) + 1;
+  buffer_ = EngineBuffer(size);
+  if (buffer_) {
+    std::memcpy(buffer_.data(), text.data() + start, static_cast<std::size_t>(size));
+    buffer_.data()[size - 1] = '\0';
+  }
+  engine::FreeFile(file);
+}
+
+void ScriptReader::OpenScriptText(std::string_view text, bool wordPerCharacter) {
+  Reset();
+  wordPerCharacter_ = wordPerCharacter;
+  const int size = static_cast<int>(text.size()) + 1;
+  buffer_ = EngineBuffer(size);
+  if (buffer_) {
+    std::memcpy(buffer_.data(), text.data(), text.size());
+  }
+}
+
+std::string_view ScriptReader::Text() const {
+  if (!buffer_) {
+    return {};
+  }
+  return {buffer_.data(), static_cast<std::size_t>(buffer_.size() - 1)};
+}
+
+int ScriptReader::ReadCharacter(bool* binds, int* length) {
+  const char* start = buffer_.data() + cursor_;
+  const char* next = start;
+  unsigned char bindFlag = 0;
+  int code = engine::ReadCharacter(&next, binds != nullptr ? &bindFlag : nullptr);
+  long advanced = next - start;
+  if (advanced <= 0) {
+    // An engine that does not decode: one byte per character.
+    code = static_cast<unsigned char>(*start);
+    advanced = 1;
+  }
+  advanced = std::min<long>(advanced, buffer_.size() - cursor_);
+  cursor_ += static_cast<int>(advanced);
+  *length = static_cast<int>(advanced);
+  if (binds != nullptr) {
+    *binds = bindFlag != 0;
+  }
+  return code;
+}
+
+void ScriptReader::Append(std::string& token, int from, int length) const {
+  const std::size_t room = kTokenBuffer - 1 - std::min<std::size_t>(token.size(), kTokenBuffer - 1);
+  token.append(buffer_.data() + from,
+               std::min<std::size_t>(room, static_cast<std::size_t>(length)));
+}
+
+bool ScriptReader::ReadPackageToken() {
+  std::string key;
+  while (HasMore()) {
+    const int from = cursor_;
+    int length = 0;
+    const int c = ReadCharacter(nullptr, &length);
+    if (c == '&' || c == '\0') {
+      break;
+    }
+    if (IsWhiteSpace(c) || c == '"') {
+      if (c == '\n') {
+        ++line_;
+      }
+      ReportMessage(false, "Unexpected control char (invalid character in package token)");
+      return false;
+    }
+    Append(key, from, length);
+  }
+  const char* text = engine::GetPackageString(key.c_str());
+  if (text == nullptr || *text == '\0') {
+    ReportMessage(true, key.c_str());
+    return true;
+  }
+  InsertAtCursor(text);
+  return true;
+}
+
+bool ScriptReader::ReadArgs(int count) {
+  if (count <= 0) {
+    return false;
+  }
+  // Built aside and stored at the end: an error skip inside this read reads
+  // arguments of its own.
+  std::vector<std::string> args;
+  args.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    std::string token;
+    bool inQuotes = false;
+    bool atStart = true;
+    while (HasMore()) {
+      const int from = cursor_;
+      int length = 0;
+      const int c = ReadCharacter(nullptr, &length);
+      if (c == '&') {
+        if (!ReadPackageToken()) {
+          args_ = std::move(args);
+          return false;
+        }
+        continue;
+      }
+      if (c == '<' || c == '>') {
+        if (!atStart) {
+          cursor_ = from;
+          break;
+        }
+        if (i > 0) {
+          ReportMessage(false, "Unexpected control char (not enough params)");
+        }
+        args.emplace_back(1, static_cast<char>(c));
+        while (static_cast<int>(args.size()) < count) {
+          args.emplace_back("error");
+        }
+        args_ = std::move(args);
+        return true;
+      }
+      if (c == '\n') {
+        ++line_;
+      }
+      if (c == '"') {
+        inQuotes = !inQuotes;
+        if (inQuotes) {
+          continue;
+        }
+        break;
+      }
+      // A zero byte (the terminator, or one inside a binary file) separates
+      // like white space and is never part of a text.
+      if (IsWhiteSpace(c) || c == '\0') {
+        if (inQuotes) {
+          if (c != '\0') {
+            Append(token, from, length);
+          }
+          continue;
+        }
+        if (atStart) {
+          continue;
+        }
+        break;
+      }
+      Append(token, from, length);
+      atStart = false;
+      if (wordPerCharacter_ && !inQuotes && length > 1) {
+        if (HasMore()) {
+          const int next = cursor_;
+          bool binds = false;
+          int nextLength = 0;
+          ReadCharacter(&binds, &nextLength);
+          if (binds) {
+            Append(token, next, nextLength);
+          } else {
+            cursor_ = next;
+          }
+        }
+        break;
+      }
+    }
+    args.push_back(std::move(token));
+  }
+  args_ = std::move(args);
+  return false;
+}
+
+const std::string& ScriptReader::Arg(int index) const {
+  static const std::string kNone;
+  return index >= 0 && index < ArgCount() ? args_[static_cast<std::size_t>(index)] : kNone;
+}
+
+bool ScriptReader::ExpectEnd() {
+  if (ReadArgs(1)) {
+    return true;
+  }
+  ReportMessage(true, "Spurious parameters");
+  return false;
+}
+
+void ScriptReader::SkipToControl() {
+  // An error met while skipping does not start a skip of its own: the one
+  // running goes on, and the stack stays flat however many errors there are.
+  if (skipping_) {
+    return;
+  }
+  skipping_ = true;
+  while (HasMore()) {
+    if (ReadArgs(1)) {
+      break;
+    }
+  }
+  skipping_ = false;
+}
+
+void ScriptReader::ReportMessage(bool skip, const char* message) {
+  char text[256];
+  std::snprintf(text, sizeof text, "%s", message);
+  engine::PrintDeveloper("^1%d : Command \"%s\" : %s\n", line_, command_.c_str(), text);
+  if (skip) {
+    SkipToControl();
+  }
+}
+
+void ScriptReader::IncludeFile(std::string_view name, bool isMenu) {
+  const std::string fileName(name);
+  if (!IsSafeName(fileName)) {
+    ReportError(false, "Refused file name %s", fileName.c_str());
+    return;
+  }
+  char path[64] = {};
+  ScriptPath(path, fileName.c_str(), isMenu);
+  void* file = nullptr;
+  const int length = engine::LoadFile(path, &file);
+  if (file == nullptr) {
+    ReportError(false, "Unable to include %s", fileName.c_str());
+    return;
+  }
+  InsertAtCursor(FileText(file, length));
+  engine::FreeFile(file);
+}
+
+bool ScriptReader::InsertAtCursor(std::string_view text) {
+  if (!buffer_) {
+    return false;
+  }
+  const long length = static_cast<long>(text.size());
+  if (splices_ >= kMaxSplices || length > kMaxSplicedBytes - splicedBytes_) {
+    ReportMessage(false, "Too much included text");
+    return false;
+  }
+  ++splices_;
+  splicedBytes_ += length;
+  const int oldSize = buffer_.size();
+  EngineBuffer grown(oldSize + static_cast<int>(length));
+  if (!grown) {
+    return false;
+  }
+  char* out = grown.data();
+  std::memcpy(out, buffer_.data(), static_cast<std::size_t>(cursor_));
+  std::memcpy(out + cursor_, text.data(), text.size());
+  std::memcpy(out + cursor_ + length, buffer_.data() + cursor_,
+              static_cast<std::size_t>(oldSize - cursor_));
+  buffer_ = std::move(grown);
+  return true;
+}
+
+}  // namespace menus
