@@ -124,6 +124,15 @@ void FakeDesktop::SetDisplayModes(std::vector<DisplayMode> modes, std::size_t cu
   current_mode_ = modes_.at(current);
 }
 
+void FakeDesktop::SwitchModeElsewhere(std::uint32_t width, std::uint32_t height) {
+  for (const DisplayMode& m : modes_) {
+    if (m.dmPelsWidth == width && m.dmPelsHeight == height) {
+      current_mode_ = m;
+      return;
+    }
+  }
+}
+
 void FakeDesktop::RefuseMode(std::uint32_t width, std::uint32_t height, long result) {
   refusals_.push_back({width, height, result});
 }
@@ -428,7 +437,7 @@ bool FakeDesktop::Shell_NotifyIconA(std::uint32_t message, const TrayIconData& d
     Log("Shell_NotifyIconA(" + std::to_string(message) + ", " + Handle(data.hWnd) + ", " +
         std::to_string(data.uID) + ", icon " + Handle(data.hIcon) + ")");
   }
-  tray_calls_.push_back({message, data});
+  if (logging_) tray_calls_.push_back({message, data});
   if (data.cbSize != 88) return false;
   const std::uint64_t key = TrayKey(data.hWnd, data.uID);
   const bool present = tray_icons_.count(key) != 0;
@@ -689,7 +698,7 @@ long FakeDesktop::ChangeDisplaySettingsA(const DisplayMode* mode, std::uint32_t 
       }
     }
   }
-  mode_changes_.push_back({wanted.dmPelsWidth, wanted.dmPelsHeight, flags, result});
+  if (logging_) mode_changes_.push_back({wanted.dmPelsWidth, wanted.dmPelsHeight, flags, result});
   return result;
 }
 

@@ -122,6 +122,8 @@ class FakeDesktop final : public Desktop {
   // ChangeDisplaySettingsA to this size answers `result` without switching.
   void RefuseMode(std::uint32_t width, std::uint32_t height, long result);
   void FailEnumDisplaySettings(bool fail) { fail_enum_ = fail; }
+  // Another program (the game) switches the display; not in mode_changes().
+  void SwitchModeElsewhere(std::uint32_t width, std::uint32_t height);
   DisplayMode current_mode() const { return current_mode_; }
   void SetDpi(int dpi) { dpi_ = dpi; }
   static DisplayMode Mode(std::uint32_t width, std::uint32_t height, std::uint32_t bits = 32,
@@ -162,7 +164,8 @@ class FakeDesktop final : public Desktop {
   bool shutdown_privilege() const { return shutdown_privilege_; }
   const std::vector<std::uint32_t>& exit_windows_calls() const { return exit_windows_calls_; }
 
-  // The call log: one line per call, such as "ShowWindow(#3, 0)".
+  // The call log: one line per call, such as "ShowWindow(#3, 0)". Turning it
+  // off also stops the tray and mode histories, so calls allocate nothing.
   void set_logging(bool on) { logging_ = on; }
   const std::vector<std::string>& log() const { return log_; }
   void clear_log() { log_.clear(); }

@@ -1,0 +1,31 @@
+#include "hider/app_names.h"
+#include "hider/number_text.h"
+#include "hider/resolution.h"
+#include "hider/subliminal_form.h"
+
+namespace hider {
+
+void SubliminalForm::chkDynaScreenResMod_Click() {
+  const int value = frmMain.chkDynaScreenResMod.value();
+  const desktop::Window game = FindGameWindow();
+  if (settings_.Read("DynaScreen").empty()) {
+    desktop_.MessageBoxA(desktop::kNoWindow,
+                         "-=Warning=-\r\nUsing the Dynamic Screen Modifier may jumble your desktop "
+                         "icons.  Use at your own risk!\r\n\r\nHappy Fragging!!! :D",
+                         kAppTitle, desktop::kMbOk);
+  }
+  if (game == desktop::kNoWindow && value != 0) {
+    ReadScreenSize(desktop_, txtMainScreenWidth, txtMainScreenHeight);
+    if (!CheckResolution(txtMainScreenWidth, txtMainScreenHeight, 1) &&
+        !CheckResolution(txtMainScreenWidth, "0", 2)) {
+      txtMainScreenWidth = WidthForHeight(txtMainScreenHeight);
+    }
+  }
+  if (value == 0 && !txtGameScreenWidth.empty() && !txtGameScreenHeight.empty()) {
+    ClearGameSize();
+    chkScreenResCheck = 0;
+  }
+  settings_.Write("DynaScreen", NumberText(value));
+}
+
+}  // namespace hider

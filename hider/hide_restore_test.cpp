@@ -1,0 +1,232 @@
+// The hotkeys at work: hide and restore, with and without the modifier.
+#include <gtest/gtest.h>
+
+#include "hider/test_app.h"
+
+namespace hider::testing {
+namespace {
+
+struct GameRunning : TestApp {
+  desktop::Window game = desktop::kNoWindow;
+
+  SubliminalForm& Run(const char* dyna = nullptr) {
+    if (dyna != nullptr) Store("DynaScreen", dyna);
+    Store("currentgame_display", "Tarn III Ringfall");
+    SubliminalForm& a = Start();
+    game = d.AddWindow("Tarn 3: Ringfall");
+    d.SwitchModeElsewhere(800, 600);
+    a.Tick();
+    return a;
+  }
+  bool GameVisible() { return d.IsWindowVisible(game); }
+};
+
+TEST(HideRestore, ModifierOffNeverTouchesTheDisplay) {
+  GameRunning t;
+  SubliminalForm& app = t.Run();
+  ASSERT_TRUE(t.d.PressHotKey(desktop::kModControl, 'Z'));
+  EXPECT_FALSE(t.GameVisible());
+  EXPECT_EQ(app.chkMinimized, 1);
+  EXPECT_EQ(t.d.foreground(), t.windows.settings);
+  EXPECT_EQ(app.chkScreenResCheck, 0);
+  EXPECT_EQ(app.txtGameScreenWidth, "");
+
+  t.d.reset_counts();
+  ASSERT_TRUE(t.d.PressHotKey(desktop::kModControl, 'Z'));  // already hidden
+  EXPECT_EQ(t.d.count(FakeDesktop::Call::ShowWindow), 0);
+
+  ASSERT_TRUE(t.d.PressHotKey(desktop::kModControl | desktop::kModShift, 'Z'));
+  EXPECT_TRUE(t.GameVisible());
+  EXPECT_EQ(app.chkMinimized, 0);
+  EXPECT_EQ(t.d.foreground(), t.game);
+  EXPECT_TRUE(t.d.mode_changes().empty());
+  EXPECT_EQ(app.txtGameScreenWidth, "");
+}
+
+TEST(HideRestore, CallsInTheirOrder) {
+  GameRunning t;
+  SubliminalForm& app = t.Run();
+  t.d.clear_log();
+  app.HandleHotKey(0);
+  const std::string g = FakeDesktop::Handle(t.game);
+  const std::vector<std::string> hide = {
+      "FindWindowA(null, Tarn 3: Ringfall)", "RunPendingMessages()", "ShowWindow(" + g + ", 0)",
+      "SetForegroundWindow(" + FakeDesktop::Handle(t.windows.settings) + ")"};
+  EXPECT_EQ(t.d.log(), hide);
+  t.d.clear_log();
+  app.HandleHotKey(1);
+  const std::vector<std::string> restore = {"FindWindowA(null, Tarn 3: Ringfall)",
+                                            "RunPendingMessages()", "ShowWindow(" + g + ", 9)",
+                                            "SetForegroundWindow(" + g + ")"};
+  EXPECT_EQ(t.d.log(), restore);
+}
+
+TEST(HideRestore, ModifierOnGivesTheDesktopItsSizeAndTheGameItsOwnBack) {
+  GameRunning t;
+  SubliminalForm& app = t.Run("1");
+  t.d.PressHotKey(desktop::kModControl, 'Z');
+  EXPECT_EQ(app.txtGameScreenWidth, "800");
+  EXPECT_EQ(app.txtGameScreenHeight, "600");
+  EXPECT_EQ(app.chkScreenResCheck, 1);
+  ASSERT_EQ(t.d.mode_changes().size(), 1u);
+  EXPECT_EQ(t.d.current_mode().dmPelsWidth, 1024u);
+  EXPECT_EQ(t.d.mode_changes()[0].flags, desktop::kCdsUpdateRegistry);
+
+  t.d.PressHotKey(desktop::kModControl | desktop::kModShift, 'Z');
+  ASSERT_EQ(t.d.mode_changes().size(), 2u);
+  EXPECT_EQ(t.d.current_mode().dmPelsWidth, 800u);
+  EXPECT_EQ(t.d.current_mode().dmPelsHeight, 600u);
+  EXPECT_EQ(app.chkScreenResCheck, 0);
+  EXPECT_EQ(app.txtGameScreenWidth, "");
+  EXPECT_EQ(app.txtGameScreenHeight, "");
+}
+
+TEST(HideRestore, TurnedGameReadingIsNormalisedAtHide) {
+  GameRunning t;
+  t.d.SetDisplayModes({FakeDesktop::Mode(1024, 768), FakeDesktop::Mode(768, 1024)}, 0);
+  SubliminalForm& app = t.Run("1");
+  t.d.SwitchModeElsewhere(768, 1024);
+  app.HandleHotKey(0);
+  EXPECT_EQ(app.txtGameScreenWidth, "1024");
+  EXPECT_EQ(app.txtGameScreenHeight, "768");
+}
+
+TEST(HideRestore, DesktopOutsideTheTableIsNeverSwitchedTo) {
+  GameRunning t;
+  t.d.SetDisplayModes({FakeDesktop::Mode(1280, 800), FakeDesktop::Mode(800, 600)}, 0);
+  SubliminalForm& app = t.Run("1");
+  EXPECT_EQ(app.txtMainScreenWidth, "1280");
+  app.HandleHotKey(0);
+  EXPECT_EQ(app.chkScreenResCheck, 1);
+  EXPECT_TRUE(t.d.mode_changes().empty());
+  EXPECT_FALSE(t.GameVisible());
+}
+
+TEST(HideRestore, GameSizeOutsideTheTableIsNotRestored) {
+  GameRunning t;
+  t.d.SetDisplayModes({FakeDesktop::Mode(1024, 768), FakeDesktop::Mode(1280, 800)}, 0);
+  SubliminalForm& app = t.Run("1");
+  t.d.SwitchModeElsewhere(1280, 800);
+  app.HandleHotKey(0);
+  EXPECT_EQ(app.txtGameScreenWidth, "1280");
+  EXPECT_EQ(app.txtGameScreenHeight, "800");
+  app.HandleHotKey(1);
+  ASSERT_EQ(t.d.mode_changes().size(), 1u);  // only the switch to the desktop
+  EXPECT_EQ(t.d.mode_changes()[0].width, 1024u);
+  EXPECT_EQ(app.txtGameScreenWidth, "");
+  EXPECT_TRUE(t.GameVisible());
+}
+
+TEST(HideRestore, DisplayRefusingTheModeDoesNotStopTheHide) {
+  GameRunning t;
+  SubliminalForm& app = t.Run("1");
+  t.d.RefuseMode(1024, 768, desktop::kDispChangeFailed);
+  app.HandleHotKey(0);
+  EXPECT_FALSE(t.GameVisible());
+  EXPECT_EQ(app.chkMinimized, 1);
+  EXPECT_TRUE(t.d.boxes().empty());
+  app.HandleHotKey(1);
+  EXPECT_TRUE(t.GameVisible());
+}
+
+TEST(HideRestore, RestoreWithoutAGameOnlyClearsTheFlag) {
+  TestApp t;
+  SubliminalForm& app = t.Start();
+  app.chkMinimized = 1;
+  t.d.reset_counts();
+  app.HandleHotKey(1);
+  EXPECT_EQ(app.chkMinimized, 0);
+  EXPECT_EQ(t.d.count(FakeDesktop::Call::ShowWindow), 0);
+  EXPECT_EQ(t.d.count(FakeDesktop::Call::SetForegroundWindow), 0);
+  app.HandleHotKey(0);
+  app.HandleHotKey(7);
+  EXPECT_EQ(app.chkMinimized, 0);
+}
+
+TEST(HideRestore, GameVanishingWhilePendingMessagesRunIsHarmless) {
+  GameRunning t;
+  SubliminalForm& app = t.Run("1");
+  t.d.on_pending_messages = [&] { t.d.CloseWindow(t.game); };
+  app.HandleHotKey(0);
+  EXPECT_EQ(t.d.FindWindowA(nullptr, "Tarn 3: Ringfall"), desktop::kNoWindow);
+  // Restoring finds no window: the flag clears and nothing stays hidden.
+  app.HandleHotKey(1);
+  EXPECT_EQ(app.chkMinimized, 0);
+  app.Tick();
+  EXPECT_EQ(app.chkKeysRegistered, 0);
+}
+
+TEST(HideRestore, TickInsidePendingMessagesSeesTheGame) {
+  GameRunning t;
+  SubliminalForm& app = t.Run();
+  t.d.on_pending_messages = [&] { app.Tick(); };
+  app.HandleHotKey(0);
+  EXPECT_EQ(app.chkMinimized, 1);
+  EXPECT_EQ(app.chkKeysRegistered, 1);
+}
+
+TEST(HotKeyWindowProc, HotKeysStopHereEverythingElsePassesOn) {
+  GameRunning t;
+  SubliminalForm& app = t.Run();
+  auto& base = t.d.window(t.windows.settings)->base_messages;
+  t.d.SendMessageA(t.windows.settings, desktop::kWmHotKey, 0x100, 0);  // low byte 0: hide
+  EXPECT_EQ(app.chkMinimized, 1);
+  EXPECT_EQ(app.HotKeyWindowProc(t.windows.settings, desktop::kWmHotKey, 1, 0), 1);
+  EXPECT_EQ(app.chkMinimized, 0);
+  EXPECT_TRUE(base.empty());
+  t.d.SendMessageA(t.windows.settings, 0x000F /* WM_PAINT */, 0, 0);
+  t.d.SendMessageA(t.windows.settings, desktop::kWmTimer, 0, 0);
+  EXPECT_EQ(base, (std::vector<std::uint32_t>{0x000F, desktop::kWmTimer}));
+}
+
+TEST(SettingsOkay, RefusesMissingOrEqualKeys) {
+  const struct {
+    const char *hide_mod, *hide_key, *restore_mod, *restore_key, *message;
+  } cases[] = {
+      {"None", "Z", "Control", "Y",
+       "Error: Please enter something into the Hot Key field to Hide the game!"},
+      {"Control", "None", "Control", "Y",
+       "Error: Please enter something into the Hot Key field to Hide the game!"},
+      {"Control", "Z", "Control", "None",
+       "Error: Please enter something into the Hot Key field to Restore the game!"},
+      {"Control", "Z", "Control", "Z",
+       "Error: You cannot assign the same key commands to both show and hide the game! Bad! "
+       "Smite! Evil!"},
+  };
+  for (const auto& c : cases) {
+    GameRunning t;
+    SubliminalForm& app = t.Run();
+    app.ShowSettingsForm();
+    app.frmSettings.txtHideKeyz = c.hide_mod;
+    app.frmSettings.txtHideChar = c.hide_key;
+    app.frmSettings.txtRestoreKeyz = c.restore_mod;
+    app.frmSettings.txtRestoreChar = c.restore_key;
+    EXPECT_FALSE(app.SettingsOkay());
+    ASSERT_EQ(t.d.boxes().size(), 1u);
+    EXPECT_EQ(t.d.boxes()[0].text, c.message);
+    EXPECT_EQ(t.d.boxes()[0].type, desktop::kMbIconError);
+    EXPECT_TRUE(t.d.hotkeys().empty());
+    EXPECT_EQ(app.chkKeysRegistered, 1);
+    EXPECT_TRUE(app.frmSettings.visible);
+    EXPECT_EQ(t.Stored("HideTarnFunc"), "Control");
+  }
+}
+
+TEST(SettingsOkay, AcceptedKeysAreSavedAndRegisteredOnTheNextTick) {
+  GameRunning t;
+  SubliminalForm& app = t.Run();
+  app.ShowSettingsForm();
+  app.frmSettings.txtHideKeyz = "Alt";
+  app.frmSettings.txtHideChar = "H";
+  EXPECT_TRUE(app.SettingsOkay());
+  EXPECT_EQ(t.Stored("HideTarnFunc"), "Alt");
+  EXPECT_EQ(t.Stored("HideTarnKey"), "H");
+  EXPECT_EQ(app.chkKeysRegistered, 0);
+  EXPECT_FALSE(app.frmSettings.visible);
+  app.Tick();
+  ASSERT_TRUE(t.d.PressHotKey(desktop::kModAlt, 'H'));
+  EXPECT_EQ(app.chkMinimized, 1);
+}
+
+}  // namespace
+}  // namespace hider::testing

@@ -1,0 +1,29 @@
+// The per-user settings: text values under one key, missing ones read as "".
+#pragma once
+
+#include <string>
+
+#include "desktop/desktop.h"
+#include "hider/registry_hacker.h"
+
+namespace hider {
+
+class SettingsStore {
+ public:
+  // Longer stored texts read as empty: no setting of ours is near this size.
+  static constexpr std::uint32_t kMaxValueBytes = 4096;
+
+  explicit SettingsStore(desktop::Desktop& desktop) : desktop_(desktop), hacker_(desktop) {}
+
+  // The stored text; "" when absent, not a string, or too long.
+  std::string Read(const char* name);
+  void Write(const char* name, const std::string& text);
+  // The stored text, after writing `fallback` when it was empty.
+  std::string ReadOrDefault(const char* name, const char* fallback);
+
+ private:
+  desktop::Desktop& desktop_;
+  Registryhacker hacker_;
+};
+
+}  // namespace hider
