@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# vexamin started while "vexa mp" is minimised shows the game, stays hidden itself, and
+# ends from the tray menu's "Exit", giving Ctrl+Z back.
+source "$(dirname "$0")/lib/harness.sh"
+for exe in vexamin vexa_game vexa_probe; do
+  [ -f "$WIN_BIN/$exe.exe" ] || fail "missing $WIN_BIN/$exe.exe"
+done
+probe() { wine_run --timeout 20 "$WIN_BIN/vexa_probe.exe" "$@" 2>/dev/null | tr -d '\r'; }
+probe_ok() { wine_run --timeout 20 "$WIN_BIN/vexa_probe.exe" "$@" >/dev/null 2>&1; }
+no_popup() { ! probe_ok popup; }
+gone() { [ "$(wine_run --timeout 20 "$WIN_BIN/vexa_probe.exe" window "$1" >/dev/null 2>&1; echo $?)" = 3 ]; }
+
+wine_test_start
+wine_bg "$WIN_BIN/vexa_game.exe" --minimized
+wine_wait_until 15 probe_ok iconic "vexa mp"
+pass "game window open and minimised"
+
+wine_bg "$WIN_BIN/vexamin.exe"
+vexamin_pid=$WINE_BG_PID
+wine_wait_until 15 probe_ok shown "vexa mp"
+pass "the game is shown when vexamin starts"
+[ "$(probe window "Vexa Minimizer")" = "visible=0 iconic=0" ] || fail "Form1 is not a hidden window"
+probe_ok hotkey-free && fail "Ctrl+Z is not held by vexamin"
+pass "Form1 hidden, Ctrl+Z registered"
+
+# Right click on the icon, then the last item ("Exit") from the keyboard.
+probe_ok tray "Vexa Minimizer" 517 || fail "no Picture1 window to send the tray message to"
+wine_wait_until 10 probe_ok popup
+probe_ok menu-key 0x26 || fail "menu gone before the key"
+probe_ok menu-key 0x0D || fail "menu gone before the key"
+wine_wait_until 10 gone "Vexa Minimizer"
+wine_wait_until 10 no_popup
+for _ in $(seq 1 50); do
+  kill -0 "$vexamin_pid" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$vexamin_pid" 2>/dev/null && fail "vexamin still runs after Exit"
+wine_wait_until 10 probe_ok hotkey-free
+probe_ok shown "vexa mp" || fail "Exit changed the game window"
+pass "Exit from the tray menu ends vexamin and frees Ctrl+Z"
