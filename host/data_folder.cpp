@@ -1,0 +1,138 @@
+#include "host/data_folder.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "host/text_util.h"
+
+namespace host {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsInside(const fs::path& root, const fs::path& path) {
+  auto r = root.begin();
+  auto p = path.begin();
+  for (; r != root.end(); ++r, ++p) {
+    if (p == path.end() || *r != *p) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Engine paths use '/'; a backslash, a drive, a root or a ".." part never
+// names a file of the game.
+bool IsPlainRelative(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
+      path.find(':') != std::string_view::npos) {
+    return false;
+  }
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t stop = std::min(path.find('/', start), path.size());
+    if (path.substr(start, stop - start) == "..") {
+      return false;
+    }
+    start = stop + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+DataFolder::DataFolder(fs::path root) {
+  std::error_code error;
+  root_ = fs::weakly_canonical(fs::absolute(root), error);
+  if (error) {
+    root_ = root;
+  }
+}
+
+std::optional<fs::path> DataFolder::Resolve(std::string_view path) const {
+  if (!IsPlainRelative(path)) {
+    return std::nullopt;
+  }
+  std::error_code error;
+  const fs::path full = fs::weakly_canonical(root_ / fs::path(std::string(path)), error);
+  if (error || !IsInside(root_, full)) {
+    return std::nullopt;
+  }
+  return full;
+}
+
+std::optional<std::string> DataFolder::Read(std::string_view path) const {
+  const auto full = Resolve(path);
+  std::error_code error;
+  if (!full || !fs::is_regular_file(*full, error)) {
+    return std::nullopt;
+  }
+  std::ifstream in(*full, std::ios::binary);
+  if (!in) {
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> DataFolder::List(std::string_view dir, std::string_view ext) const {
+  std::vector<std::string> names;
+  std::string trimmed(dir);
+  while (!trimmed.empty() && trimmed.back() == '/') {
+    trimmed.pop_back();
+  }
+  const auto full = trimmed.empty() ? std::optional<fs::path>(root_) : Resolve(trimmed);
+  std::error_code error;
+  if (!full || !fs::is_directory(*full, error)) {
+    return names;
+  }
+  for (const auto& entry : fs::directory_iterator(*full, error)) {
+    const std::string name = entry.path().filename().string();
+    if (ext == "/") {
+      if (entry.is_directory(error)) {
+        names.push_back(name);
+      }
+    } else if (entry.is_regular_file(error) &&
+               (ext.empty() ||
+                (name.size() >= ext.size() &&
+                 EqualsNoCase(std::string_view(name).substr(name.size() - ext.size()), ext)))) {
+      names.push_back(name);
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+char* FileBuffers::Hold(const std::string& text) {
+  auto buffer = std::make_unique<char[]>(text.size() + 1);
+  std::memcpy(buffer.get(), text.data(), text.size());
+  char* pointer = buffer.get();
+  files_.emplace(pointer, std::move(buffer));
+  return pointer;
+}
+
+bool FileBuffers::Release(void* buffer) {
+  return files_.erase(buffer) == 1;
+}
+
+char** FileBuffers::HoldList(const std::vector<std::string>& names) {
+  auto list = std::make_unique<List>();
+  list->names = names;
+  for (std::string& name : list->names) {
+    list->pointers.push_back(name.data());
+  }
+  list->pointers.push_back(nullptr);
+  char** pointer = list->pointers.data();
+  lists_.emplace(pointer, std::move(list));
+  return pointer;
+}
+
+bool FileBuffers::ReleaseList(char** list) {
+  return lists_.erase(list) == 1;
+}
+
+}  // namespace host

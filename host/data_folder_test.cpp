@@ -1,0 +1,78 @@
+#include "host/data_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base_ =
+        fs::temp_directory_path() /
+        ("h1-data-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(base_);
+    root_ = base_ / "game";
+    fs::create_directories(root_ / "menus" / "sub");
+    fs::create_directories(root_ / "save");
+    Write(root_ / "menus" / "main.rmf", "<stm>hello</stm>");
+    Write(root_ / "menus" / "b.RMF", "x");
+    Write(root_ / "menus" / "notes.txt", "x");
+    Write(base_ / "secret.txt", "outside");
+    fs::create_symlink(base_ / "secret.txt", root_ / "menus" / "link.rmf");
+  }
+  void TearDown() override { fs::remove_all(base_); }
+  static void Write(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  fs::path base_;
+  fs::path root_;
+};
+
+TEST_F(DataFolderTest, ReadsFilesBelowTheFolder) {
+  DataFolder folder(root_);
+  EXPECT_EQ(folder.Read("menus/main.rmf"), "<stm>hello</stm>");
+  EXPECT_EQ(folder.Read("menus/sub/../main.rmf"), std::nullopt);
+  EXPECT_EQ(folder.Read("menus/missing.rmf"), std::nullopt);
+  EXPECT_EQ(folder.Read("menus"), std::nullopt);
+}
+
+TEST_F(DataFolderTest, RefusesPathsLeavingTheFolder) {
+  DataFolder folder(root_);
+  const char* refused[] = {"../secret.txt",      "menus/../../secret.txt", "/etc/passwd",
+                           "C:/windows/win.ini", "menus\\main.rmf",        "",
+                           "menus/link.rmf"};
+  for (const char* path : refused) {
+    EXPECT_EQ(folder.Read(path), std::nullopt) << path;
+  }
+}
+
+TEST_F(DataFolderTest, ListsByExtensionOrDirectories) {
+  DataFolder folder(root_);
+  EXPECT_EQ(folder.List("menus/", ".rmf"),
+            (std::vector<std::string>{"b.RMF", "link.rmf", "main.rmf"}));
+  EXPECT_EQ(folder.List("menus", "/"), (std::vector<std::string>{"sub"}));
+  EXPECT_TRUE(folder.List("save/", ".vexa").empty());
+  EXPECT_TRUE(folder.List("../", "/").empty());
+}
+
+TEST(FileBuffers, HandsOutTerminatedCopiesAndTracksThem) {
+  FileBuffers buffers;
+  char* text = buffers.Hold("abc");
+  EXPECT_STREQ(text, "abc");
+  char** list = buffers.HoldList({"one", "two"});
+  EXPECT_STREQ(list[1], "two");
+  EXPECT_EQ(list[2], nullptr);
+  EXPECT_EQ(buffers.Outstanding(), 2u);
+  EXPECT_TRUE(buffers.Release(text));
+  EXPECT_FALSE(buffers.Release(text));
+  EXPECT_TRUE(buffers.ReleaseList(list));
+  EXPECT_EQ(buffers.Outstanding(), 0u);
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,249 @@
+#include "host/engine.h"
+
+#include <cstdlib>
+
+#include "host/command_line.h"
+#include "host/text_util.h"
+
+namespace host {
+
+namespace {
+
+Engine* current = nullptr;
+
+// Alias and exec chains deeper than this are cut, so a loop ends.
+constexpr int kMaxDepth = 64;
+// Commands one flush may run; a buffer that keeps refilling itself ends.
+constexpr int kMaxCommandsPerFlush = 100000;
+
+std::string Join(const std::vector<std::string>& words, std::size_t from) {
+  std::string text;
+  for (std::size_t i = from; i < words.size(); ++i) {
+    if (i > from) {
+      text += ' ';
+    }
+    text += words[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+Engine::Engine(std::filesystem::path dataFolder) : files(std::move(dataFolder)), packages(files) {
+  current = this;
+  FillImportTable(imports_, *this);
+  RegisterBuiltins();
+}
+
+Engine::~Engine() {
+  if (current == this) {
+    current = nullptr;
+  }
+}
+
+Engine& Engine::Current() {
+  if (current == nullptr) {
+    std::abort();  // a service called with no engine: a harness bug
+  }
+  return *current;
+}
+
+bool Engine::HasCurrent() {
+  return current != nullptr;
+}
+
+std::string Engine::Argv(int index) const {
+  return index >= 0 && index < Argc() ? args_[static_cast<std::size_t>(index)] : std::string();
+}
+
+int Engine::StubCalls(int slot) const {
+  const auto found = stubCalls_.find(slot);
+  return found != stubCalls_.end() ? found->second : 0;
+}
+
+std::string Engine::FormatTemp(std::string text) {
+  tempIndex_ ^= 1;
+  temp_[tempIndex_] = std::move(text);
+  tempText = temp_[tempIndex_].c_str();
+  return temp_[tempIndex_];
+}
+
+void Engine::AddCommandText(std::string_view text) {
+  pending_ += text;
+}
+
+void Engine::ExecuteNow(std::string_view text) {
+  std::string rest(text);
+  while (!rest.empty()) {
+    Execute(TakeCommand(rest), 0);
+  }
+}
+
+void Engine::ExecutePending() {
+  for (int n = 0; !pending_.empty(); ++n) {
+    if (n == kMaxCommandsPerFlush) {
+      console.Print("Command buffer runs away; rest dropped\n");
+      pending_.clear();
+      return;
+    }
+    Execute(TakeCommand(pending_), 0);
+  }
+}
+
+void Engine::RunLine(std::string_view line) {
+  AddCommandText(line);
+  AddCommandText("\n");
+  ExecutePending();
+}
+
+void Engine::AddCommand(std::string_view name, engine::CommandHandler handler) {
+  Record("AddCommand " + std::string(name));
+  for (auto& [known, existing] : moduleCommands_) {
+    if (EqualsNoCase(known, name)) {
+      console.Print("Command " + std::string(name) + " already defined\n");
+      return;
+    }
+  }
+  moduleCommands_.emplace_back(std::string(name), handler);
+}
+
+void Engine::RemoveCommand(std::string_view name) {
+  Record("RemoveCommand " + std::string(name));
+  for (auto it = moduleCommands_.begin(); it != moduleCommands_.end(); ++it) {
+    if (EqualsNoCase(it->first, name)) {
+      moduleCommands_.erase(it);
+      return;
+    }
+  }
+}
+
+std::vector<std::string> Engine::ModuleCommands() const {
+  std::vector<std::string> names;
+  for (const auto& [name, handler] : moduleCommands_) {
+    names.push_back(name);
+  }
+  return names;
+}
+
+void Engine::Execute(const std::string& command, int depth) {
+  std::vector<std::string> args = SplitArguments(command);
+  if (args.empty()) {
+    return;
+  }
+  if (depth > kMaxDepth) {
+    console.Print("Alias or exec nesting too deep: " + args[0] + "\n");
+    return;
+  }
+  Record("cmd " + Join(args, 0));
+  const std::string name = Lower(args[0]);
+  // Arguments stay those of the running command while its handler runs, and
+  // return to the outer command's afterwards.
+  std::vector<std::string> saved = std::move(args_);
+  args_ = args;
+  if (const auto builtin = builtins_.find(name); builtin != builtins_.end()) {
+    builtin->second(args_);
+  } else if (const auto alias = aliases_.find(name); alias != aliases_.end()) {
+    std::string rest = alias->second;
+    while (!rest.empty()) {
+      Execute(TakeCommand(rest), depth + 1);
+    }
+  } else {
+    engine::CommandHandler handler = nullptr;
+    for (const auto& [known, h] : moduleCommands_) {
+      if (EqualsNoCase(known, name)) {
+        handler = h;
+      }
+    }
+    if (handler != nullptr) {
+      handler();
+    } else if (const engine::CvarRecord* cvar = cvars.Find(args[0]); cvar != nullptr) {
+      if (args.size() >= 2) {
+        cvars.Set(args[0], args[1]);
+      } else {
+        console.Print("\"" + std::string(cvar->name) + "\" is:\"" + cvar->string + "\"\n");
+      }
+    } else {
+      console.Print("Unknown command \"" + args[0] + "\"\n");
+    }
+  }
+  args_ = std::move(saved);
+}
+
+void Engine::Exec(const std::vector<std::string>& args) {
+  if (args.size() < 2) {
+    console.Print("exec <filename> : execute a script file\n");
+    return;
+  }
+  const auto text = files.Read(args[1]);
+  if (!text) {
+    console.Print("couldn't exec " + args[1] + "\n");
+    return;
+  }
+  console.Print("execing " + args[1] + "\n");
+  std::string queued = *text;
+  if (!queued.empty() && queued.back() != '\n') {
+    queued += '\n';
+  }
+  pending_.insert(0, queued);
+}
+
+void Engine::RegisterBuiltins() {
+  auto set = [this](const std::vector<std::string>& args, int flags) {
+    if (args.size() < 3) {
+      console.Print("usage: " + args[0] + " <variable> <value>\n");
+      return;
+    }
+    cvars.Set(args[1], Join(args, 2), flags);
+  };
+  builtins_["set"] = [set](const std::vector<std::string>& args) { set(args, 0); };
+  builtins_["seta"] = [set](const std::vector<std::string>& args) {
+    set(args, engine::kCvarArchive);
+  };
+  builtins_["alias"] = [this](const std::vector<std::string>& args) {
+    if (args.size() < 2) {
+      console.Print("alias <name> <command>\n");
+      return;
+    }
+    aliases_[Lower(args[1])] = Join(args, 2);
+  };
+  builtins_["exec"] = [this](const std::vector<std::string>& args) { Exec(args); };
+  builtins_["echo"] = [this](const std::vector<std::string>& args) {
+    console.Print(Join(args, 1) + "\n");
+  };
+  builtins_["bind"] = [this](const std::vector<std::string>& args) {
+    if (args.size() < 2) {
+      console.Print("bind <key> [command] : attach a command to a key\n");
+      return;
+    }
+    const int key = keys.NameToNumber(args[1]);
+    if (key < 0) {
+      console.Print("\"" + args[1] + "\" isn't a valid key\n");
+      return;
+    }
+    if (args.size() == 2) {
+      const char* binding = keys.Binding(key);
+      console.Print("\"" + args[1] + "\" = \"" + (binding != nullptr ? binding : "") + "\"\n");
+      return;
+    }
+    keys.Bind(key, Join(args, 2).c_str());
+  };
+  builtins_["unbind"] = [this](const std::vector<std::string>& args) {
+    if (args.size() < 2) {
+      console.Print("unbind <key> : remove commands from a key\n");
+      return;
+    }
+    const int key = keys.NameToNumber(args[1]);
+    if (key < 0) {
+      console.Print("\"" + args[1] + "\" isn't a valid key\n");
+      return;
+    }
+    keys.Bind(key, nullptr);
+  };
+  // Lines the module sends to the engine; here they only change state.
+  builtins_["pause"] = [this](const std::vector<std::string>& args) {
+    cvars.Set("cl_paused", args.size() >= 2 && EqualsNoCase(args[1], "off") ? "0" : "1");
+  };
+  builtins_["newgame"] = [this](const std::vector<std::string>&) { connectionState = 8; };
+}
+
+}  // namespace host

@@ -1,0 +1,326 @@
+// The engine services as C-callable functions over the current engine.
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+#include <utility>
+
+#include "host/engine.h"
+#include "host/text_util.h"
+#include "host/utf8.h"
+
+namespace host {
+
+namespace {
+
+Engine& E() {
+  return Engine::Current();
+}
+
+void CopyOut(const std::string& text, char* buffer, int size) {
+  if (buffer == nullptr || size <= 0) {
+    return;
+  }
+  const std::size_t n = std::min(text.size(), static_cast<std::size_t>(size) - 1);
+  std::memcpy(buffer, text.data(), n);
+  buffer[n] = '\0';
+}
+
+// Console and commands.
+void Print(const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  E().console.Print(FormatV(format, args));
+  va_end(args);
+}
+void PrintDeveloper(const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  E().console.PrintDeveloper(FormatV(format, args));
+  va_end(args);
+}
+void FormatString(char* dest, int size, const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  CopyOut(FormatV(format, args), dest, size);
+  va_end(args);
+}
+char* FormatTemp(const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  E().FormatTemp(FormatV(format, args));
+  va_end(args);
+  return const_cast<char*>(E().tempText);
+}
+void AddCommandText(const char* text) {
+  if (text != nullptr) {
+    E().AddCommandText(text);
+  }
+}
+void ExecuteCommandText(int /*when*/, const char* text) {
+  if (text == nullptr) {
+    E().ExecutePending();
+  } else {
+    E().ExecuteNow(text);
+  }
+}
+void AddCommand(const char* name, engine::CommandHandler handler) {
+  E().AddCommand(name != nullptr ? name : "", handler);
+}
+void RemoveCommand(const char* name) {
+  E().RemoveCommand(name != nullptr ? name : "");
+}
+int CommandArgc() {
+  return E().Argc();
+}
+void CommandArgv(int index, char* buffer, int size) {
+  CopyOut(E().Argv(index), buffer, size);
+}
+
+// Cvars and keys.
+engine::CvarRecord* CvarGet(const char* name, const char* def, int flags) {
+  return E().cvars.Get(name, def != nullptr ? def : "", flags);
+}
+void CvarSet(const char* name, const char* value, int /*force*/) {
+  E().cvars.Set(name, value != nullptr ? value : "");
+}
+void CvarSetValue(const char* name, float value, int /*force*/) {
+  E().cvars.SetValue(name, value);
+}
+int CvarInteger(const char* name) {
+  return E().cvars.Integer(name);
+}
+float CvarFloat(const char* name) {
+  return E().cvars.Value(name);
+}
+void CvarString(const char* name, char* buffer, int size) {
+  CopyOut(E().cvars.Text(name), buffer, size);
+}
+int FindKeyForCommand(int first, const char* command) {
+  return E().keys.FindKeyForCommand(first, command != nullptr ? command : "");
+}
+void GetClipboardText(char* buffer, int size) {
+  CopyOut(E().clipboard, buffer, size);
+}
+void SetKeyBinding(int key, const char* command) {
+  E().Record("SetKeyBinding " + std::to_string(key) + " " + (command ? command : "(none)"));
+  E().keys.Bind(key, command);
+}
+const char* KeyNumberToName(int key) {
+  return E().keys.NumberToName(key);
+}
+int KeyNameIsLocalised(int key) {
+  return E().keys.IsLocalised(key) ? 1 : 0;
+}
+int KeyNameToNumber(const char* name) {
+  return E().keys.NameToNumber(name != nullptr ? name : "");
+}
+int CanSaveGame() {
+  return E().canSaveGame ? 1 : 0;
+}
+int MenusBlocked() {
+  return E().menusBlocked ? 1 : 0;
+}
+
+// Files, memory and time.
+int LoadFile(const char* path, void** buffer) {
+  const auto text = E().files.Read(path != nullptr ? path : "");
+  if (!text) {
+    if (buffer != nullptr) {
+      *buffer = nullptr;
+    }
+    return -1;
+  }
+  if (buffer != nullptr) {
+    *buffer = E().fileBuffers.Hold(*text);
+  }
+  return static_cast<int>(text->size());
+}
+void FreeFile(void* buffer) {
+  if (buffer != nullptr && !E().fileBuffers.Release(buffer)) {
+    E().Record("FreeFile of an unknown buffer");
+  }
+}
+engine::FileList ListFiles(const char* dir, const char* ext, int /*zero*/, int* count) {
+  const auto names = E().files.List(dir != nullptr ? dir : "", ext != nullptr ? ext : "");
+  if (count != nullptr) {
+    *count = static_cast<int>(names.size());
+  }
+  return names.empty() ? nullptr : E().fileBuffers.HoldList(names);
+}
+void FreeFileList(engine::FileList list) {
+  if (list != nullptr && !E().fileBuffers.ReleaseList(list)) {
+    E().Record("FreeFileList of an unknown list");
+  }
+}
+void* Allocate(int size, int /*tag*/, int /*zeroFill*/) {
+  return E().heap.Allocate(size);
+}
+void Free(void* pointer) {
+  E().heap.Free(pointer);
+}
+int Milliseconds(int /*zero*/) {
+  return E().milliseconds;
+}
+
+// Localised text.
+const char* GetPackageString(const char* reference) {
+  return E().packages.Lookup(reference != nullptr ? reference : "");
+}
+int ReadCharacter(const char** cursor, unsigned char* binds) {
+  return ReadUtf8Character(cursor, binds);
+}
+unsigned char WordPerCharacterMode() {
+  return E().wordPerCharacter ? 1 : 0;
+}
+
+// Sound and force feedback.
+int RegisterSound(const char* path) {
+  return E().sounds.Register(path != nullptr ? path : "");
+}
+void StartLocalSound(int sound, int /*channel*/) {
+  E().playedSounds.push_back(sound);
+}
+int RegisterForceEffect(const char* path, int, int) {
+  return E().effects.Register(path != nullptr ? path : "");
+}
+void PlayForceEffect(int effect) {
+  E().playedEffects.push_back(effect);
+}
+
+// Resources with fixed metrics, so layouts are the same everywhere.
+int RegisterShader(const char* name, int /*flags*/) {
+  return E().shaders.Register(name != nullptr ? name : "");
+}
+void GetShaderSize(std::int16_t* width, std::int16_t* height, int /*shader*/) {
+  if (width != nullptr) {
+    *width = 0;
+  }
+  if (height != nullptr) {
+    *height = 0;
+  }
+}
+int RegisterFont(const char* name, int /*flags*/, float /*scale*/) {
+  return E().fonts.Register(name != nullptr ? name : "");
+}
+float FontHeight(int /*font*/, float scale) {
+  return 16.0f * scale;
+}
+float StringWidth(const char* text, int /*font*/, float scale) {
+  int characters = 0;
+  for (const char* p = text; p != nullptr && *p != '\0';) {
+    ReadUtf8Character(&p, nullptr);
+    ++characters;
+  }
+  return 8.0f * static_cast<float>(characters) * scale;
+}
+float ClampFloat(float min, float max, float value) {
+  return value < min ? min : (value > max ? max : value);
+}
+
+// Inventory listings: the lists tests put into `Engine::inventory`.
+engine::InventoryHandle InventoryList(int mask) {
+  return &E().inventory[mask];
+}
+void PrintInventoryList(engine::InventoryHandle list) {
+  if (list == nullptr) {
+    return;
+  }
+  for (const std::string& item : *static_cast<std::vector<std::string>*>(list)) {
+    E().console.Print("  " + item + "\n");
+  }
+}
+
+template <int Slot>
+void Notify() {
+  E().Record("notify " + std::to_string(Slot));
+}
+void NotifyMenuState(int zero) {
+  E().Record("notify 35 " + std::to_string(zero));
+}
+
+// Every slot without a service: harmless, counted, zero result. The module's
+// calls pass their arguments on the caller-cleaned C convention, so a stub
+// taking none is safe for any of them.
+template <int Slot>
+std::intptr_t Stub() {
+  E().RecordStub(Slot);
+  return 0;
+}
+
+template <std::size_t... I>
+void FillStubs(engine::ImportTable& table, std::index_sequence<I...>) {
+  ((table.entries[I] == nullptr
+        ? (table.entries[I] = reinterpret_cast<void*>(&Stub<static_cast<int>(I)>), 0)
+        : 0),
+   ...);
+}
+
+}  // namespace
+
+void FillImportTable(engine::ImportTable& t, Engine& engine) {
+  using namespace engine;
+  t = ImportTable{};
+  t.Set(kPrint, Print);
+  t.Set(kPrintDeveloper, PrintDeveloper);
+  t.Set(kFormatString, FormatString);
+  t.Set(kFormatTemp, FormatTemp);
+  t.Set(kAddCommandText, AddCommandText);
+  t.Set(kExecuteCommandText, ExecuteCommandText);
+  t.Set(kAddCommand, AddCommand);
+  t.Set(kRemoveCommand, RemoveCommand);
+  t.Set(kCommandArgc, CommandArgc);
+  t.Set(kCommandArgv, CommandArgv);
+  t.Set(kCvarGet, CvarGet);
+  t.Set(kCvarSet, CvarSet);
+  t.Set(kCvarSetValue, CvarSetValue);
+  t.Set(kCvarInteger, CvarInteger);
+  t.Set(kCvarFloat, CvarFloat);
+  t.Set(kCvarString, CvarString);
+  t.Set(kFindKeyForCommand, FindKeyForCommand);
+  t.Set(kLoadFile, LoadFile);
+  t.Set(kFreeFile, FreeFile);
+  t.Set(kReleaseFileBuffer, FreeFile);
+  t.Set(kListFiles, ListFiles);
+  t.Set(kFreeFileList, FreeFileList);
+  t.Set(kAllocate, Allocate);
+  t.Set(kFree, Free);
+  t.Set(kMilliseconds, Milliseconds);
+  t.Set(kScreenWidth, &engine.screenWidth);
+  t.Set(kScreenHeight, &engine.screenHeight);
+  t.Set(kInputCatchFlags, &engine.inputCatchFlags);
+  t.Set(kConnectionState, &engine.connectionState);
+  t.Set(kKeyStates, engine.keys.Records());
+  t.Set(kGetClipboardText, GetClipboardText);
+  t.Set(kSetKeyBinding, SetKeyBinding);
+  t.Set(kKeySymbol, KeyNumberToName);
+  t.Set(kKeyNumberToName, KeyNumberToName);
+  t.Set(kKeyNameIsLocalised, KeyNameIsLocalised);
+  t.Set(kKeyNameToNumber, KeyNameToNumber);
+  t.Set(kCanSaveGame, CanSaveGame);
+  t.Set(kMenusBlocked, MenusBlocked);
+  t.Set(kGetPackageString, GetPackageString);
+  t.Set(kReadCharacter, ReadCharacter);
+  t.Set(kWordPerCharacterMode, WordPerCharacterMode);
+  t.Set(kRegisterSound, RegisterSound);
+  t.Set(kStartLocalSound, StartLocalSound);
+  t.Set(kRegisterForceEffect, RegisterForceEffect);
+  t.Set(kPlayForceEffect, PlayForceEffect);
+  t.Set(kRegisterShader, RegisterShader);
+  t.Set(kGetShaderSize, GetShaderSize);
+  t.Set(kRegisterFont, RegisterFont);
+  t.Set(kFontHeight, FontHeight);
+  t.Set(kStringWidth, StringWidth);
+  t.Set(kClampFloat, ClampFloat);
+  t.Set(kInventoryList, InventoryList);
+  t.Set(kPrintInventoryList, PrintInventoryList);
+  t.Set(kNotifyMenuState, NotifyMenuState);
+  t.Set(kNotifyMenuSystemDeleted, Notify<59>);
+  t.Set(kNotifyMenuSystemCreated, Notify<80>);
+  t.Set(kNotifyMenusClosed, Notify<81>);
+  t.Set(kNotifyMenuCreating, Notify<82>);
+  t.Set(kNotifyMenuCreated, Notify<83>);
+  t.Set(kNotifyMenuInGame, Notify<93>);
+  FillStubs(t, std::make_index_sequence<kImportCount>{});
+}
+
+}  // namespace host

@@ -1,0 +1,226 @@
+#include "host/engine.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EngineTest : public ::testing::Test {
+ protected:
+  EngineTest()
+      : root_(fs::temp_directory_path() /
+              ("h1-engine-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "menus");
+    fs::create_directories(root_ / "strings");
+    Write("menus/setup.cfg", "set from_cfg yes\necho cfg ran");
+    Write("menus/self.cfg", "exec menus/self.cfg");
+    Write("strings/menus.str",
+          "# menu texts\nSTART_GAME Start a new game\nMULTI Two\\nlines\n\nempty_key\n");
+    engine_ = std::make_unique<Engine>(root_);
+  }
+  ~EngineTest() override {
+    engine_.reset();
+    fs::remove_all(root_);
+  }
+  void Write(const std::string& path, const std::string& text) {
+    std::ofstream(root_ / path, std::ios::binary) << text;
+  }
+  template <class T>
+  T Slot(engine::Slot<T> slot) {
+    return engine_->Imports().Get(slot);
+  }
+
+  fs::path root_;
+  std::unique_ptr<Engine> engine_;
+};
+
+TEST_F(EngineTest, EverySlotIsFilled) {
+  for (int i = 0; i < engine::kImportCount; ++i) {
+    EXPECT_NE(engine_->Imports().entries[i], nullptr) << "slot " << i;
+  }
+  // A slot without a service of its own counts its calls.
+  reinterpret_cast<void (*)()>(engine_->Imports().entries[2])();
+  EXPECT_EQ(engine_->StubCalls(2), 1);
+}
+
+TEST_F(EngineTest, PrintStreamsStaySeparateAndTheTranscriptKeepsOrder) {
+  Slot(engine::kPrint)("one %d\n", 1);
+  Slot(engine::kPrintDeveloper)("two %s\n", "dev");
+  Slot(engine::kPrint)("%s", "three\n");
+  EXPECT_EQ(engine_->console.Printed(), "one 1\nthree\n");
+  EXPECT_EQ(engine_->console.Developer(), "two dev\n");
+  EXPECT_EQ(engine_->console.Transcript(), "one 1\ntwo dev\nthree\n");
+}
+
+// A module-side command handler: reads its words through the table, as the
+// module does.
+std::vector<std::string> seenWords;
+void RecordingHandler() {
+  Engine& e = Engine::Current();
+  const int argc = e.Imports().Get(engine::kCommandArgc)();
+  seenWords.clear();
+  for (int i = 0; i <= argc; ++i) {
+    char word[64];
+    e.Imports().Get(engine::kCommandArgv)(i, word, static_cast<int>(sizeof word));
+    seenWords.emplace_back(word);
+  }
+}
+
+TEST_F(EngineTest, ModuleCommandsGetQuotedArgumentsAndAnEmptyWordPastTheEnd) {
+  Slot(engine::kAddCommand)("probe", RecordingHandler);
+  engine_->RunLine("probe first \"second word\" \"\"");
+  EXPECT_EQ(seenWords, (std::vector<std::string>{"probe", "first", "second word", "", ""}));
+  Slot(engine::kRemoveCommand)("probe");
+  engine_->RunLine("probe");
+  EXPECT_NE(engine_->console.Printed().find("Unknown command \"probe\""), std::string::npos);
+}
+
+TEST_F(EngineTest, CommandBufferRunsInOrderAndExecQueuesInFront) {
+  Slot(engine::kAddCommandText)("echo a\n");
+  Slot(engine::kAddCommandText)("exec menus/setup.cfg; echo b\n");
+  EXPECT_EQ(engine_->console.Printed(), "");
+  Slot(engine::kExecuteCommandText)(0, nullptr);
+  EXPECT_EQ(engine_->console.Printed(), "a\nexecing menus/setup.cfg\ncfg ran\nb\n");
+  EXPECT_EQ(engine_->cvars.Text("from_cfg"), "yes");
+}
+
+TEST_F(EngineTest, ImmediateExecFinishesOnlyWithTheFlush) {
+  Slot(engine::kExecuteCommandText)(0, "exec menus/setup.cfg\n");
+  EXPECT_EQ(engine_->cvars.Find("from_cfg"), nullptr);
+  Slot(engine::kExecuteCommandText)(0, nullptr);
+  EXPECT_EQ(engine_->cvars.Text("from_cfg"), "yes");
+}
+
+TEST_F(EngineTest, RunawayExecAndAliasLoopsEnd) {
+  engine_->RunLine("exec menus/self.cfg");
+  EXPECT_NE(engine_->console.Printed().find("runs away"), std::string::npos);
+  engine_->RunLine("alias loop loop");
+  engine_->RunLine("loop");
+  EXPECT_NE(engine_->console.Printed().find("nesting too deep"), std::string::npos);
+}
+
+TEST_F(EngineTest, InterpreterBuiltins) {
+  engine_->RunLine("set a 1; seta b \"two words\"");
+  EXPECT_EQ(engine_->cvars.Text("a"), "1");
+  EXPECT_EQ(engine_->cvars.Find("a")->flags, 0);
+  EXPECT_EQ(engine_->cvars.Text("b"), "two words");
+  EXPECT_EQ(engine_->cvars.Find("b")->flags, engine::kCvarArchive);
+  engine_->RunLine("alias greet \"echo hello; echo there\"");
+  engine_->RunLine("greet");
+  engine_->RunLine("bind ENTER \"menu main\"");
+  engine_->RunLine("bind x menu main");
+  engine_->RunLine("bind nosuchkey x");
+  EXPECT_EQ(engine_->console.Printed(), "hello\nthere\n\"nosuchkey\" isn't a valid key\n");
+  const auto find = Slot(engine::kFindKeyForCommand);
+  EXPECT_EQ(find(0, "menu main"), 13);
+  EXPECT_EQ(find(14, "MENU MAIN"), 'x');
+  EXPECT_EQ(find('x' + 1, "menu main"), 0);
+  engine_->RunLine("unbind enter");
+  EXPECT_EQ(find(0, "menu main"), 'x');
+  EXPECT_EQ(engine_->keys.Records()[13].binding, nullptr);
+}
+
+TEST_F(EngineTest, KeyNamesAndNumbers) {
+  EXPECT_EQ(Slot(engine::kKeyNameToNumber)("escape"), 27);
+  EXPECT_EQ(Slot(engine::kKeyNameToNumber)("MOUSE1"), 141);
+  EXPECT_EQ(Slot(engine::kKeyNameToNumber)("A"), 'a');
+  EXPECT_STREQ(Slot(engine::kKeyNumberToName)(173), "RIGHTARROW");
+  EXPECT_STREQ(Slot(engine::kKeyNumberToName)(2), "CTRL");
+  Slot(engine::kSetKeyBinding)(9, "toggleconsole");
+  EXPECT_STREQ(engine_->keys.Binding(9), "toggleconsole");
+  Slot(engine::kSetKeyBinding)(9, nullptr);
+  EXPECT_EQ(engine_->keys.Binding(9), nullptr);
+}
+
+TEST_F(EngineTest, LoadFileIsTerminatedAndRefusesEscapes) {
+  void* buffer = nullptr;
+  const int length = Slot(engine::kLoadFile)("menus/setup.cfg", &buffer);
+  ASSERT_NE(buffer, nullptr);
+  EXPECT_EQ(length, 29);
+  EXPECT_EQ(static_cast<char*>(buffer)[length], '\0');
+  EXPECT_EQ(engine_->fileBuffers.Outstanding(), 1u);
+  Slot(engine::kFreeFile)(buffer);
+  EXPECT_EQ(engine_->fileBuffers.Outstanding(), 0u);
+  buffer = &buffer;
+  EXPECT_EQ(Slot(engine::kLoadFile)("../outside.cfg", &buffer), -1);
+  EXPECT_EQ(buffer, nullptr);
+}
+
+TEST_F(EngineTest, ListFilesCountsAndReleases) {
+  int count = -1;
+  engine::FileList list = Slot(engine::kListFiles)("menus/", ".cfg", 0, &count);
+  ASSERT_EQ(count, 2);
+  EXPECT_STREQ(list[0], "self.cfg");
+  EXPECT_STREQ(list[1], "setup.cfg");
+  Slot(engine::kFreeFileList)(list);
+  engine::FileList dirs = Slot(engine::kListFiles)("", "/", 0, &count);
+  ASSERT_EQ(count, 2);
+  EXPECT_STREQ(dirs[0], "menus");
+  Slot(engine::kFreeFileList)(dirs);
+  EXPECT_EQ(engine_->fileBuffers.Outstanding(), 0u);
+}
+
+TEST_F(EngineTest, PackageStrings) {
+  const auto get = Slot(engine::kGetPackageString);
+  EXPECT_STREQ(get("MENUS_START_GAME"), "Start a new game");
+  EXPECT_STREQ(get("menus_start_game"), "Start a new game");
+  EXPECT_STREQ(get("MENUS_MULTI"), "Two\nlines");
+  EXPECT_STREQ(get("MENUS_EMPTY_KEY"), "");
+  EXPECT_STREQ(get("MENUS_NOPE"), "");
+  EXPECT_STREQ(get("NOPACKAGE_X"), "");
+  EXPECT_STREQ(get("NOUNDERSCORE"), "");
+  EXPECT_STREQ(get("../MENUS_START_GAME"), "");
+}
+
+TEST_F(EngineTest, AllocateIsZeroFilledAndTracked) {
+  auto* bytes = static_cast<unsigned char*>(Slot(engine::kAllocate)(64, 32, 1));
+  for (int i = 0; i < 64; ++i) {
+    ASSERT_EQ(bytes[i], 0);
+  }
+  EXPECT_EQ(engine_->heap.Outstanding(), 1u);
+  Slot(engine::kFree)(bytes);
+  EXPECT_EQ(engine_->heap.Outstanding(), 0u);
+  int notFromHeap = 0;
+  Slot(engine::kFree)(&notFromHeap);
+  EXPECT_EQ(engine_->heap.BadFrees(), 1u);
+}
+
+TEST_F(EngineTest, FormattingAndClockAndData) {
+  char small[8];
+  Slot(engine::kFormatString)(small, static_cast<int>(sizeof small), "menus/%s.rmf", "main");
+  EXPECT_STREQ(small, "menus/m");
+  char* first = Slot(engine::kFormatTemp)("exec %s\n", "a");
+  EXPECT_STREQ(first, "exec a\n");
+  char* second = Slot(engine::kFormatTemp)("%d", 2);
+  EXPECT_STREQ(first, "exec a\n");  // still valid after the next call
+  EXPECT_STREQ(second, "2");
+  engine_->milliseconds = 1500;
+  EXPECT_EQ(Slot(engine::kMilliseconds)(0), 1500);
+  engine_->screenWidth = 1024;
+  EXPECT_EQ(*Slot(engine::kScreenWidth), 1024);
+}
+
+TEST_F(EngineTest, RegistrationsGiveStableHandles) {
+  const auto shader = Slot(engine::kRegisterShader);
+  const int blank = shader("gfx/menus/hud/blank", 8);
+  EXPECT_NE(blank, 0);
+  EXPECT_NE(shader("cursor/cursor", 8), blank);
+  EXPECT_EQ(shader("gfx/menus/hud/blank", 8), blank);
+  EXPECT_EQ(engine_->shaders.Calls().size(), 3u);
+  EXPECT_EQ(engine_->shaders.Name(blank), "gfx/menus/hud/blank");
+}
+
+TEST_F(EngineTest, NotificationsAreRecorded) {
+  Slot(engine::kNotifyMenuState)(0);
+  Slot(engine::kNotifyMenusClosed)();
+  EXPECT_EQ(engine_->Events(), (std::vector<std::string>{"notify 35 0", "notify 81"}));
+}
+
+}  // namespace
+}  // namespace host
