@@ -1,0 +1,42 @@
+// tarnexmin: a tray program that hides a full-screen game and brings it back.
+#include <windows.h>
+
+#include "desktop/win32/win32_desktop.h"
+#include "hider/subliminal_form.h"
+#include "hider/win32/icon_set.h"
+#include "hider/win32/shell.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  using namespace hider;
+  win32::Shell shell;
+  shell.taskbar_created = ::RegisterWindowMessageA("TaskbarCreated");
+  shell.subliminal = win32::CreateControlWindow(instance, &shell);
+  shell.main = win32::CreateMainWindow(instance, &shell);
+  shell.settings = win32::CreateSettingsWindow(instance, &shell);
+  if (shell.subliminal == nullptr || shell.main == nullptr || shell.settings == nullptr) return 1;
+
+  desktop::Win32Desktop desktop;
+  win32::IconSet icons(instance);
+  const FormWindows windows{reinterpret_cast<desktop::Window>(shell.subliminal),
+                            reinterpret_cast<desktop::Window>(shell.main),
+                            reinterpret_cast<desktop::Window>(shell.settings)};
+  SubliminalForm frmSubliminal(desktop, windows, icons.handles());
+  shell.model = &frmSubliminal;
+  int status = 0;
+  if (frmSubliminal.Load()) {
+    shell.ShowModel();
+    MSG msg;
+    while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageA(&msg);
+      shell.ShowModel();
+    }
+    status = static_cast<int>(msg.wParam);
+  }
+  // Windows that outlive the model must not reach it any more.
+  shell.model = nullptr;
+  for (HWND window : {shell.settings, shell.main, shell.subliminal}) {
+    if (::IsWindow(window)) ::DestroyWindow(window);
+  }
+  return status;
+}

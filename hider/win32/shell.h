@@ -1,0 +1,56 @@
+// The Windows side of tarnexmin: the three windows of the forms, their plain
+// controls, and the link from window messages to the form models.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "hider/subliminal_form.h"
+
+namespace hider::win32 {
+
+// Shown state of the plain controls, so unchanged values are not re-sent.
+struct ShownState {
+  int list_index = -2;
+  int dyna = -1;
+  bool dyna_enabled = true;
+  int hide_on_start = -1;
+  int start_on_boot = -1;
+  std::string keys[4];
+};
+
+class Shell {
+ public:
+  SubliminalForm* model = nullptr;
+  HWND subliminal = nullptr;
+  HWND main = nullptr;
+  HWND settings = nullptr;
+  // frmMain's controls.
+  HWND combo = nullptr;
+  HWND chk_dyna = nullptr;
+  HWND chk_hide = nullptr;
+  HWND chk_boot = nullptr;
+  // frmSettings' four fields: hide modifier, hide letter, restore modifier,
+  // restore letter.
+  HWND fields[4] = {};
+  UINT taskbar_created = 0;
+
+  // Brings the controls in line with the models.
+  void ShowModel();
+  std::string* FieldText(int field);
+
+ private:
+  ShownState shown_;
+};
+
+// Each window keeps its Shell in GWLP_USERDATA.
+Shell* ShellOf(HWND window);
+void AttachShell(HWND window, LPARAM create_params);
+
+bool RegisterWindowClasses(HINSTANCE instance);
+HWND CreateControlWindow(HINSTANCE instance, Shell* shell);
+HWND CreateMainWindow(HINSTANCE instance, Shell* shell);
+HWND CreateSettingsWindow(HINSTANCE instance, Shell* shell);
+
+}  // namespace hider::win32
