@@ -23,6 +23,12 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
       ::PostMessageA(hwnd, WM_NULL, 0, 0);
       return 0;
     }
+    if (message == WM_COMMAND && HIWORD(wParam) == 0) {
+      // A tray-menu command that arrives as a message rather than as the
+      // menu's return value.
+      model->OnMenuCommand(LOWORD(wParam));
+      return 0;
+    }
     if (shell->taskbar_created != 0 && message == shell->taskbar_created) {
       model->OnTaskbarCreated();
       return 0;

@@ -1,0 +1,187 @@
+// winprobe: a helper for the Wine suites. It opens windows titled like games,
+// reads window states, posts messages, answers message boxes and reads or sets
+// the display mode. Captions may carry \xNN escapes for code page 1252 bytes.
+//
+//   winprobe open CAPTION [WxH]     open a window (and switch the display to WxH,
+//                                   as a full-screen game does); runs until closed
+//   winprobe state CAPTION          prints visible, hidden, iconic or none
+//   winprobe close CAPTION          posts WM_CLOSE
+//   winprobe post CAPTION|@CLASS MSG WPARAM LPARAM
+//   winprobe hotkey CAPTION|@CLASS ID
+//   winprobe boxes                  prints "caption|text" per message box
+//   winprobe answer ok|yes|no|cancel [TEXT]   answers the first box (holding TEXT)
+//   winprobe mode                   prints the current mode as WxH
+//   winprobe setmode WxH
+// Exit status: 0 on success, 1 when the window or box is not there, 2 on misuse.
+#include <windows.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Unescape(const char* text) {
+  std::string out;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (p[0] == '\\' && p[1] == 'x' && std::isxdigit(static_cast<unsigned char>(p[2])) &&
+        std::isxdigit(static_cast<unsigned char>(p[3]))) {
+      const char hex[3] = {p[2], p[3], '\0'};
+      out += static_cast<char>(std::strtoul(hex, nullptr, 16));
+      p += 3;
+    } else {
+      out += *p;
+    }
+  }
+  return out;
+}
+
+// "@Class" names a window class, anything else a caption.
+HWND Find(const char* target) {
+  if (target[0] == '@') return ::FindWindowA(target + 1, nullptr);
+  return ::FindWindowA(nullptr, Unescape(target).c_str());
+}
+
+bool ParseSize(const char* text, DWORD* w, DWORD* h) {
+  return std::sscanf(text, "%lux%lu", w, h) == 2 && *w > 0 && *h > 0;
+}
+
+LRESULT CALLBACK GameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY) {
+    ::PostQuitMessage(0);
+    return 0;
+  }
+  return ::DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+int Open(const char* caption, const char* size) {
+  if (size != nullptr) {
+    DEVMODEA mode{};
+    mode.dmSize = sizeof mode;
+    if (!ParseSize(size, &mode.dmPelsWidth, &mode.dmPelsHeight)) return 2;
+    mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
+    ::ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN);
+  }
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = GameProc;
+  wc.hInstance = ::GetModuleHandleA(nullptr);
+  wc.hbrBackground = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
+  wc.lpszClassName = "winprobe.game";
+  ::RegisterClassA(&wc);
+  HWND hwnd = ::CreateWindowExA(0, wc.lpszClassName, Unescape(caption).c_str(),
+                                WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 320, 240, nullptr,
+                                nullptr, wc.hInstance, nullptr);
+  if (hwnd == nullptr) return 1;
+  std::printf("opened %p\n", static_cast<void*>(hwnd));
+  std::fflush(stdout);
+  MSG msg;
+  while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    ::TranslateMessage(&msg);
+    ::DispatchMessageA(&msg);
+  }
+  return 0;
+}
+
+struct Box {
+  HWND hwnd;
+  std::string caption;
+  std::string text;
+};
+
+BOOL CALLBACK CollectBox(HWND hwnd, LPARAM param) {
+  char cls[64] = {};
+  ::GetClassNameA(hwnd, cls, sizeof cls);
+  if (std::strcmp(cls, "#32770") != 0 || !::IsWindowVisible(hwnd)) return TRUE;
+  Box box{hwnd, {}, {}};
+  char buffer[2048] = {};
+  ::GetWindowTextA(hwnd, buffer, sizeof buffer);
+  box.caption = buffer;
+  // The message text sits in the static control with id 0xFFFF.
+  buffer[0] = '\0';
+  ::GetDlgItemTextA(hwnd, 0xFFFF, buffer, sizeof buffer);
+  box.text = buffer;
+  reinterpret_cast<std::vector<Box>*>(param)->push_back(box);
+  return TRUE;
+}
+
+std::vector<Box> Boxes() {
+  std::vector<Box> boxes;
+  ::EnumWindows(CollectBox, reinterpret_cast<LPARAM>(&boxes));
+  return boxes;
+}
+
+int Answer(const char* button, const char* needle) {
+  WPARAM id = 0;
+  if (std::strcmp(button, "ok") == 0) id = IDOK;
+  if (std::strcmp(button, "yes") == 0) id = IDYES;
+  if (std::strcmp(button, "no") == 0) id = IDNO;
+  if (std::strcmp(button, "cancel") == 0) id = IDCANCEL;
+  if (id == 0) return 2;
+  for (const Box& box : Boxes()) {
+    if (needle != nullptr && box.text.find(Unescape(needle)) == std::string::npos) continue;
+    ::PostMessageA(box.hwnd, WM_COMMAND, id, 0);
+    return 0;
+  }
+  return 1;
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: winprobe open|state|close|post|hotkey|boxes|answer|mode|setmode\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const std::string command = argv[1];
+  if (command == "open" && argc >= 3) return Open(argv[2], argc >= 4 ? argv[3] : nullptr);
+  if (command == "state" && argc == 3) {
+    HWND hwnd = Find(argv[2]);
+    const char* state = hwnd == nullptr            ? "none"
+                        : !::IsWindowVisible(hwnd) ? "hidden"
+                        : ::IsIconic(hwnd)         ? "iconic"
+                                                   : "visible";
+    std::printf("%s\n", state);
+    return 0;
+  }
+  if (command == "close" && argc == 3) {
+    HWND hwnd = Find(argv[2]);
+    return hwnd != nullptr && ::PostMessageA(hwnd, WM_CLOSE, 0, 0) ? 0 : 1;
+  }
+  if (command == "post" && argc == 6) {
+    HWND hwnd = Find(argv[2]);
+    const auto message = static_cast<UINT>(std::strtoul(argv[3], nullptr, 0));
+    const auto wparam = static_cast<WPARAM>(std::strtoul(argv[4], nullptr, 0));
+    const auto lparam = static_cast<LPARAM>(std::strtol(argv[5], nullptr, 0));
+    return hwnd != nullptr && ::PostMessageA(hwnd, message, wparam, lparam) ? 0 : 1;
+  }
+  if (command == "hotkey" && argc == 4) {
+    HWND hwnd = Find(argv[2]);
+    const auto id = static_cast<WPARAM>(std::strtoul(argv[3], nullptr, 0));
+    return hwnd != nullptr && ::PostMessageA(hwnd, WM_HOTKEY, id, 0) ? 0 : 1;
+  }
+  if (command == "boxes" && argc == 2) {
+    for (const Box& box : Boxes()) std::printf("%s|%s\n", box.caption.c_str(), box.text.c_str());
+    return 0;
+  }
+  if (command == "answer" && argc >= 3) return Answer(argv[2], argc >= 4 ? argv[3] : nullptr);
+  if (command == "mode" && argc == 2) {
+    DEVMODEA mode{};
+    mode.dmSize = sizeof mode;
+    if (!::EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode)) return 1;
+    std::printf("%lux%lu\n", mode.dmPelsWidth, mode.dmPelsHeight);
+    return 0;
+  }
+  if (command == "setmode" && argc == 3) {
+    DEVMODEA mode{};
+    mode.dmSize = sizeof mode;
+    if (!ParseSize(argv[2], &mode.dmPelsWidth, &mode.dmPelsHeight)) return 2;
+    mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
+    return ::ChangeDisplaySettingsA(&mode, 0) == DISP_CHANGE_SUCCESSFUL ? 0 : 1;
+  }
+  return Usage();
+}

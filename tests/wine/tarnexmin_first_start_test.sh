@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# First start on an empty settings store: the defaults land in the registry,
+# the main window shows, detection runs; exit removes the program.
+set -u
+source "$(dirname "$0")/lib/harness.sh"
+source "$(dirname "$0")/helpers/tarnexmin.sh"
+wine_test_start
+
+start_tarnexmin
+pass "started, control window hidden, main window shown"
+wine_wait_until 10 setting_is startonboot 0
+for pair in "HideTarnFunc=Control" "ShowTarnFunc=Control+Shift" "HideTarnKey=Z" \
+  "ShowTarnKey=Z" "currentgame_display=-=Automatic Game Detection=-" "hidewinonstart=0" \
+  "startonboot=0"; do
+  name=${pair%%=*}
+  want=${pair#*=}
+  got=$(wine_reg_query "$TARNEX_SETTINGS" "$name") || fail "$name not stored"
+  [ "$got" = "$want" ] || fail "$name is '$got', expected '$want'"
+done
+# currentgame holds one blank; reg query shows it after the type column.
+wine reg query "$TARNEX_SETTINGS" /v currentgame 2>/dev/null | tr -d '\r' |
+  grep -qE '^ +currentgame +REG_SZ +$' || fail "currentgame is not the single blank"
+wine_reg_query "$TARNEX_SETTINGS" DynaScreen >/dev/null && fail "DynaScreen stored on first start"
+wine_reg_query 'HKCU\Software\Microsoft\Windows\CurrentVersion\RunOnce' \
+  "Tarnex Minimizer v1.45" >/dev/null && fail "start-up entry written with startonboot 0"
+pass "defaults stored"
+
+exit_tarnexmin
+wine_wait_until 15 tarnexmin_gone
+state_is "$TARNEX_CONTROL" none || fail "control window still there after exit"
+pass "exit ends the program"
