@@ -90,7 +90,7 @@ bool ForEachRun(const PixelRows& rows, Colour transparent, Add&& add) {
       while (x < width && detail::Matches(row + 3 * x, key)) ++x;
       if (x == width) break;
       const int start = x;
-      while (x < width - 1 && !detail::Matches(row + 3 * x, key)) ++x;
+      while (x < width && !detail::Matches(row + 3 * x, key)) ++x;
       add(RunRect{start, line, x, line + 1});
     }
   }
