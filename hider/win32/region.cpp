@@ -80,6 +80,14 @@ bool Region::ApplyRgn(HWND window) const {
   return GiveRegion(window, std::move(copy));
 }
 
+bool ShapeWindow(Region& region, HWND window, HBITMAP picture) {
+  Colour transparent = kBottomLeftColour;
+  const bool scanned = region.ScanPicture(picture, transparent);
+  region.OffsetHeader(window);
+  // An unreadable picture still gives the window its (empty) region.
+  return region.ApplyRgn(window) && scanned;
+}
+
 void MakeControlTransparent(HWND control, bool apply) {
   RECT bounds{};
   if (!GetWindowRect(control, &bounds)) return;

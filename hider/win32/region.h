@@ -35,6 +35,11 @@ class Region {
   cDIBSection section_;
 };
 
+// Shapes a window from its background picture: the bottom-left colour cut away, the
+// region lined up with the client area and given to the window. `region` must live as
+// long as the window.
+bool ShapeWindow(Region& region, HWND window, HBITMAP picture);
+
 // Clips a control to the pixels that are not the button-face colour, so that the skin
 // behind shows through its background. Reads every pixel with GetPixel: small controls
 // only. Without `apply` the control gets its whole rectangle back.

@@ -229,6 +229,20 @@ void CheckWindows() {
                 dy);
   Check(dx > 0 && dy > dx && SameRegion(region.hndRegion(), moved), text);
   DestroyWindow(framed);
+
+  // The whole shaping of a framed window in one call.
+  HWND shaped = MakeWindow(WS_OVERLAPPEDWINDOW, 40, 30, "shaped");
+  Picture again(40, 30);
+  DrawPanel(again);
+  HBITMAP again_bitmap = again.Release();
+  hider::Region shape;
+  Check(hider::ShapeWindow(shape, shaped, again_bitmap), "ShapeWindow on a framed window");
+  HRGN held = CreateRectRgn(0, 0, 0, 0);
+  Check(GetWindowRgn(shaped, held) == COMPLEXREGION && SameRegion(held, moved),
+        "the framed window holds the moved region");
+  DeleteObject(held);
+  DeleteObject(again_bitmap);
+  DestroyWindow(shaped);
   DeleteObject(moved);
   DeleteObject(given);
   DeleteObject(original);
