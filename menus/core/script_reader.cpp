@@ -125,7 +125,12 @@ bool ScriptReader::ReadPackageToken() {
     const int from = cursor_;
     int length = 0;
     const int c = ReadCharacter(nullptr, &length);
-    if (c == '&' || c == '\0') {
+    if (c == '&') {
+      break;
+    }
+    if (c == '\0') {
+      // The terminator ends the key but stays the last byte of the buffer.
+      cursor_ = from;
       break;
     }
     if (IsWhiteSpace(c) || c == '"') {
@@ -298,6 +303,8 @@ bool ScriptReader::InsertAtCursor(std::string_view text) {
   ++splices_;
   splicedBytes_ += length;
   const int oldSize = buffer_.size();
+  // Never behind the terminator: the buffer must stay zero-terminated.
+  cursor_ = std::min(cursor_, oldSize - 1);
   EngineBuffer grown(oldSize + static_cast<int>(length));
   if (!grown) {
     return false;

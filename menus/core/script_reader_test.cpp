@@ -1,0 +1,404 @@
+#include "menus/core/script_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "menus/core/test_engine.h"
+
+namespace menus {
+namespace {
+
+struct Read {
+  int count;
+  bool control;
+  std::vector<std::string> args;
+};
+
+struct TokenCase {
+  const char* name;
+  std::string text;
+  std::vector<Read> reads;
+  std::string developer;  // every line printed
+  bool wordPerCharacter = false;
+};
+
+std::string ErrorLine(int line, const std::string& message) {
+  return "^1" + std::to_string(line) + " : Command \"\" : " + message + "\n";
+}
+
+class ScriptReaderTest : public EngineFixture {
+ protected:
+  ScriptReaderTest() {
+    Write("strings/menus.str",
+          "START_GAME Start a new game\n"
+          "QUOTED say \"two words\" <b>\n"
+          "NESTED &MENUS_START_GAME& now\n"
+          "SELF again &MENUS_SELF&\n"
+          "LINES one\\ntwo\n");
+  }
+  void TearDown() override { EXPECT_EQ(Engine().heap.Outstanding(), 0u); }
+
+  void RunReads(ScriptReader& reader, const TokenCase& c) {
+    for (std::size_t i = 0; i < c.reads.size(); ++i) {
+      const Read& r = c.reads[i];
+      EXPECT_EQ(reader.ReadArgs(r.count), r.control) << c.name << " read " << i;
+      std::vector<std::string> args;
+      for (int a = 0; a < reader.ArgCount(); ++a) {
+        args.push_back(reader.Arg(a));
+      }
+      EXPECT_EQ(args, r.args) << c.name << " read " << i;
+    }
+  }
+};
+
+TEST_F(ScriptReaderTest, Tokenizer) {
+  const TokenCase cases[] = {
+      {"keyword and parameter",
+       "<font small>",
+       {{1, true, {"<"}}, {1, false, {"font"}}, {1, false, {"small"}}, {1, true, {">"}}},
+       ""},
+      {"bracket first in a read fills quietly",
+       "<text>",
+       {{1, true, {"<"}}, {1, false, {"text"}}, {2, true, {">", "error"}}},
+       ""},
+      {"bracket later in a read",
+       "<text a>",
+       {{1, true, {"<"}}, {1, false, {"text"}}, {3, true, {"a", ">", "error"}}},
+       ErrorLine(1, "Unexpected control char (not enough params)")},
+      {"quotes keep spaces",
+       "<set a \"b c\" d>",
+       {{1, true, {"<"}}, {1, false, {"set"}}, {2, false, {"a", "b c"}}},
+       ""},
+      {"quote opens inside a word",
+       "ab\"cd ef\"gh",
+       {{1, false, {"abcd ef"}}, {1, false, {"gh"}}},
+       ""},
+      {"empty quotes", "\"\" x", {{2, false, {"", "x"}}}, ""},
+      {"brackets end quoted text",
+       "\"x>y\"",
+       {{1, false, {"x"}}, {1, true, {">"}}, {1, false, {"y"}}},
+       ""},
+      {"bracket opening a quote is a bracket", "\" <", {{1, true, {"<"}}}, ""},
+      {"white space of every kind", " \t\r\na\tb\r\nc ", {{3, false, {"a", "b", "c"}}}, ""},
+      {"past the end reads empty", "a", {{3, false, {"a", "", ""}}}, ""},
+      {"count zero keeps the list", "a b", {{1, false, {"a"}}, {0, false, {"a"}}}, ""},
+      {"package text is read as script",
+       "&MENUS_START_GAME& rest",
+       {{5, false, {"Start", "a", "new", "game", "rest"}}},
+       ""},
+      {"package text joins the word", "x&MENUS_START_GAME&", {{2, false, {"xStart", "a"}}}, ""},
+      {"package text with quotes and brackets",
+       "&MENUS_QUOTED&",
+       {{2, false, {"say", "two words"}}, {1, true, {"<"}}, {1, false, {"b"}}},
+       ""},
+      {"package text with a package token",
+       "&MENUS_NESTED&",
+       {{5, false, {"Start", "a", "new", "game", "now"}}},
+       ""},
+      {"package key is matched by the engine", "&menus_start_game&", {{1, false, {"Start"}}}, ""},
+      {"space in a package key",
+       "&MENUS START",
+       {{2, false, {}}, {1, false, {"START"}}},
+       ErrorLine(1, "Unexpected control char (invalid character in package token)")},
+      {"quote in a package key",
+       "a &MENUS\"X& x",
+       {{3, false, {"a"}}},
+       ErrorLine(1, "Unexpected control char (invalid character in package token)")},
+      {"missing package key skips the command",
+       "<a &MENUS_NOPE& b> c",
+       {{1, true, {"<"}}, {1, false, {"a"}}, {1, false, {"c"}}},
+       ErrorLine(1, "MENUS_NOPE")},
+      {"package key is printed as it is",
+       "&MENUS_%s%n& x",
+       {{1, false, {""}}},
+       ErrorLine(1, "MENUS_%s%n")},
+      {"package token at the end", "&MENUS_START_GAME", {{1, false, {"Start"}}}, ""},
+      {"word per character splits wide characters",
+       "\xE4\xB8\xAD\xE6\x96\x87 ab",
+       {{1, false, {"\xE4\xB8\xAD"}}, {1, false, {"\xE6\x96\x87"}}, {1, false, {"ab"}}},
+       "",
+       true},
+      {"a binding mark stays with its character",
+       "\xC3\xA9\xCC\x81x",
+       {{1, false, {"\xC3\xA9\xCC\x81"}}, {1, false, {"x"}}},
+       "",
+       true},
+      {"quoted wide characters stay one word",
+       "\"\xE4\xB8\xAD\xE6\x96\x87\"",
+       {{1, false, {"\xE4\xB8\xAD\xE6\x96\x87"}}},
+       "",
+       true},
+      {"without the mode wide characters join",
+       "\xE4\xB8\xAD\xE6\x96\x87",
+       {{1, false, {"\xE4\xB8\xAD\xE6\x96\x87"}}},
+       ""},
+      {"zero bytes separate", std::string("a\0b", 3), {{2, false, {"a", "b"}}}, ""},
+  };
+  for (const TokenCase& c : cases) {
+    Engine().console.Clear();
+    ScriptReader reader;
+    reader.OpenScriptText(c.text, c.wordPerCharacter);
+    RunReads(reader, c);
+    EXPECT_EQ(Developer(), c.developer) << c.name;
+  }
+}
+
+TEST_F(ScriptReaderTest, ExpectEndAcceptsTheBracketAndSkipsSpuriousWords) {
+  ScriptReader reader;
+  reader.OpenScriptText("<set a \"b c\" d e> <next>", false);
+  reader.ReadArgs(1);
+  reader.ReadArgs(1);
+  reader.SetCommand(reader.Arg(0));
+  reader.ReadArgs(2);
+  EXPECT_FALSE(reader.ExpectEnd());
+  EXPECT_EQ(Developer(), "^11 : Command \"set\" : Spurious parameters\n");
+  EXPECT_TRUE(reader.ReadArgs(1));
+  EXPECT_TRUE(reader.ReadArgs(1) == false && reader.Arg(0) == "next");
+  EXPECT_TRUE(reader.ExpectEnd());
+  // The terminator is the last thing read, as an empty word.
+  EXPECT_TRUE(reader.HasMore());
+  EXPECT_FALSE(reader.ReadArgs(1));
+  EXPECT_EQ(reader.Arg(0), "");
+  EXPECT_FALSE(reader.HasMore());
+}
+
+TEST_F(ScriptReaderTest, LinesCountLineFeedsEverywhere) {
+  ScriptReader reader;
+  reader.OpenScriptText("a\nb\n\"c\nd\"\n&MENUS_LINES& e\n<x y z>", false);
+  EXPECT_EQ(reader.Line(), 1);
+  reader.ReadArgs(3);
+  EXPECT_EQ(reader.Arg(2), "c\nd");
+  EXPECT_EQ(reader.Line(), 4);
+  reader.ReadArgs(3);  // one, two (after a spliced line feed), e
+  EXPECT_EQ(reader.Arg(2), "e");
+  EXPECT_EQ(reader.Line(), 7);
+  reader.ReadArgs(1);
+  reader.ReadArgs(1);
+  reader.ReadArgs(3);
+  EXPECT_EQ(Developer(), ErrorLine(7, "Unexpected control char (not enough params)"));
+}
+
+TEST_F(ScriptReaderTest, LongTokensAndKeysAreCut) {
+  ScriptReader reader;
+  reader.OpenScriptText(std::string(5000, 'a') + " b", false);
+  reader.ReadArgs(2);
+  EXPECT_EQ(reader.Arg(0), std::string(4095, 'a'));
+  EXPECT_EQ(reader.Arg(1), "b");
+
+  Engine().console.Clear();
+  reader.OpenScriptText("&MENUS_" + std::string(5000, 'K') + "& b", false);
+  reader.ReadArgs(1);
+  EXPECT_EQ(reader.Arg(0), "");  // the skip took "b"
+  // The key is cut to 4095 bytes and the message to 255.
+  EXPECT_EQ(Developer(), ErrorLine(1, "MENUS_" + std::string(255 - 6, 'K')));
+}
+
+TEST_F(ScriptReaderTest, ReportErrorFormatsIntoAFixedMessage) {
+  ScriptReader reader;
+  reader.OpenScriptText("<a b> c", false);
+  reader.SetCommand("tint");
+  reader.ReportError(false, "Unknown %s %d", "colour", 7);
+  reader.ReportError(false, "%s", std::string(400, 'x').c_str());
+  EXPECT_EQ(Developer(), "^11 : Command \"tint\" : Unknown colour 7\n^11 : Command \"tint\" : " +
+                             std::string(255, 'x') + "\n");
+  reader.ReadArgs(1);
+  reader.ReadArgs(1);
+  reader.ReportError(true, "skip");
+  reader.ReadArgs(1);
+  EXPECT_EQ(reader.Arg(0), "c");
+}
+
+TEST_F(ScriptReaderTest, InsertAtCursorSplicesAtTheCursor) {
+  ScriptReader reader;
+  reader.OpenScriptText("one three", false);
+  reader.ReadArgs(1);
+  const int size = reader.Size();
+  const int cursor = reader.CursorOffset();
+  EXPECT_TRUE(reader.InsertAtCursor("two "));
+  EXPECT_EQ(reader.Size(), size + 4);
+  EXPECT_EQ(reader.CursorOffset(), cursor);
+  EXPECT_EQ(reader.Text(), "one two three");
+  reader.ReadArgs(2);
+  EXPECT_EQ(reader.Arg(0), "two");
+  EXPECT_EQ(reader.Arg(1), "three");
+
+  ScriptReader empty;
+  EXPECT_FALSE(empty.InsertAtCursor("x"));
+  EXPECT_TRUE(empty.IsEmpty());
+}
+
+TEST_F(ScriptReaderTest, MenuFileFraming) {
+  Write("menus/main.rmf", "header text <x>\n<stm>\n<text hi>\n</stm> trailing <y>");
+  ScriptReader reader;
+  reader.OpenScriptFile("main", true, false);
+  ASSERT_FALSE(reader.IsEmpty());
+  EXPECT_EQ(reader.Text(), "<stm>\n<text hi>\n");
+  EXPECT_EQ(reader.Size(), static_cast<int>(reader.Text().size()) + 1);
+  EXPECT_TRUE(reader.ReadArgs(1));
+  EXPECT_EQ(reader.Arg(0), "<");
+  EXPECT_FALSE(reader.ReadArgs(1));
+  EXPECT_EQ(reader.Arg(0), "stm");
+  EXPECT_EQ(Engine().fileBuffers.Outstanding(), 0u);
+  EXPECT_EQ(Developer(), "");
+}
+
+TEST_F(ScriptReaderTest, HudFileFraming) {
+  Write("huds/main.hud", "<stm></stm><hud>\n<bar></hud>");
+  ScriptReader reader;
+  reader.OpenScriptFile("main", false, false);
+  EXPECT_EQ(reader.Text(), "<hud>\n<bar>");
+}
+
+TEST_F(ScriptReaderTest, BadlyFramedFilesLeaveTheReaderEmpty) {
+  const std::pair<const char*, const char*> files[] = {
+      {"noend", "<stm> text"},
+      {"nostart", "text </stm>"},
+      {"reversed", "</stm> text <stm>"},
+      {"hudtags", "<hud> text </hud>"},
+      {"casediffers", "<STM> text </STM>"},
+  };
+  for (const auto& [name, text] : files) {
+    Write(std::string("menus/") + name + ".rmf", text);
+    Engine().console.Clear();
+    ScriptReader reader;
+    reader.OpenScriptFile(name, true, false);
+    EXPECT_TRUE(reader.IsEmpty()) << name;
+    EXPECT_FALSE(reader.ReadArgs(1)) << name;
+    EXPECT_EQ(Developer(), ErrorLine(1, "File is not in the correct format")) << name;
+    EXPECT_EQ(Engine().fileBuffers.Outstanding(), 0u) << name;
+  }
+}
+
+TEST_F(ScriptReaderTest, MissingFileIsQuietlyEmpty) {
+  ScriptReader reader;
+  reader.OpenScriptFile("nothere", true, false);
+  EXPECT_TRUE(reader.IsEmpty());
+  EXPECT_FALSE(reader.HasMore());
+  EXPECT_EQ(Developer(), "");
+}
+
+TEST_F(ScriptReaderTest, UnsafeNamesAreRefusedAndNothingIsLoaded) {
+  Write("secret.rmf", "<stm>secret</stm>");
+  Write("menus/good.rmf", "<stm>good</stm>");
+  for (const char* name : {"../secret", "a;b", "a\"b", "/etc/x", "\\x", "c:x"}) {
+    Engine().console.Clear();
+    ScriptReader reader;
+    reader.OpenScriptFile(name, true, false);
+    EXPECT_TRUE(reader.IsEmpty()) << name;
+    EXPECT_EQ(Developer(), ErrorLine(1, std::string("Refused file name ") + name)) << name;
+
+    reader.OpenScriptText("x", false);
+    Engine().console.Clear();
+    reader.IncludeFile(name, true);
+    EXPECT_EQ(reader.Text(), "x") << name;
+    EXPECT_EQ(Developer(), ErrorLine(1, std::string("Refused file name ") + name)) << name;
+  }
+}
+
+TEST_F(ScriptReaderTest, IncludeSplicesTheWholeFileUnframed) {
+  Write("menus/part.rmf", "<stm>\n<text inner>\n</stm>\n");
+  ScriptReader reader;
+  reader.OpenScriptText("before\n<include part> after", false);
+  reader.ReadArgs(1);
+  reader.ReadArgs(1);
+  reader.ReadArgs(1);
+  reader.ReadArgs(1);
+  const std::string name = reader.Arg(0);
+  EXPECT_EQ(name, "part");
+  EXPECT_TRUE(reader.ExpectEnd());
+  reader.IncludeFile(name, true);
+  EXPECT_EQ(Engine().fileBuffers.Outstanding(), 0u);
+  std::vector<std::string> words;
+  while (reader.HasMore()) {
+    reader.ReadArgs(1);
+    words.push_back(reader.Arg(0));
+  }
+  EXPECT_EQ(words, (std::vector<std::string>{"<", "stm", ">", "<", "text", "inner", ">", "<",
+                                             "/stm", ">", "after"}));
+  // Line feeds of the included text count: 2 of the script, 3 included.
+  EXPECT_EQ(reader.Line(), 5);
+  EXPECT_EQ(Developer(), "");
+}
+
+TEST_F(ScriptReaderTest, MissingIncludeChangesNothing) {
+  ScriptReader reader;
+  reader.OpenScriptText("a b", false);
+  reader.ReadArgs(1);
+  reader.IncludeFile("nothere", false);
+  EXPECT_EQ(reader.Text(), "a b");
+  EXPECT_EQ(Developer(), ErrorLine(1, "Unable to include nothere"));
+}
+
+// The loop every loader runs, with an include keyword.
+void ReadWithIncludes(ScriptReader& reader) {
+  while (reader.HasMore()) {
+    if (!reader.ReadArgs(1) || !reader.HasMore()) {
+      continue;
+    }
+    reader.ReadArgs(1);
+    reader.SetCommand(reader.Arg(0));
+    if (reader.Command() == "include") {
+      reader.ReadArgs(1);
+      const std::string name = reader.Arg(0);
+      if (reader.ExpectEnd()) {
+        reader.IncludeFile(name, true);
+      }
+    } else {
+      reader.SkipToControl();
+    }
+  }
+}
+
+TEST_F(ScriptReaderTest, SelfIncludingFileEnds) {
+  Write("menus/self.rmf", "<stm>\n<include self>\n</stm>");
+  ScriptReader reader;
+  reader.OpenScriptFile("self", true, false);
+  ReadWithIncludes(reader);
+  EXPECT_NE(Developer().find("Too much included text"), std::string::npos);
+  EXPECT_LE(reader.Size(), ScriptReader::kMaxSplicedBytes + 64);
+}
+
+TEST_F(ScriptReaderTest, PackageTextHoldingItsOwnTokenEnds) {
+  ScriptReader reader;
+  reader.OpenScriptText("&MENUS_SELF& end", false);
+  int words = 0;
+  while (reader.HasMore()) {
+    reader.ReadArgs(1);
+    ++words;
+  }
+  EXPECT_EQ(words, ScriptReader::kMaxSplices + 1);  // every "again", then "end"
+  EXPECT_NE(Developer().find("Too much included text"), std::string::npos);
+}
+
+TEST_F(ScriptReaderTest, ManyMissingKeysWhileSkippingKeepTheStackFlat) {
+  std::string text = "<a ";
+  for (int i = 0; i < 20000; ++i) {
+    text += "&MENUS_NOPE& ";
+  }
+  text += "> z";
+  ScriptReader reader;
+  reader.OpenScriptText(text, false);
+  reader.ReadArgs(1);
+  reader.ReadArgs(1);
+  reader.ReadArgs(1);
+  EXPECT_EQ(reader.Arg(0), "z");
+  EXPECT_FALSE(reader.HasMore());
+}
+
+TEST_F(ScriptReaderTest, BuffersComeFromTheEngineHeap) {
+  {
+    ScriptReader reader;
+    reader.OpenScriptText("abc", false);
+    EXPECT_EQ(Engine().heap.Outstanding(), 1u);
+    EXPECT_EQ(Engine().heap.OutstandingBytes(), 4u);
+    reader.InsertAtCursor("xy");
+    EXPECT_EQ(Engine().heap.Outstanding(), 1u);
+    EXPECT_EQ(Engine().heap.OutstandingBytes(), 6u);
+    reader.OpenScriptText("other", false);
+    EXPECT_EQ(Engine().heap.Outstanding(), 1u);
+  }
+  EXPECT_EQ(Engine().heap.Outstanding(), 0u);
+  EXPECT_EQ(Engine().heap.BadFrees(), 0u);
+}
+
+}  // namespace
+}  // namespace menus
