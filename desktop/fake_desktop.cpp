@@ -536,6 +536,7 @@ int FakeDesktop::MessageBoxA(Window owner, const char* text, const char* caption
   Count(Call::MessageBoxA);
   if (logging_) Log("MessageBoxA(" + Text(text) + ")");
   boxes_.push_back({owner, Text(text), Text(caption), type});
+  if (on_message_box) on_message_box();
   if (!answers_.empty()) {
     const int answer = answers_.front();
     answers_.pop_front();

@@ -156,6 +156,8 @@ class FakeDesktop final : public Desktop {
 
   // Runs inside RunPendingMessages (a queued timer tick, a closing game).
   std::function<void()> on_pending_messages;
+  // Runs while a message box is up, as its modal loop dispatches messages.
+  std::function<void()> on_message_box;
 
   const std::vector<ModeChange>& mode_changes() const { return mode_changes_; }
   std::map<std::uintptr_t, std::uint32_t> timers(Window window) const;

@@ -121,6 +121,7 @@ class SubliminalForm : public WatchState, private desktop::MessageHandler {
   InstanceLock instance_;
   desktop::WindowProcRef saved_settings_proc_ = 0;
   bool tray_added_ = false;
+  bool ticking_ = false;
   bool done_ = false;
 };
 

@@ -23,7 +23,14 @@ void SubliminalForm::ClearGameSize() {
 }
 
 void SubliminalForm::Tick() {
-  if (done_) return;
+  // Message boxes of a tick dispatch timer messages: ticks must not nest.
+  if (done_ || ticking_) return;
+  ticking_ = true;
+  struct Unset {
+    bool& flag;
+    ~Unset() { flag = false; }
+  } unset{ticking_};
+
   if (chkTransCheck != 1 && frmMain.visible) {
     chkTransCheck = 1;
     tmrMainInterval = kFastInterval;

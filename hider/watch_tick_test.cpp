@@ -137,6 +137,21 @@ TEST(WatchTick, CombinationHeldByAnotherProgramIsReportedOncePerGameRun) {
   EXPECT_EQ(t.d.boxes().size(), 2u);
 }
 
+TEST(WatchTick, TicksDuringItsMessageBoxesDoNotNest) {
+  TestApp t;
+  t.d.HoldHotKeyElsewhere(desktop::kModControl, 'Z');
+  t.d.AddWindow("GLOAM 3");
+  SubliminalForm& app = t.Start();
+  app.Tick();  // detects
+  t.d.on_message_box = [&] { app.Tick(); };
+  app.Tick();
+  EXPECT_EQ(t.d.boxes().size(), 1u);
+  EXPECT_EQ(t.d.count(FakeDesktop::Call::RegisterHotKey), 2);
+  t.d.on_message_box = nullptr;
+  app.Tick();  // and the next tick runs as usual
+  EXPECT_EQ(app.chkGameOnCheck, 1);
+}
+
 TEST(WatchTick, ModifierGreysWhileTheGameRunsAndGivesTheDesktopBackWhenItEndsShown) {
   TestApp t;
   t.Store("DynaScreen", "1");

@@ -47,3 +47,7 @@ exit_tarnexmin() {
 tarnexmin_gone() {
   ! kill -0 "$TARNEX_PID" 2>/dev/null
 }
+
+no_box_shown() {
+  ! box_shown "$1"
+}

@@ -10,6 +10,8 @@
 //   winprobe hotkey CAPTION|@CLASS ID
 //   winprobe boxes                  prints "caption|text" per message box
 //   winprobe answer ok|yes|no|cancel [TEXT]   answers the first box (holding TEXT)
+//   winprobe holdkey MODS VK        registers a hotkey, as another program would,
+//                                   and holds it until killed
 //   winprobe mode                   prints the current mode as WxH
 //   winprobe setmode WxH
 // Exit status: 0 on success, 1 when the window or box is not there, 2 on misuse.
@@ -169,6 +171,17 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "answer" && argc >= 3) return Answer(argv[2], argc >= 4 ? argv[3] : nullptr);
+  if (command == "holdkey" && argc == 4) {
+    const auto mods = static_cast<UINT>(std::strtoul(argv[2], nullptr, 0));
+    const auto vk = static_cast<UINT>(std::strtoul(argv[3], nullptr, 0));
+    if (!::RegisterHotKey(nullptr, 1, mods, vk)) return 1;
+    std::printf("holding\n");
+    std::fflush(stdout);
+    MSG msg;
+    while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    }
+    return 0;
+  }
   if (command == "mode" && argc == 2) {
     DEVMODEA mode{};
     mode.dmSize = sizeof mode;
