@@ -5,9 +5,9 @@ namespace hider {
 void SubliminalForm::cmbGamesList_Click() {
   const std::string_view text = frmMain.cmbGamesList.text();
   if (text == kAutoDetectEntry) {
-    frmMain.txtActualGame = kAutoDetectCaption;
+    frmMain.txtActualGame.assign(kAutoDetectCaption.data(), kAutoDetectCaption.size());
   } else if (const GameRow* row = GameByTitle(text)) {
-    frmMain.txtActualGame = row->caption;
+    frmMain.txtActualGame.assign(row->caption.data(), row->caption.size());
   }
   settings_.Write("currentgame", frmMain.txtActualGame);
   settings_.Write("currentgame_display", std::string(text));

@@ -150,9 +150,10 @@ void SubliminalForm::SetTip(std::string_view text, std::string_view suffix) {
   char* tip = TrayIconData.szTip;
   constexpr std::size_t kRoom = sizeof TrayIconData.szTip - 1;
   const std::size_t first = std::min(text.size(), kRoom);
-  std::memcpy(tip, text.data(), first);
+  // An empty view may hold no pointer at all.
+  if (first > 0) std::memcpy(tip, text.data(), first);
   const std::size_t second = std::min(suffix.size(), kRoom - first);
-  std::memcpy(tip + first, suffix.data(), second);
+  if (second > 0) std::memcpy(tip + first, suffix.data(), second);
   const std::size_t end = first + second;
   tip[end] = '\0';
   std::memset(tip + end + 1, ' ', sizeof TrayIconData.szTip - end - 1);

@@ -1,0 +1,52 @@
+// Cost of one watch tick of tarnexmin on the fake desktop (its call log off),
+// in the two steady states: detection scanning all rows, and a running game.
+#include <benchmark/benchmark.h>
+
+#include "desktop/fake_desktop.h"
+#include "hider/subliminal_form.h"
+
+namespace {
+
+using desktop::FakeDesktop;
+
+struct Program {
+  FakeDesktop d;
+  hider::FormWindows windows{d.AddWindow("", FakeDesktop::kOwnProcess),
+                             d.AddWindow("main", FakeDesktop::kOwnProcess),
+                             d.AddWindow("settings", FakeDesktop::kOwnProcess)};
+  hider::SubliminalForm app{d, windows, hider::PictureIcons{}};
+
+  Program() {
+    // Other programs' windows, so each lookup walks a realistic list.
+    for (int i = 0; i < 40; ++i) d.AddWindow("Window " + std::to_string(i));
+    app.Load();
+    app.Tick();
+    d.set_logging(false);
+  }
+};
+
+void BM_TickDetecting(benchmark::State& state) {
+  Program p;
+  for (auto _ : state) p.app.Tick();
+  state.counters["FindWindowA/tick"] = benchmark::Counter(p.d.count(FakeDesktop::Call::FindWindowA),
+                                                          benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TickDetecting);
+
+void BM_TickGameRunning(benchmark::State& state) {
+  Program p;
+  p.d.AddWindow("MuR:Glass Ridge Multiplayer");
+  p.d.set_logging(true);
+  p.app.Tick();
+  p.app.Tick();
+  p.d.set_logging(false);
+  p.d.reset_counts();
+  for (auto _ : state) p.app.Tick();
+  state.counters["FindWindowA/tick"] = benchmark::Counter(p.d.count(FakeDesktop::Call::FindWindowA),
+                                                          benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TickGameRunning);
+
+}  // namespace
+
+BENCHMARK_MAIN();
