@@ -230,3 +230,53 @@ TEST(SettingsOkay, AcceptedKeysAreSavedAndRegisteredOnTheNextTick) {
 
 }  // namespace
 }  // namespace hider::testing
+
+namespace hider::testing {
+namespace {
+
+TEST(StoredKeys, EveryShapeOfStoredTextGivesAKeyOrAReport) {
+  const struct {
+    const char* modifier;
+    const char* letter;
+    std::uint32_t flags;  // 0: not registered, reported
+    std::uint32_t key;
+  } cases[] = {
+      {"Control", "z", 2, 'Z'},                              // lower case
+      {"Alt", "QX", 1, 'Q'},                                 // several characters: the first
+      {"Shift", "", 4, 'Z'},                                 // empty: the default letter is written
+      {"control", "Z", 0, 0},                                // not a table text
+      {"None", "Z", 0, 0},      {"Control+Alt", "#", 0, 0},  // no key of its own
+  };
+  for (const auto& c : cases) {
+    TestApp t;
+    t.Store("HideTarnFunc", c.modifier);
+    t.Store("HideTarnKey", c.letter);
+    t.Store("currentgame_display", "Gloam 3");
+    t.d.AddWindow("GLOAM 3");
+    SubliminalForm& app = t.Start();
+    app.Tick();
+    const auto& keys = t.d.hotkeys();
+    const bool hide_registered = !keys.empty() && keys[0].id == 0;
+    if (c.flags == 0) {
+      EXPECT_FALSE(hide_registered) << c.modifier << "+" << c.letter;
+      ASSERT_EQ(t.d.boxes().size(), 1u) << c.modifier << "+" << c.letter;
+      EXPECT_EQ(t.d.boxes()[0].text.rfind("Could not register '", 0), 0u);
+    } else {
+      ASSERT_TRUE(hide_registered) << c.modifier << "+" << c.letter;
+      EXPECT_EQ(keys[0].modifiers, c.flags);
+      EXPECT_EQ(keys[0].virtual_key, c.key);
+      EXPECT_TRUE(t.d.boxes().empty());
+    }
+  }
+}
+
+TEST(StoredKeys, TooLongStoredLetterIsReplacedByTheDefault) {
+  TestApp t;
+  t.Store("HideTarnKey", std::string(5000, 'Q'));
+  SubliminalForm& app = t.Start();
+  EXPECT_EQ(app.frmSettings.txtHideChar, "Z");
+  EXPECT_EQ(t.Stored("HideTarnKey"), "Z");
+}
+
+}  // namespace
+}  // namespace hider::testing
