@@ -64,7 +64,17 @@ std::optional<fs::path> DataFolder::Resolve(std::string_view path) const {
   return full;
 }
 
+void DataFolder::AddMemoryFile(std::string path, std::string text) {
+  memoryFiles_[std::move(path)] = std::move(text);
+}
+
 std::optional<std::string> DataFolder::Read(std::string_view path) const {
+  if (!IsPlainRelative(path)) {
+    return std::nullopt;
+  }
+  if (const auto memory = memoryFiles_.find(std::string(path)); memory != memoryFiles_.end()) {
+    return memory->second;
+  }
   const auto full = Resolve(path);
   std::error_code error;
   if (!full || !fs::is_regular_file(*full, error)) {

@@ -24,9 +24,13 @@ class DataFolder {
   // all files), sorted.
   std::vector<std::string> List(std::string_view dir, std::string_view ext) const;
   const std::filesystem::path& Root() const { return root_; }
+  // A file that exists only in memory, found before the folder's own files
+  // (for fuzzing and tests that need no disk).
+  void AddMemoryFile(std::string path, std::string text);
 
  private:
   std::filesystem::path root_;
+  std::map<std::string, std::string> memoryFiles_;
 };
 
 // The engine-side buffers handed out by `LoadFile` and `ListFiles`.
