@@ -30,6 +30,8 @@ R Call(Slot<R (*)(P...)> slot, A... args) {
 
 template <class R, class... P, class... A>
 R CallVariadic(Slot<R (*)(P..., ...)> slot, A... args) {
+  static_assert(((std::is_arithmetic_v<A> || std::is_pointer_v<A>)&&...),
+                "only numbers and pointers pass through a format");
   const auto fn = Imports().Get(slot);
   if (fn == nullptr) {
     if constexpr (std::is_void_v<R>) {

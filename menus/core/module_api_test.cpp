@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "menus/core/engine.h"
 #include "menus/core/module_state.h"
 #include "menus/core/test_engine.h"
 
@@ -112,6 +113,17 @@ TEST_F(ModuleApiTest, InitRegistersResourcesInOrder) {
   EXPECT_EQ(Module().cursors[1].material, "cursor/cursor");
   exports_->Shutdown();
   EXPECT_TRUE(Module().cursors.empty());
+}
+
+TEST_F(ModuleApiTest, TintedRectanglesSkipTransparentAndBlank) {
+  exports_->Init();
+  const int other = engine::RegisterShader("gfx/menus/backdrop");
+  engine::DrawShaderRect(0, 0, 10, 10, 0x00ffffffu, other);
+  engine::DrawShaderRect(0, 0, 10, 10, 0xff000000u, Module().blankShader);
+  EXPECT_EQ(Engine().StubCalls(engine::kDrawShaderRect.index), 0);
+  engine::DrawShaderRect(0, 0, 10, 10, 0x01000000u, other);
+  EXPECT_EQ(Engine().StubCalls(engine::kDrawShaderRect.index), 1);
+  exports_->Shutdown();
 }
 
 const std::vector<std::string> kMenuCommands = {

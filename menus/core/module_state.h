@@ -31,7 +31,7 @@ struct ModuleState {
   engine::ImportTable imports{};
   engine::ModuleExports exports{};
 
-  std::unique_ptr<HudSystem> hud;
+  std::unique_ptr<hud_system> hud;
   std::unique_ptr<MenuSystem> menu;
 
   bool redrawRequested = false;

@@ -157,7 +157,7 @@ bool ScriptReader::ReadArgs(int count) {
   }
   // Built aside and stored at the end: an error skip inside this read reads
   // arguments of its own.
-  std::vector<std::string> args;
+  std::vector<ScriptArg> args;
   args.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     std::string token;
@@ -236,8 +236,8 @@ bool ScriptReader::ReadArgs(int count) {
   return false;
 }
 
-const std::string& ScriptReader::Arg(int index) const {
-  static const std::string kNone;
+const ScriptArg& ScriptReader::Arg(int index) const {
+  static const ScriptArg kNone;
   return index >= 0 && index < ArgCount() ? args_[static_cast<std::size_t>(index)] : kNone;
 }
 

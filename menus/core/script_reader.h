@@ -7,12 +7,16 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "menus/core/engine_buffer.h"
 #include "menus/core/format.h"
 
 namespace menus {
+
+// One argument of a read: a text, possibly empty; "<" or ">" for a bracket.
+using ScriptArg = std::string;
 
 class ScriptReader {
  public:
@@ -38,7 +42,7 @@ class ScriptReader {
   // list then ends with the bracket and "error" fillers up to `count`).
   bool ReadArgs(int count);
   // Argument `index` of the last read; empty when there is no such argument.
-  const std::string& Arg(int index) const;
+  const ScriptArg& Arg(int index) const;
   int ArgCount() const { return static_cast<int>(args_.size()); }
   // Reads one argument; anything but a bracket is "Spurious parameters".
   bool ExpectEnd();
@@ -49,6 +53,8 @@ class ScriptReader {
   // with `skip` the rest of the faulty command is thrown away.
   template <class... A>
   void ReportError(bool skip, engine::Format format, A... args) {
+    static_assert(((std::is_arithmetic_v<A> || std::is_pointer_v<A>)&&...),
+                  "pass texts as const char*");
     if constexpr (sizeof...(args) == 0) {
       ReportMessage(skip, format.text);
     } else {
@@ -97,7 +103,7 @@ class ScriptReader {
   int splices_ = 0;
   long splicedBytes_ = 0;
   std::string command_;
-  std::vector<std::string> args_;
+  std::vector<ScriptArg> args_;
 };
 
 }  // namespace menus

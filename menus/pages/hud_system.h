@@ -5,11 +5,11 @@
 
 namespace menus {
 
-class HudSystem {
+class hud_system {
  public:
-  HudSystem() = default;
-  HudSystem(const HudSystem&) = delete;
-  HudSystem& operator=(const HudSystem&) = delete;
+  hud_system() = default;
+  hud_system(const hud_system&) = delete;
+  hud_system& operator=(const hud_system&) = delete;
 };
 
 }  // namespace menus
