@@ -11,8 +11,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   win32::Shell shell;
   shell.taskbar_created = ::RegisterWindowMessageA("TaskbarCreated");
   shell.subliminal = win32::CreateControlWindow(instance, &shell);
-  shell.main = win32::CreateMainWindow(instance, &shell);
-  shell.settings = win32::CreateSettingsWindow(instance, &shell);
+  shell.main = win32::CreateMainWindow(instance, shell.subliminal, &shell);
+  shell.settings = win32::CreateSettingsWindow(instance, shell.subliminal, &shell);
   if (shell.subliminal == nullptr || shell.main == nullptr || shell.settings == nullptr) return 1;
 
   desktop::Win32Desktop desktop;

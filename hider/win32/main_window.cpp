@@ -101,7 +101,7 @@ LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace
 
-HWND CreateMainWindow(HINSTANCE instance, Shell* shell) {
+HWND CreateMainWindow(HINSTANCE instance, HWND owner, Shell* shell) {
   WNDCLASSA wc{};
   wc.lpfnWndProc = MainProc;
   wc.hInstance = instance;
@@ -114,7 +114,7 @@ HWND CreateMainWindow(HINSTANCE instance, Shell* shell) {
   ::AdjustWindowRectEx(&r, WS_CAPTION | WS_SYSMENU, FALSE, WS_EX_TOOLWINDOW);
   return ::CreateWindowExA(WS_EX_TOOLWINDOW, kMainClass, "Tarnex Minimizer Main",
                            WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT, CW_USEDEFAULT, r.right - r.left,
-                           r.bottom - r.top, nullptr, nullptr, instance, shell);
+                           r.bottom - r.top, owner, nullptr, instance, shell);
 }
 
 }  // namespace hider::win32

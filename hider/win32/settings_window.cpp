@@ -63,13 +63,13 @@ HWND Child(HWND parent, const char* cls, const char* text, DWORD style, int id, 
 }
 
 void CreateControls(HWND hwnd, Shell& shell) {
-  Child(hwnd, "EDIT", kInstructions, ES_MULTILINE | ES_READONLY | ES_CENTER, 0, 10, 8, 553, 44);
-  Child(hwnd, "STATIC", "To Hide:", SS_RIGHT, 0, 10, 64, 70, 20);
-  Child(hwnd, "STATIC", "+", SS_CENTER, 0, 236, 64, 20, 20);
-  Child(hwnd, "STATIC", "To Restore:", SS_RIGHT, 0, 10, 92, 70, 20);
-  Child(hwnd, "STATIC", "+", SS_CENTER, 0, 236, 92, 20, 20);
+  Child(hwnd, "EDIT", kInstructions, ES_MULTILINE | ES_READONLY | ES_CENTER, 0, 10, 8, 553, 54);
+  Child(hwnd, "STATIC", "To Hide:", SS_RIGHT, 0, 10, 74, 70, 20);
+  Child(hwnd, "STATIC", "+", SS_CENTER, 0, 236, 74, 20, 20);
+  Child(hwnd, "STATIC", "To Restore:", SS_RIGHT, 0, 10, 102, 70, 20);
+  Child(hwnd, "STATIC", "+", SS_CENTER, 0, 236, 102, 20, 20);
   const int x[4] = {86, 260, 86, 260};
-  const int y[4] = {62, 62, 90, 90};
+  const int y[4] = {72, 72, 100, 100};
   const int w[4] = {146, 40, 146, 40};
   for (int i = 0; i < 4; ++i) {
     HWND edit =
@@ -78,7 +78,7 @@ void CreateControls(HWND hwnd, Shell& shell) {
     auto previous = ::SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FieldProc));
     ::SetPropA(edit, kEditProcProp, reinterpret_cast<HANDLE>(previous));
   }
-  Child(hwnd, "BUTTON", "Okay!", BS_DEFPUSHBUTTON | WS_TABSTOP, kOkay, 463, 72, 100, 28);
+  Child(hwnd, "BUTTON", "Okay!", BS_DEFPUSHBUTTON | WS_TABSTOP, kOkay, 463, 84, 100, 28);
 }
 
 LRESULT CALLBACK SettingsProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -120,7 +120,7 @@ std::string* Shell::FieldText(int field) {
   }
 }
 
-HWND CreateSettingsWindow(HINSTANCE instance, Shell* shell) {
+HWND CreateSettingsWindow(HINSTANCE instance, HWND owner, Shell* shell) {
   WNDCLASSA wc{};
   wc.lpfnWndProc = SettingsProc;
   wc.hInstance = instance;
@@ -129,11 +129,11 @@ HWND CreateSettingsWindow(HINSTANCE instance, Shell* shell) {
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   wc.lpszClassName = kSettingsClass;
   if (!::RegisterClassA(&wc)) return nullptr;
-  RECT r{0, 0, 573, 122};
+  RECT r{0, 0, 573, 132};
   ::AdjustWindowRectEx(&r, WS_CAPTION | WS_SYSMENU, FALSE, WS_EX_TOOLWINDOW);
   return ::CreateWindowExA(WS_EX_TOOLWINDOW, kSettingsClass, "Tarnex Minimizer Settings",
                            WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT, CW_USEDEFAULT, r.right - r.left,
-                           r.bottom - r.top, nullptr, nullptr, instance, shell);
+                           r.bottom - r.top, owner, nullptr, instance, shell);
 }
 
 }  // namespace hider::win32

@@ -48,9 +48,9 @@ class Shell {
 Shell* ShellOf(HWND window);
 void AttachShell(HWND window, LPARAM create_params);
 
-bool RegisterWindowClasses(HINSTANCE instance);
 HWND CreateControlWindow(HINSTANCE instance, Shell* shell);
-HWND CreateMainWindow(HINSTANCE instance, Shell* shell);
-HWND CreateSettingsWindow(HINSTANCE instance, Shell* shell);
+// Owned by the hidden control window, so they get no taskbar button.
+HWND CreateMainWindow(HINSTANCE instance, HWND owner, Shell* shell);
+HWND CreateSettingsWindow(HINSTANCE instance, HWND owner, Shell* shell);
 
 }  // namespace hider::win32

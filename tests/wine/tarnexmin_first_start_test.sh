@@ -29,3 +29,14 @@ exit_tarnexmin
 wine_wait_until 15 tarnexmin_gone
 state_is "$TARNEX_CONTROL" none || fail "control window still there after exit"
 pass "exit ends the program"
+
+# A stored "1" for start on boot writes the quoted start-up entry at every start.
+wine_reg_add "$TARNEX_SETTINGS" /v startonboot /d 1 /f
+start_tarnexmin
+entry=$(wine_reg_query 'HKCU\Software\Microsoft\Windows\CurrentVersion\RunOnce' \
+  "Tarnex Minimizer v1.45") || fail "no start-up entry with startonboot 1"
+case "$entry" in
+  '"'*'\tarnexmin.EXE"') ;;
+  *) fail "start-up entry is $entry" ;;
+esac
+pass "start-up entry holds the quoted program path: $entry"
