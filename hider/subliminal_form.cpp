@@ -30,8 +30,9 @@ SubliminalForm::SubliminalForm(desktop::Desktop& desktop, FormWindows windows,
 }
 
 SubliminalForm::~SubliminalForm() {
-  // Ended without the exit sequence: at least leave no icon and no hook.
+  // Ended without the exit sequence: at least leave no icon, keys or hook.
   if (tray_added_) desktop_.Shell_NotifyIconA(desktop::kNimDelete, TrayIconData);
+  if (chkKeysRegistered == 1) UnregisterGameKeys();
   if (saved_settings_proc_ != 0)
     desktop_.RestoreWindowProc(windows_.settings, saved_settings_proc_);
   if (mPopupSys != 0) desktop_.DestroyMenu(mPopupSys);

@@ -144,6 +144,17 @@ TEST(Exit, WithTheModifierOnWarnsAndSwitchesBack) {
   EXPECT_EQ(t.Stored("currentgame"), " ");
 }
 
+TEST(Exit, EndingWithoutTheSequenceStillLeavesNoIconOrKeys) {
+  HiddenGame t;
+  t.Run(false);
+  ASSERT_EQ(t.d.hotkeys().size(), 2u);
+  t.app.reset();
+  EXPECT_FALSE(t.d.TrayHasIcon(t.windows.subliminal, 1));
+  EXPECT_TRUE(t.d.hotkeys().empty());
+  EXPECT_EQ(t.d.window(t.windows.settings)->handler, nullptr);
+  EXPECT_FALSE(t.d.MutexExists(kInstanceMutex));
+}
+
 TEST(Exit, WithoutAGameOnlyCleansUp) {
   TestApp t;
   SubliminalForm& app = t.Start();
