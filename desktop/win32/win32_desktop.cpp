@@ -99,8 +99,10 @@ bool Win32Desktop::PostMessageA(Window window, std::uint32_t message, std::uintp
 }
 
 void Win32Desktop::RunPendingMessages() {
+  // Bounded: a window that never validates would keep WM_PAINT coming.
+  constexpr int kMaxMessages = 512;
   MSG msg;
-  while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  for (int i = 0; i < kMaxMessages && ::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
     if (msg.message == WM_QUIT) {
       // The main loop must still see it.
       ::PostQuitMessage(static_cast<int>(msg.wParam));
