@@ -126,6 +126,16 @@ TEST_F(EngineTest, InterpreterBuiltins) {
   EXPECT_EQ(engine_->keys.Records()[13].binding, nullptr);
 }
 
+TEST_F(EngineTest, ACvarNameShowsOrSetsItsValue) {
+  engine_->RunLine("set volume 3");
+  engine_->RunLine("volume");
+  engine_->RunLine("VOLUME 4");
+  EXPECT_EQ(engine_->console.Printed(), "\"volume\" is:\"3\"\n");
+  EXPECT_EQ(engine_->cvars.Integer("volume"), 4);
+  engine_->RunLine("pause off");
+  EXPECT_EQ(engine_->cvars.Text("cl_paused"), "0");
+}
+
 TEST_F(EngineTest, KeyNamesAndNumbers) {
   EXPECT_EQ(Slot(engine::kKeyNameToNumber)("escape"), 27);
   EXPECT_EQ(Slot(engine::kKeyNameToNumber)("MOUSE1"), 141);
