@@ -63,6 +63,9 @@ void SubliminalForm::Tick() {
     UnregisterGameKeys();
     chkKeysRegistered = 0;
   }
+  // A game that ended while hidden is hidden no more; left set, the flag would
+  // swallow the first hide key of its next run.
+  chkMinimized = 0;
   if (DynaOn() && chkGameOnCheck != 0 && txtGameScreenWidth.empty() &&
       txtGameScreenHeight.empty()) {
     // The game went away while shown: give the desktop its size back.

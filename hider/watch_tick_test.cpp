@@ -152,6 +152,22 @@ TEST(WatchTick, TicksDuringItsMessageBoxesDoNotNest) {
   EXPECT_EQ(app.chkGameOnCheck, 1);
 }
 
+TEST(WatchTick, GameEndingWhileHiddenDoesNotSwallowTheNextRunsHideKey) {
+  TestApp t;
+  t.Store("currentgame_display", "Gloam 3");
+  SubliminalForm& app = t.Start();
+  desktop::Window game = t.d.AddWindow("GLOAM 3");
+  app.Tick();
+  app.HandleHotKey(0);
+  t.d.CloseWindow(game);
+  app.Tick();
+  EXPECT_EQ(app.chkMinimized, 0);
+  game = t.d.AddWindow("GLOAM 3");
+  app.Tick();
+  ASSERT_TRUE(t.d.PressHotKey(desktop::kModControl, 'Z'));
+  EXPECT_FALSE(t.d.IsWindowVisible(game));
+}
+
 TEST(WatchTick, ModifierGreysWhileTheGameRunsAndGivesTheDesktopBackWhenItEndsShown) {
   TestApp t;
   t.Store("DynaScreen", "1");
