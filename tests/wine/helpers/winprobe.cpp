@@ -8,6 +8,7 @@
 //   winprobe close CAPTION          posts WM_CLOSE
 //   winprobe post CAPTION|@CLASS MSG WPARAM LPARAM
 //   winprobe hotkey CAPTION|@CLASS ID
+//   winprobe clientpos CAPTION|@CLASS X Y   prints the screen point of a client point
 //   winprobe boxes                  prints "caption|text" per message box
 //   winprobe answer ok|yes|no|cancel [TEXT]   answers the first box (holding TEXT)
 //   winprobe holdkey MODS VK        registers a hotkey, as another program would,
@@ -165,6 +166,13 @@ int main(int argc, char** argv) {
     HWND hwnd = Find(argv[2]);
     const auto id = static_cast<WPARAM>(std::strtoul(argv[3], nullptr, 0));
     return hwnd != nullptr && ::PostMessageA(hwnd, WM_HOTKEY, id, 0) ? 0 : 1;
+  }
+  if (command == "clientpos" && argc == 5) {
+    HWND hwnd = Find(argv[2]);
+    POINT p{std::atoi(argv[3]), std::atoi(argv[4])};
+    if (hwnd == nullptr || !::ClientToScreen(hwnd, &p)) return 1;
+    std::printf("%ld %ld\n", p.x, p.y);
+    return 0;
   }
   if (command == "boxes" && argc == 2) {
     for (const Box& box : Boxes()) std::printf("%s|%s\n", box.caption.c_str(), box.text.c_str());
