@@ -10,7 +10,11 @@ NATIVE_BIN=${NATIVE_BIN:-$REPO/build/native/bin}
 scenario=(--data sample
   --exec "echo abi scenario"
   --exec "exec autoexec.cfg"
+  --exec "ui_symbols"
+  --exec "confirm"
+  --exec "menu"
   --exec "set ui_test \"two words\""
+  --exec "ui_test"
   --exec "echo done")
 
 wine_test_start

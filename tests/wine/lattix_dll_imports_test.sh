@@ -15,6 +15,6 @@ addresses=$(printf '%s\n' "$dump" | sed -n '/^Export Address Table --/,/^$/p' | 
 [ "$addresses" -eq 1 ] || fail "expected one exported address, found $addresses"
 printf '%s\n' "$dump" | sed -n '/^Export Address Table --/,/^$/p' | grep -q '\[   0\] +base\[   1\]' ||
   fail "the export is not at ordinal 1"
-names=$(printf '%s\n' "$dump" | sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' | grep '\[' | awk '{print $NF}')
+names=$(printf '%s\n' "$dump" | sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' | grep -E '^[[:space:]]+\[ *[0-9]+\]' | awk '{print $NF}')
 [ "$names" = GetUIAPI ] || fail "exported names are: $names"
 pass "exports GetUIAPI alone, at ordinal 1"
