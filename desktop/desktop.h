@@ -138,6 +138,8 @@ inline constexpr std::uint32_t kEwxReboot = 0x02;
 inline constexpr std::uint32_t kMfString = 0x0000;
 inline constexpr std::uint32_t kMfGrayed = 0x0001;
 inline constexpr std::uint32_t kMfDisabled = 0x0002;
+// A menu bar entry that opens a submenu; the id argument is the submenu.
+inline constexpr std::uint32_t kMfPopup = 0x0010;
 inline constexpr std::uint32_t kMfSeparator = 0x0800;
 inline constexpr std::uint32_t kMfByCommand = 0x0000;
 inline constexpr std::uint32_t kMfEnabled = 0x0000;

@@ -17,8 +17,6 @@ std::uint64_t TrayKey(Window window, std::uint32_t id) {
   return (static_cast<std::uint64_t>(window) << 32) | id;
 }
 
-constexpr std::uint32_t kMfPopup = 0x0010;
-
 }  // namespace
 
 FakeDesktop::FakeDesktop() {
