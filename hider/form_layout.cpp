@@ -1,0 +1,125 @@
+#include "hider/form_layout.h"
+
+#include <cmath>
+
+namespace hider {
+
+namespace {
+
+// The pictures were drawn on a 96-dpi screen: 15 twips a pixel.
+constexpr int Tw(int pixels) {
+  return pixels * (kTwipsPerInch / kStandardDpi);
+}
+
+constexpr ControlSpec Box(int left, int top, int width, int height, double font, DpiRule rule,
+                          Shown shown = Shown::kAlways) {
+  return {Tw(left), Tw(top), Tw(width), Tw(height), font, rule, shown};
+}
+
+constexpr DpiRule kKeep = DpiRule::kKeep;
+constexpr DpiRule kScale = DpiRule::kScale;
+constexpr Shown k96 = Shown::kStandardDpiOnly;
+constexpr Shown kOther = Shown::kOtherDpiOnly;
+
+}  // namespace
+
+const std::array<ControlSpec, static_cast<std::size_t>(MainControl::kCount)> kMainControls = {{
+    Box(16, 74, 267, 236, 8, kKeep, k96),               // txtAbout
+    Box(16, 74, 267, 236, 8, kScale, kOther),           // txtAboutScroll
+    Box(16, 320, 267, 21, 8, DpiRule::kScaleNoHeight),  // cmbGamesList
+    Box(20, 352, 259, 18, 8, kScale),                   // chkDynaScreenResMod
+    Box(20, 373, 259, 18, 8, kScale),                   // chkShowWinCheck
+    Box(20, 394, 259, 18, 8, kScale),                   // chkRebootCheck
+    Box(100, 428, 99, 30, 8, kScale),                   // btnOkay
+    Box(38, 355, 241, 14, 8, kKeep, k96),               // lblDynaScreenMod
+    Box(38, 376, 241, 14, 8, kKeep, k96),               // lblHideOnStartUp
+    Box(38, 397, 241, 14, 8, kKeep, k96),               // lblOpenOnStartUp
+    Box(320, 0, 100, 20, 8, kKeep),                     // txtActualGame, off the picture
+    {0, 0, 4488, 7320, 0, kKeep, Shown::kAlways},       // lblMouseRegion
+}};
+
+const std::array<ControlSpec, static_cast<std::size_t>(SettingsControl::kCount)> kSettingsControls =
+    {{
+        Box(14, 10, 545, 42, 8, kKeep, k96),           // txtInstructions
+        Box(14, 10, 545, 42, 8, kScale, kOther),       // txtInstructionsScroll
+        Box(20, 66, 84, 18, 9, kScale),                // lblHide
+        Box(21, 67, 84, 18, 9, kScale),                // lblHideShadow
+        Box(110, 62, 150, 22, 9, kScale),              // txtHideKeyz
+        Box(262, 66, 16, 18, 9, kScale),               // lblPlus1
+        Box(280, 62, 36, 22, 9, kScale),               // txtHideChar
+        Box(20, 98, 84, 18, 9, kScale),                // lblRstore
+        Box(21, 99, 84, 18, 9, kScale),                // lblRestoreShadow
+        Box(110, 94, 150, 22, 9, kScale),              // txtRestoreKeyz
+        Box(262, 98, 16, 18, 9, kScale),               // lblPlus2
+        Box(280, 94, 36, 22, 9, kScale),               // txtRestoreChar
+        Box(446, 78, 104, 30, 8, kScale),              // btnOkay
+        {0, 0, 8592, 2136, 0, kKeep, Shown::kAlways},  // lblMouseRegion
+    }};
+
+const FormSpec kMainFormSpec{4488, 7320, kMainControls};
+const FormSpec kSettingsFormSpec{8592, 2136, kSettingsControls};
+
+int DpiX(desktop::Desktop& desktop) {
+  return desktop.GetDeviceCaps(desktop::kNoWindow, desktop::kLogPixelsX);
+}
+
+int DpiY(desktop::Desktop& desktop) {
+  return desktop.GetDeviceCaps(desktop::kNoWindow, desktop::kLogPixelsY);
+}
+
+bool NeedsDpiAdjustment(Dpi dpi) {
+  // A screen that reports nothing sensible is left alone.
+  if (dpi.x <= 0 || dpi.y <= 0) return false;
+  return dpi.x != kStandardDpi && dpi.y != kStandardDpi;
+}
+
+double ScaleForDpi(double measure, int dpi_y) {
+  return measure * kStandardDpi / dpi_y;
+}
+
+int TwipsToPixels(double twips, int dpi) {
+  if (dpi <= 0) dpi = kStandardDpi;
+  return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));
+}
+
+int FontPixels(double points, int dpi_y) {
+  if (dpi_y <= 0) dpi_y = kStandardDpi;
+  return static_cast<int>(std::lround(points * dpi_y / 72.0));
+}
+
+FormSize PlaceForm(const FormSpec& form, Dpi dpi) {
+  double width = form.width;
+  double height = form.height;
+  if (NeedsDpiAdjustment(dpi)) {
+    width = ScaleForDpi(width, dpi.y);
+    height = ScaleForDpi(height, dpi.y);
+  }
+  return {TwipsToPixels(width, dpi.x), TwipsToPixels(height, dpi.y)};
+}
+
+PlacedControl PlaceControl(const ControlSpec& control, Dpi dpi) {
+  const bool adjust = NeedsDpiAdjustment(dpi);
+  double left = control.left;
+  double top = control.top;
+  double width = control.width;
+  double height = control.height;
+  double font = control.font_size;
+  if (adjust && control.rule != DpiRule::kKeep) {
+    font = std::round(ScaleForDpi(font, dpi.y));
+    width = ScaleForDpi(width, dpi.y);
+    left = ScaleForDpi(left, dpi.y);
+    top = ScaleForDpi(top, dpi.y);
+    if (control.rule == DpiRule::kScale) height = ScaleForDpi(height, dpi.y);
+  }
+  PlacedControl placed;
+  placed.left = TwipsToPixels(left, dpi.x);
+  placed.top = TwipsToPixels(top, dpi.y);
+  placed.width = TwipsToPixels(width, dpi.x);
+  placed.height = TwipsToPixels(height, dpi.y);
+  placed.font_size = font;
+  placed.visible =
+      control.shown == Shown::kAlways || (control.shown == Shown::kOtherDpiOnly) == adjust;
+  return placed;
+}
+
+}  // namespace hider
