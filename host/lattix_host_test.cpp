@@ -39,6 +39,7 @@ TEST(LattixHost, RunsTheSampleThroughTheModule) {
               " --exec \"usergrenades\" --exec \"menu\"");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.output,
+            "hud_system initialised...\n"
             "execing autoexec.cfg\n"
             "execing menus/quit_no.cfg\n"
             "Staying in the game\n"
@@ -46,7 +47,8 @@ TEST(LattixHost, RunsTheSampleThroughTheModule) {
             "Leaving the game\n"
             "Usage: confirm <cvar> <config> <config>\n"
             "^5Grenades:\n"
-            "Usage: menu <name> [frame]\n");
+            "Usage: menu <name> [frame]\n"
+            "hud_system deleted...\n");
 }
 
 TEST(LattixHost, FailsClearlyWithoutAModule) {

@@ -1,16 +1,45 @@
-// The HUD entries of the export table. The HUD system arrives with the HUD
-// pages; every entry does nothing while it does not exist.
+// The HUD entries of the export table; each does nothing without a HUD system.
 #include "menus/core/module_api.h"
 #include "menus/core/module_state.h"
+#include "menus/pages/hud_system.h"
 
 namespace menus {
 
-void ShowHud(const char* /*hud*/, const char* /*frame*/) {}
-void RemoveHud(const char* /*hud*/, const char* /*frame*/) {}
-void DrawHuds() {}
-void PopAllHuds() {}
+namespace {
+
+std::string Text(const char* text) {
+  return text != nullptr ? text : "";
+}
+
+}  // namespace
+
+void ShowHud(const char* hud, const char* frame) {
+  if (hud_system* huds = Module().hud.get()) {
+    huds->Create(Text(hud), Text(frame), 0.0f);
+  }
+}
+
+void RemoveHud(const char* hud, const char* frame) {
+  if (hud_system* huds = Module().hud.get()) {
+    huds->Pop(Text(hud), Text(frame));
+  }
+}
+
+void DrawHuds() {
+  if (hud_system* huds = Module().hud.get()) {
+    huds->Draw();
+  }
+}
+
+void PopAllHuds() {
+  if (hud_system* huds = Module().hud.get()) {
+    huds->PopAll();
+  }
+}
+
 int IsHudBusy() {
-  return 0;
+  hud_system* huds = Module().hud.get();
+  return huds != nullptr && huds->RunCommands() ? 1 : 0;
 }
 
 }  // namespace menus

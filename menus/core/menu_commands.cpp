@@ -5,6 +5,7 @@
 #include <string>
 
 #include "menus/core/engine.h"
+#include "menus/core/menu_system.h"
 #include "menus/core/module_api.h"
 #include "menus/core/module_state.h"
 #include "menus/core/safe_name.h"
@@ -20,26 +21,27 @@ std::string Lower(std::string text) {
   return text;
 }
 
-void OpenFromCommand(unsigned char noReturn) {
+// False when a name would leave the menus folder: the usage line is printed.
+bool OpenFromCommand(unsigned char noReturn) {
   const std::string name = Lower(engine::CommandArg(1));
   const std::string frame = Lower(engine::CommandArg(2));
+  if (!IsSafeName(name) || !IsSafeName(frame)) {
+    return false;
+  }
   OpenMenu(name.c_str(), frame.c_str(), noReturn);
+  return true;
 }
 
 void Menu() {
-  if (engine::CommandArgc() < 2) {
+  if (engine::CommandArgc() < 2 || !OpenFromCommand(0)) {
     engine::Print("Usage: menu <name> [frame]\n");
-    return;
   }
-  OpenFromCommand(0);
 }
 
 void Intermission() {
-  if (engine::CommandArgc() < 2) {
+  if (engine::CommandArgc() < 2 || !OpenFromCommand(1)) {
     engine::Print("Usage: intermission <name> [frame]\n");
-    return;
   }
-  OpenFromCommand(1);
 }
 
 void Confirm() {
@@ -59,21 +61,34 @@ void Confirm() {
   engine::ExecuteCommandText(0, nullptr);
 }
 
-// Thin: these act on the menu system only, and do nothing with none up.
-// Their menu-system work arrives with the menu pages.
-void ReloadAll() {}
+void ReloadAll() {
+  if (MenuSystem* menu = Module().menu.get()) {
+    menu->ReloadAll();
+  }
+}
 void PopMenuCommand() {
   PopMenu();
 }
 
-// Thin: with a menu system it kills the top page, closes the menus when none
-// is left and prints "Menu page killed...". That arrives with the page stack.
-void KillMenu() {}
+void KillMenu() {
+  MenuSystem* menu = Module().menu.get();
+  if (menu == nullptr) {
+    return;
+  }
+  if (!menu->KillTopPage()) {
+    CloseMenus(0);
+  }
+  engine::PrintDeveloper("Menu page killed...\n");
+}
 
 void MenuOff() {
   CloseMenus(0);
 }
-void Select() {}
+void Select() {
+  if (MenuSystem* menu = Module().menu.get()) {
+    menu->SelectControl(engine::CommandArg(1));
+  }
+}
 
 void FreshGame() {
   if (engine::ConnectionState() > 4) {
@@ -84,9 +99,28 @@ void FreshGame() {
   }
 }
 
-// Thin, as above: returning needs the page stack.
-void Return() {}
-void Refresh() {}
+void Return() {
+  MenuSystem* menu = Module().menu.get();
+  if (menu == nullptr) {
+    return;
+  }
+  if (const std::string config = menu->ExitConfigOfTop(); !config.empty()) {
+    engine::ExecuteCommandText(0, engine::FormatTemp("exec menus/%s.cfg\n", config.c_str()));
+    engine::ExecuteCommandText(0, nullptr);
+    return;
+  }
+  if (!menu->noReturn) {
+    CloseMenus(0);
+  } else {
+    PlayFeedback(Sound::kInvalid, Effect::kInvalid);
+  }
+}
+
+void Refresh() {
+  if (MenuSystem* menu = Module().menu.get()) {
+    menu->RefreshTop();
+  }
+}
 
 template <int Bit>
 void Inventory(const char* heading) {

@@ -1,14 +1,48 @@
-// The menu entries of the export table. The menu system (page stack, drawing,
-// keys and cursor) arrives with the menu pages; until then no menu system is
-// ever created, and each entry does what it does with none.
+// The menu entries of the export table: opening, drawing, keys, the cursor.
+#include <cctype>
+#include <cstring>
+#include <string>
+
+#include "menus/controls/control.h"
 #include "menus/core/engine.h"
+#include "menus/core/menu_system.h"
 #include "menus/core/module_api.h"
 #include "menus/core/module_state.h"
+#include "menus/core/safe_name.h"
+#include "menus/pages/menu_page.h"
 
 namespace menus {
 
+namespace {
+
+bool IsDefaultFrame(const std::string& frame) {
+  return frame.size() == 7 && std::equal(frame.begin(), frame.end(), "default", [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
+}
+
+bool KeyHeld(int key) {
+  const engine::KeyRecord* keys = engine::KeyStates();
+  return keys != nullptr && (keys[key].down & 0xff) != 0;
+}
+
+void RunExitConfig(const std::string& config) {
+  engine::ExecuteCommandText(0, engine::FormatTemp("exec menus/%s.cfg\n", config.c_str()));
+  engine::ExecuteCommandText(0, nullptr);
+}
+
+}  // namespace
+
 int IsFullScreenMenuUp() {
-  // With a menu system: whether any page of the stack is full-screen.
+  const ModuleState& m = Module();
+  if (!m.menu) {
+    return 0;
+  }
+  for (const auto& page : m.menu->Pages()) {
+    if (page->covers) {
+      return 1;
+    }
+  }
   return 0;
 }
 
@@ -19,17 +53,85 @@ void OpenMenuIfNone(const char* menu, unsigned char flag) {
   OpenMenu(menu, "default", flag);
 }
 
-void OpenMenu(const char* /*menu*/, const char* /*frame*/, unsigned char /*flag*/) {
-  // Not built yet: opening creates the menu system and pushes a page, both of
-  // which arrive with the menu pages. Until then a request opens nothing.
+void OpenMenu(const char* menu, const char* frameName, unsigned char flag) {
+  ModuleState& m = Module();
+  if (engine::MenusBlocked()) {
+    engine::StartLocalSound(m.sounds[static_cast<int>(Sound::kInvalid)]);
+    return;
+  }
+  const std::string name = menu != nullptr ? menu : "";
+  engine::NotifyMenuCreating();
+  engine::PrintDeveloper("Creating menu %s...\n", name.c_str());
+  const std::string frame = frameName != nullptr && *frameName != '\0' ? frameName : "default";
+  if (!m.menu) {
+    engine::NotifyMenuState();
+    engine::NotifyMenuSystemCreated();
+    if (engine::ConnectionState() == 8) {
+      engine::NotifyMenuInGame();
+    }
+    m.menu = std::make_unique<MenuSystem>();
+  }
+  m.menu->ready = false;
+  bool existing = false;
+  if (IsDefaultFrame(frame)) {
+    if (const std::string config = m.menu->ExitConfigOfTop(); !config.empty()) {
+      RunExitConfig(config);
+      if (engine::CvarInteger("menu_continue") == 0) {
+        return;
+      }
+    }
+    // The menu system may have gone while the config ran.
+    if (!m.menu) {
+      return;
+    }
+    existing = m.menu->PushPage(name) != nullptr;
+  }
+  if (!existing && m.menu) {
+    const int t0 = engine::Milliseconds();
+    if (!m.menu->LoadIntoFrame(name, frame) && IsDefaultFrame(frame)) {
+      // As "killmenu": the page that could not be built goes.
+      if (!m.menu->KillTopPage()) {
+        CloseMenus(0);
+      }
+      engine::PrintDeveloper("Menu page killed...\n");
+    }
+    engine::PrintDeveloper("Overall menu creation time: %d ms\n", engine::Milliseconds() - t0);
+  }
+  if (m.menu) {
+    m.menu->noReturn = m.menu->noReturn || flag != 0;
+    m.menu->ready = true;
+  }
+  engine::NotifyMenuCreated();
 }
 
 void DrawMenus() {
-  // Nothing is drawn and no queued line runs while no menu is up.
+  ModuleState& m = Module();
+  if (m.menu) {
+    if (MenuPage* top = m.menu->Top()) {
+      top->Draw(true);
+    }
+    // Key steps that stopped reset the key cursor's speed.
+    if (!m.menu->keyMoved) {
+      m.menu->keySpeed = 0.0f;
+    }
+    m.menu->keyMoved = false;
+  }
+  m.redrawRequested = false;
+  m.queue.RunOne();
 }
 
 void PopMenu() {
-  // With no menu up there is nothing to pop.
+  ModuleState& m = Module();
+  if (!m.menu) {
+    return;
+  }
+  if (const std::string config = m.menu->ExitConfigOfTop(); !config.empty()) {
+    RunExitConfig(config);
+    return;
+  }
+  if (!m.menu->PopPage()) {
+    CloseMenus(0);
+  }
 }
 
 void CloseMenus(unsigned char silent) {
@@ -42,22 +144,116 @@ void CloseMenus(unsigned char silent) {
   }
 }
 
-int ListFullScreenMenus(char (* /*names*/)[64], int* /*count*/) {
-  // No menu system: nothing listed, the count left as it is.
-  return 0;
+int ListFullScreenMenus(char (*names)[64], int* count) {
+  const ModuleState& m = Module();
+  if (!m.menu) {
+    return 0;
+  }
+  int n = 0;
+  const auto& pages = m.menu->Pages();
+  for (auto it = pages.rbegin(); it != pages.rend(); ++it) {
+    if (!(*it)->covers) {
+      continue;
+    }
+    if (names != nullptr) {
+      std::strncpy(names[n], (*it)->Name().c_str(), 63);
+      names[n][63] = '\0';
+    }
+    ++n;
+  }
+  if (count != nullptr) {
+    *count = n;
+  }
+  return m.menu->noReturn ? 1 : 0;
 }
 
 void RequestRedraw() {
   Module().redrawRequested = true;
 }
 
-int KeyEvent(int /*key*/, unsigned char /*release*/, unsigned char /*decline*/) {
-  // With no menu up every key counts as consumed.
+int KeyEvent(int key, unsigned char release, unsigned char decline) {
+  ModuleState& m = Module();
+  MenuSystem* menu = m.menu.get();
+  if (menu == nullptr || !menu->ready) {
+    return 1;
+  }
+  if (menu->capture != nullptr && release == 0) {
+    if (key == 27) {
+      menu->capture = nullptr;
+    } else {
+      menu->capture->Key(key, false);
+    }
+    return 1;
+  }
+  if (decline != 0) {
+    return 0;
+  }
+  if (release != 0) {
+    menu->SendKey(key, true);
+    return 1;
+  }
+  if (KeyHeld(3)) {
+    if (key >= 170 && key <= 173) {
+      menu->KeyStep(key - 170);
+    } else if (key == 2) {
+      menu->SendKey(141, false);
+    }
+    return 1;
+  }
+  const auto scroll = [&](float sign) {
+    if (MenuPage* top = menu->Top()) {
+      top->Scroll(sign * menu->wheel->value);
+    }
+  };
+  switch (key) {
+    case 9:
+      if (MenuPage* top = menu->Top()) {
+        top->MoveCursorToFocus();
+      }
+      menu->SendKey(key, false);
+      break;
+    case 10:
+    case 13:
+      menu->SendKey(141, false);
+      if (m.menu.get() == menu) {
+        menu->SendKey(key, false);
+      }
+      break;
+    case 27:
+      PopMenu();
+      break;
+    case 137:
+      scroll(-1.0f);
+      break;
+    case 139:
+      scroll(1.0f);
+      break;
+    case 170:
+    case 171:
+      if (KeyHeld(1)) {
+        scroll(key == 170 ? -1.0f : 1.0f);
+      } else {
+        menu->SendKey(key, false);
+      }
+      break;
+    default:
+      menu->SendKey(key, false);
+      break;
+  }
   return 1;
 }
 
-void MouseMove(int /*dx*/, int /*dy*/) {
-  // Ignored while no menu system exists.
+void MouseMove(int dx, int dy) {
+  MenuSystem* menu = Module().menu.get();
+  if (menu == nullptr || !menu->ready) {
+    return;
+  }
+  // The cursor cvars are written in place, as the engine reads them.
+  menu->mouseX->value = engine::ClampFloat(-16.0f, static_cast<float>(engine::ScreenWidth() + 16),
+                                           menu->mouseX->value + static_cast<float>(dx));
+  menu->mouseY->value = engine::ClampFloat(-16.0f, static_cast<float>(engine::ScreenHeight() + 16),
+                                           menu->mouseY->value + static_cast<float>(dy));
+  menu->keySpeed = 0.0f;
 }
 
 void RegisterForceEffects(int /*ignored*/) {

@@ -1,15 +1,70 @@
-// The menu system: exists while at least one menu is up. Its page stack, cursor
-// and input routing arrive with the menu pages; until then the module never
-// creates one and every entry behaves as with no menu up.
+// The menu system: exists while at least one menu is up. It owns the page
+// stack, the cursor cvars, the key-cursor speed and the define tables, and
+// keeps the game paused while it lives.
 #pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "menus/core/engine_api.h"
+#include "menus/pages/defines.h"
 
 namespace menus {
 
+class Control;
+class MenuPage;
+
 class MenuSystem {
  public:
-  MenuSystem() = default;
+  MenuSystem();
+  ~MenuSystem();
   MenuSystem(const MenuSystem&) = delete;
   MenuSystem& operator=(const MenuSystem&) = delete;
+
+  MenuPage* Top() const { return pages_.empty() ? nullptr : pages_.back().get(); }
+  const std::vector<std::unique_ptr<MenuPage>>& Pages() const { return pages_; }
+
+  // The page of that name brought back to the top (pages above it go), or
+  // null after a new page was pushed or when the top page is busy.
+  MenuPage* PushPage(const std::string& name);
+  bool LoadIntoFrame(const std::string& name, const std::string& frame);
+  // Leaves the top page (refused: invalid feedback); whether a page is left.
+  bool PopPage();
+  bool KillTopPage();
+  // The top page's exit config when its cvar asks for it; empty otherwise.
+  std::string ExitConfigOfTop();
+  void SendKey(int key, bool release);
+  void ReloadAll();
+  void SelectControl(const std::string& name);
+  void RefreshTop();
+  // One cursor step by key: direction 0 up, 1 down, 2 left, 3 right.
+  void KeyStep(int direction);
+  float Now() const;
+
+  bool ready = false;
+  bool noReturn = false;
+  bool keyMoved = false;
+  bool reserved = true;
+  bool dragging = false;
+  Control* capture = nullptr;
+  engine::CvarRecord* mouseX = nullptr;
+  engine::CvarRecord* mouseY = nullptr;
+  engine::CvarRecord* wheel = nullptr;
+  engine::CvarRecord* cursorSpeed = nullptr;
+  engine::CvarRecord* cursorAccel = nullptr;
+  float keySpeed = 0.0f;
+  DefineTables tables;
+  float changedAt = 0.0f;
+
+ private:
+  bool MayLeaveTop() const;
+  void Relink();
+
+  std::vector<std::unique_ptr<MenuPage>> pages_;  // back() is the top
 };
+
+// The time a tip box stays up for these lines, in milliseconds.
+int TipMilliseconds(const std::vector<std::string>& lines);
 
 }  // namespace menus

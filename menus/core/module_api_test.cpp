@@ -48,7 +48,7 @@ TEST_F(ModuleApiTest, ExportsAreInTableOrder) {
 }
 
 TEST_F(ModuleApiTest, EntriesAreSafeWithNoSystems) {
-  exports_->Init();
+  // Before `Init` neither system exists.
   Engine().console.Clear();
   EXPECT_EQ(exports_->IsFullScreenMenuUp(), 0);
   EXPECT_EQ(exports_->KeyEvent(13, 0, 0), 1);
@@ -60,7 +60,6 @@ TEST_F(ModuleApiTest, EntriesAreSafeWithNoSystems) {
   exports_->MouseMove(5, -5);
   exports_->DrawMenus();
   exports_->PopMenu();
-  exports_->OpenMenuIfNone("main", 0);
   exports_->ShowHud("main", "default");
   exports_->RemoveHud("main", nullptr);
   exports_->DrawHuds();
@@ -71,7 +70,6 @@ TEST_F(ModuleApiTest, EntriesAreSafeWithNoSystems) {
   EXPECT_EQ(Module().menu, nullptr);
   EXPECT_EQ(Module().hud, nullptr);
   EXPECT_EQ(Engine().console.Transcript(), "");
-  exports_->Shutdown();
 }
 
 TEST_F(ModuleApiTest, InitCreatesTheCvarsWithTheirDefaults) {

@@ -4,6 +4,7 @@
 #include "menus/core/menu_commands.h"
 #include "menus/core/module_api.h"
 #include "menus/core/module_state.h"
+#include "menus/pages/hud_system.h"
 
 namespace menus {
 
@@ -29,11 +30,11 @@ void StartMenuSide(ModuleState& m) {
                {"basic", "cursor/cursor", 32, 32, 16, 16}};
 }
 
-void StartHudSide() {
+void StartHudSide(ModuleState& m) {
   for (const ConsoleCommand& command : HudCommands()) {
     engine::AddCommand(command.name, command.handler);
   }
-  // The HUD system itself is created here once the HUD pages exist.
+  m.hud = std::make_unique<hud_system>();
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ void Init() {
   m.blankShader = engine::RegisterShader("gfx/menus/hud/blank");
   engine::CvarGet("cg_drawCrosshair", "2", engine::kCvarArchive);
   StartMenuSide(m);
-  StartHudSide();
+  StartHudSide(m);
 }
 
 void Shutdown() {

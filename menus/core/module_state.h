@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/core/command_queue.h"
 #include "menus/core/engine_api.h"
 #include "menus/core/menu_system.h"
 #include "menus/pages/hud_system.h"
@@ -34,6 +35,7 @@ struct ModuleState {
   std::unique_ptr<hud_system> hud;
   std::unique_ptr<MenuSystem> menu;
 
+  CommandQueue queue;
   bool redrawRequested = false;
   int blankShader = 0;
 

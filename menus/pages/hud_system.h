@@ -1,15 +1,54 @@
-// The HUD system: the stack of HUD pages. Its pages, commands and drawing
-// arrive with the HUD pages; until then the module never creates one and every
-// HUD entry does nothing.
+// The HUD system: the stack of HUD pages shown over the game, their console
+// commands and the cross-fades between HUD sets. One for the module's life.
 #pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "menus/pages/defines.h"
 
 namespace menus {
 
+class HudPage;
+
 class hud_system {
  public:
-  hud_system() = default;
+  using Stack = std::vector<std::unique_ptr<HudPage>>;  // back() is the top
+
+  hud_system();
+  ~hud_system();
   hud_system(const hud_system&) = delete;
   hud_system& operator=(const hud_system&) = delete;
+
+  void Create(std::string name, std::string frame, float fadeTime);
+  // Whether something went.
+  bool Remove(const std::string& name, const std::string& frame);
+  void Pop(const std::string& name, const std::string& frame);
+  void PopAll();
+  bool RunCommands();
+  void CrossFade(const std::string& name, float time, const std::string& frame);
+  void Draw();
+  float FadeAlphaForFrame(std::string_view frame) const;
+
+  HudPage* Top() const { return top_.empty() ? nullptr : top_.back().get(); }
+  const Stack& Pages() const { return top_; }
+  const Stack& Fading() const { return fading_; }
+  float FadeAlpha() const { return fadeAlpha_; }
+
+  DefineTables tables;
+
+ private:
+  void Relink();
+  void Reorder();
+
+  Stack top_;
+  Stack fading_;
+  std::string fadeFrame_ = "default";
+  float fadeStart_ = 0.0f;
+  float fadeTime_ = 0.0f;
+  float fadeAlpha_ = 1.0f;
 };
 
 }  // namespace menus

@@ -1,0 +1,27 @@
+// Command lines from scripts and hot keys, handed to the engine one per frame.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+namespace menus {
+
+class CommandQueue {
+ public:
+  // Cuts `text` into lines at ';', CR and LF outside double quotes and
+  // appends the non-empty ones. Without `force` nothing is added while lines
+  // are still waiting.
+  void Add(std::string_view text, bool force);
+  // Hands the first line (and a separate "\n") to the engine's buffer.
+  void RunOne();
+  bool Empty() const { return lines_.empty(); }
+  std::size_t Count() const { return lines_.size(); }
+  const std::deque<std::string>& Lines() const { return lines_; }
+  void Clear() { lines_.clear(); }
+
+ private:
+  std::deque<std::string> lines_;
+};
+
+}  // namespace menus

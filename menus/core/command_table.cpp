@@ -1,0 +1,409 @@
+#include "menus/core/command_table.h"
+
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "menus/controls/control.h"
+#include "menus/core/command_queue.h"
+#include "menus/core/engine.h"
+#include "menus/core/module_state.h"
+#include "menus/core/safe_name.h"
+#include "menus/core/script_reader.h"
+#include "menus/pages/frame.h"
+#include "menus/pages/page.h"
+#include "menus/pages/page_headers.h"
+#include "menus/pages/stm.h"
+
+namespace menus {
+
+namespace {
+
+using Handler = void (*)(Stm&, ScriptReader&);
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string CvarText(const std::string& name, int size) {
+  std::string buffer(static_cast<std::size_t>(size), '\0');
+  engine::CvarString(name.c_str(), buffer.data(), size);
+  buffer.resize(std::char_traits<char>::length(buffer.c_str()));
+  return buffer;
+}
+
+// Set: a non-zero integer, or a text of more than one character.
+bool CvarIsSet(const std::string& name) {
+  return engine::CvarInteger(name.c_str()) != 0 || CvarText(name, 64).size() > 1;
+}
+
+// Reads `count` parameters and the closing bracket; the parameters.
+template <std::size_t N>
+std::array<std::string, N> Params(ScriptReader& reader) {
+  reader.ReadArgs(static_cast<int>(N));
+  std::array<std::string, N> params;
+  for (std::size_t i = 0; i < N; ++i) {
+    params[i] = reader.Arg(static_cast<int>(i));
+  }
+  // A bracket met among the parameters was already the end of the command.
+  bool ended = false;
+  for (const std::string& p : params) {
+    ended = ended || p == ">" || p == "<";
+  }
+  if (!ended) {
+    reader.ExpectEnd();
+  }
+  return params;
+}
+
+// Names that go into console lines or paths must not leave either.
+bool Refused(ScriptReader& reader, const std::string& name) {
+  if (IsSafeName(name)) {
+    return false;
+  }
+  reader.ReportError(false, "Refused file name %s", name.c_str());
+  return true;
+}
+
+void SpliceCvar(ScriptReader& reader, const std::string& cvar) {
+  if (!cvar.empty()) {
+    reader.InsertAtCursor(CvarText(cvar, 4096));
+  }
+}
+
+void Include(Stm& stm, ScriptReader& reader, const std::string& name) {
+  if (!name.empty()) {
+    reader.IncludeFile(name, stm.GetPage().IsMenuPage());
+  }
+}
+
+void ControlKeyword(Stm& stm, ScriptReader& reader, ControlKind kind) {
+  std::unique_ptr<Control> control = MakeControl(stm, kind);
+  control->ReadKeywords(reader);
+  if (control->IsValid()) {
+    stm.AddControl(std::move(control), &reader);
+  }
+}
+
+template <ControlKind Kind>
+void AddControl(Stm& stm, ScriptReader& reader) {
+  ControlKeyword(stm, reader, Kind);
+}
+
+void Font(Stm& stm, ScriptReader& reader) {
+  ReadFontStatement(reader, stm.font, stm.Tables());
+}
+
+void SkipBlock(Stm& /*stm*/, ScriptReader& reader) {
+  reader.SkipToControl();
+}
+
+void Br(Stm& stm, ScriptReader& reader) {
+  reader.ExpectEnd();
+  stm.layout.Break(1.0f);
+}
+void Hbr(Stm& stm, ScriptReader& reader) {
+  reader.ExpectEnd();
+  stm.layout.Break(0.5f);
+}
+void Chbr(Stm& stm, ScriptReader& reader) {
+  const auto [cvar] = Params<1>(reader);
+  if (engine::CvarInteger(cvar.c_str()) != 0) {
+    stm.layout.Break(1.0f);
+  }
+}
+void Hr(Stm& stm, ScriptReader& reader) {
+  reader.SkipToControl();
+  stm.layout.Rule();
+}
+
+template <Align A>
+void SetAlign(Stm& stm, ScriptReader& reader) {
+  reader.ExpectEnd();
+  stm.layout.SetAlign(A);
+}
+
+void Cursor(Stm& stm, ScriptReader& reader) {
+  const auto [name] = Params<1>(reader);
+  stm.GetPage().SetCursor(name);
+}
+
+int KeyNumber(const std::string& name) {
+  return EqualsNoCase(name, "any") ? 0 : engine::KeyNameToNumber(name.c_str());
+}
+
+void Key(Stm& stm, ScriptReader& reader) {
+  const auto [key, command] = Params<2>(reader);
+  stm.hotKeys.push_back({KeyNumber(key), nullptr, command, {}});
+}
+
+void IKey(Stm& stm, ScriptReader& reader) {
+  const auto [bound, command] = Params<2>(reader);
+  for (int key = engine::FindKeyForCommand(0, bound.c_str()); key != 0;
+       key = engine::FindKeyForCommand(key + 1, bound.c_str())) {
+    stm.hotKeys.push_back({key, nullptr, command, {}});
+  }
+}
+
+void CKey(Stm& stm, ScriptReader& reader) {
+  const auto [key, cvar, first, second] = Params<4>(reader);
+  stm.hotKeys.push_back({KeyNumber(key), engine::CvarGet(cvar.c_str(), "0", 0), first, second});
+}
+
+void Light(Stm& stm, ScriptReader& reader) {
+  const auto [a, b, c, d, name] = Params<5>(reader);
+  PageLight light;
+  light.origin[0] = FloatLiteral(a);
+  light.origin[1] = FloatLiteral(b);
+  light.origin[2] = FloatLiteral(c);
+  light.radius = FloatLiteral(d);
+  light.handle = engine::RegisterShader(name.c_str());
+  stm.lights.push_back(light);
+}
+
+void AutoScroll(Stm& stm, ScriptReader& reader) {
+  reader.ReadArgs(1);
+  stm.autoScrollSpeed = FloatLiteral(reader.Arg(0));
+  if (reader.Arg(0) == ">") {
+    return;
+  }
+  while (!reader.ReadArgs(1)) {
+    if (reader.Arg(0) == "timed") {
+      if (reader.ReadArgs(1)) {
+        break;
+      }
+      stm.autoScrollCvar = engine::CvarGet(reader.Arg(0).c_str(), "0", 0);
+      stm.autoScrollTimed = true;
+    }
+  }
+}
+
+void Timeout(Stm& stm, ScriptReader& reader) {
+  const auto [seconds] = Params<1>(reader);
+  stm.timeout = FloatLiteral(seconds);
+}
+void FrameTimeout(Stm& stm, ScriptReader& reader) {
+  Timeout(stm, reader);
+  stm.frameTimeout = true;
+}
+
+void Alias(Stm& /*stm*/, ScriptReader& reader) {
+  const auto [name, text] = Params<2>(reader);
+  char line[64];
+  engine::FormatString(line, static_cast<int>(sizeof line), "alias \"%s\" \"%s\"\n", name.c_str(),
+                       text.c_str());
+  line[sizeof line - 1] = '\0';
+  engine::ExecuteCommandText(0, line);
+}
+
+void Set(Stm& /*stm*/, ScriptReader& reader) {
+  const auto [cvar, value] = Params<2>(reader);
+  if (value.empty()) {
+    engine::ExecuteCommandText(0, engine::FormatTemp("set %s \"\"\n", cvar.c_str()));
+  } else {
+    engine::ExecuteCommandText(0, engine::FormatTemp("set %s %s\n", cvar.c_str(), value.c_str()));
+  }
+}
+
+void ExitSet(Stm& stm, ScriptReader& reader) {
+  const auto [cvar, value] = Params<2>(reader);
+  stm.exitSettings.push_back({cvar, value});
+}
+
+void EnterSet(Stm& stm, ScriptReader& reader) {
+  const auto [cvar, value] = Params<2>(reader);
+  stm.enterSettings.push_back({cvar, value});
+  engine::CvarSet(cvar.c_str(), value.c_str());
+}
+
+void Cbuf(Stm& /*stm*/, ScriptReader& reader) {
+  const auto [text] = Params<1>(reader);
+  char line[64];
+  engine::FormatString(line, static_cast<int>(sizeof line), "%s\n", text.c_str());
+  line[sizeof line - 1] = '\0';
+  Module().queue.Add(line, true);
+}
+
+void Config(Stm& stm, ScriptReader& reader) {
+  const auto [name] = Params<1>(reader);
+  if (Refused(reader, name)) {
+    return;
+  }
+  stm.GetPage().SetConfigName(name);
+  engine::ExecuteCommandText(0, engine::FormatTemp("exec menus/%s.cfg\n", name.c_str()));
+  engine::ExecuteCommandText(0, nullptr);
+}
+
+void ExitCfg(Stm& stm, ScriptReader& reader) {
+  const auto [cvar, name] = Params<2>(reader);
+  if (Refused(reader, name)) {
+    return;
+  }
+  stm.GetPage().SetExitConfig(name, engine::CvarGet(cvar.c_str(), "0", 0));
+}
+
+void Tab(Stm& stm, ScriptReader& reader) {
+  while (!reader.ReadArgs(1)) {
+    const float position = stm.GetPage().LookUpConstFloat(reader.Arg(0)) * stm.GetPage().scaleX;
+    stm.layout.TabStops().push_back(static_cast<int>(std::lround(position)));
+  }
+}
+
+void Comment(Stm& /*stm*/, ScriptReader& reader) {
+  while (!reader.ReadArgs(1)) {
+  }
+}
+
+void IncludeCvar(Stm& /*stm*/, ScriptReader& reader) {
+  const auto [cvar] = Params<1>(reader);
+  reader.InsertAtCursor(CvarText(cvar, 4096));
+}
+void CIncludeCvar(Stm& /*stm*/, ScriptReader& reader) {
+  const auto [test, source] = Params<2>(reader);
+  if (CvarIsSet(test)) {
+    SpliceCvar(reader, source);
+  }
+}
+void CnIncludeCvar(Stm& /*stm*/, ScriptReader& reader) {
+  const auto [test, source] = Params<2>(reader);
+  if (engine::CvarInteger(test.c_str()) == 0) {
+    SpliceCvar(reader, source);
+  }
+}
+void ExIncludeCvar(Stm& /*stm*/, ScriptReader& reader) {
+  const auto [test, ifSet, ifNot] = Params<3>(reader);
+  SpliceCvar(reader, CvarIsSet(test) ? ifSet : ifNot);
+}
+void EIncludeCvar(Stm& /*stm*/, ScriptReader& reader) {
+  const auto [cvar, value, source] = Params<3>(reader);
+  if (EqualsNoCase(CvarText(cvar, 64), value)) {
+    SpliceCvar(reader, source);
+  }
+}
+void IncludeKeyword(Stm& stm, ScriptReader& reader) {
+  const auto [name] = Params<1>(reader);
+  reader.IncludeFile(name, stm.GetPage().IsMenuPage());
+}
+void CInclude(Stm& stm, ScriptReader& reader) {
+  const auto [test, name] = Params<2>(reader);
+  if (CvarIsSet(test)) {
+    Include(stm, reader, name);
+  }
+}
+void CnInclude(Stm& stm, ScriptReader& reader) {
+  const auto [test, name] = Params<2>(reader);
+  if (engine::CvarInteger(test.c_str()) == 0) {
+    Include(stm, reader, name);
+  }
+}
+void ExInclude(Stm& stm, ScriptReader& reader) {
+  const auto [test, ifSet, ifNot] = Params<3>(reader);
+  Include(stm, reader, CvarIsSet(test) ? ifSet : ifNot);
+}
+void EInclude(Stm& stm, ScriptReader& reader) {
+  const auto [cvar, value, name] = Params<3>(reader);
+  if (EqualsNoCase(CvarText(cvar, 64), value)) {
+    Include(stm, reader, name);
+  }
+}
+
+void EndTag(Stm& /*stm*/, ScriptReader& reader) {
+  reader.ExpectEnd();
+}
+
+struct Keyword {
+  const char* name;
+  Handler handler;
+};
+
+constexpr std::array<Keyword, 62> kTable{{
+    {"font", Font},
+    {"text", AddControl<ControlKind::kText>},
+    {"ctext", AddControl<ControlKind::kCText>},
+    {"image", AddControl<ControlKind::kImage>},
+    {"list", AddControl<ControlKind::kList>},
+    {"slider", AddControl<ControlKind::kSlider>},
+    {"ticker", AddControl<ControlKind::kTicker>},
+    {"hbar", AddControl<ControlKind::kHBar>},
+    {"vbar", AddControl<ControlKind::kVBar>},
+    {"backdrop", ReadBackdrop},
+    {"br", Br},
+    {"hbr", Hbr},
+    {"chbr", Chbr},
+    {"hr", Hr},
+    {"center", SetAlign<Align::kCenter>},
+    {"right", SetAlign<Align::kRight>},
+    {"left", SetAlign<Align::kLeft>},
+    {"normal", SetAlign<Align::kNormal>},
+    {"vazov", AddControl<ControlKind::kModel>},
+    {"rovuzo", SkipBlock},
+    {"input", AddControl<ControlKind::kInput>},
+    {"setkey", AddControl<ControlKind::kSetKey>},
+    {"cursor", Cursor},
+    {"defaults", ReadDefaults},
+    {"key", Key},
+    {"light", Light},
+    {"ikey", IKey},
+    {"ckey", CKey},
+    {"filebox", AddControl<ControlKind::kFileBox>},
+    {"filereq", AddControl<ControlKind::kFileRequester>},
+    {"loadbox", AddControl<ControlKind::kLoadBox>},
+    {"loadlist", AddControl<ControlKind::kLoadList>},
+    {"selection", AddControl<ControlKind::kSelection>},
+    {"meter", AddControl<ControlKind::kMeter>},
+    {"autoscroll", AutoScroll},
+    {"timeout", Timeout},
+    {"frametimeout", FrameTimeout},
+    {"alias", Alias},
+    {"set", Set},
+    {"exitset", ExitSet},
+    {"enterset", EnterSet},
+    {"cbuf", Cbuf},
+    {"config", Config},
+    {"exitcfg", ExitCfg},
+    {"frame", ReadFrameStatement},
+    {"blank", AddControl<ControlKind::kBlank>},
+    {"tab", Tab},
+    {"comment", Comment},
+    {"includecvar", IncludeCvar},
+    {"cincludecvar", CIncludeCvar},
+    {"cnincludecvar", CnIncludeCvar},
+    {"exincludecvar", ExIncludeCvar},
+    {"eincludecvar", EIncludeCvar},
+    {"include", IncludeKeyword},
+    {"cinclude", CInclude},
+    {"cninclude", CnInclude},
+    {"exinclude", ExInclude},
+    {"einclude", EInclude},
+    {"stm", ReadStmHeader},
+    {"hud", ReadHudHeader},
+    {"/stm", EndTag},
+    {"/hud", EndTag},
+}};
+
+}  // namespace
+
+bool DispatchCommand(Stm& stm, ScriptReader& reader) {
+  const std::string keyword = reader.Arg(0);
+  for (const Keyword& entry : kTable) {
+    if (EqualsNoCase(entry.name, keyword)) {
+      entry.handler(stm, reader);
+      return true;
+    }
+  }
+  reader.ReportError(true, "Unknown keyword");
+  return false;
+}
+
+}  // namespace menus

@@ -1,0 +1,203 @@
+#include "menus/core/menu_system.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "menus/controls/control.h"
+#include "menus/core/engine.h"
+#include "menus/core/module_state.h"
+#include "menus/pages/frame.h"
+#include "menus/pages/menu_page.h"
+
+namespace menus {
+
+namespace {
+
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+// A transient page is never popped back to: one marked fragile or nopush.
+bool IsTransient(const MenuPage& page) {
+  return page.IsFragile() || page.IsNoPush();
+}
+
+}  // namespace
+
+MenuSystem::MenuSystem() {
+  const int half[2] = {engine::ScreenWidth() >> 1, engine::ScreenHeight() >> 1};
+  mouseX = engine::CvarGet("menu_mouse_x", "0", 0);
+  mouseY = engine::CvarGet("menu_mouse_y", "0", 0);
+  engine::CvarSetValue(mouseX->name, static_cast<float>(half[0]));
+  engine::CvarSetValue(mouseY->name, static_cast<float>(half[1]));
+  wheel = engine::CvarGet("m_sensitivity_wheel", "1", 0);
+  cursorSpeed = engine::CvarGet("m_cursor_speed", "8", engine::kCvarArchive);
+  cursorAccel = engine::CvarGet("m_cursor_accel", "2", engine::kCvarArchive);
+  const bool canSave = engine::ConnectionState() == 8 && engine::CanSaveGame();
+  engine::CvarSetValue("menu_allowSave", canSave ? 1.0f : 0.0f);
+  engine::CvarSet("cl_paused", "1");
+  if (int* flags = engine::InputCatchFlags()) {
+    *flags |= 2;
+  }
+  ReadDefines(tables, false);
+  changedAt = Now();
+  engine::PrintDeveloper("menu_system initialised...\n");
+}
+
+MenuSystem::~MenuSystem() {
+  capture = nullptr;
+  while (!pages_.empty()) {
+    pages_.pop_back();
+  }
+  if (int* flags = engine::InputCatchFlags()) {
+    *flags &= ~2;
+  }
+  engine::NotifyMenuSystemDeleted();
+  engine::AddCommandText("pause off\n");
+  engine::PrintDeveloper("menu_system deleted...\n");
+  tables.Clear();
+}
+
+float MenuSystem::Now() const {
+  return static_cast<float>(engine::Milliseconds()) * 0.001f;
+}
+
+void MenuSystem::Relink() {
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    pages_[i]->below = i == 0 ? nullptr : pages_[i - 1].get();
+  }
+}
+
+MenuPage* MenuSystem::PushPage(const std::string& name) {
+  if (MenuPage* top = Top(); top != nullptr && !top->InputEnabled()) {
+    PlayFeedback(Sound::kInvalid, Effect::kInvalid);
+    return nullptr;
+  }
+  for (std::size_t i = pages_.size(); i-- > 0;) {
+    MenuPage& page = *pages_[i];
+    if (IsTransient(page) || !EqualsNoCase(page.Name(), name)) {
+      continue;
+    }
+    capture = nullptr;
+    pages_.resize(i + 1);
+    Relink();
+    page.Activate();
+    return &page;
+  }
+  pages_.push_back(std::make_unique<MenuPage>(name, *this));
+  Relink();
+  changedAt = Now();
+  return nullptr;
+}
+
+bool MenuSystem::LoadIntoFrame(const std::string& name, const std::string& frame) {
+  MenuPage* top = Top();
+  if (top == nullptr) {
+    return false;
+  }
+  if (!top->InputEnabled()) {
+    return true;
+  }
+  return top->CreateInFrame(name, frame, 0.0f);
+}
+
+bool MenuSystem::MayLeaveTop() const {
+  if (!noReturn) {
+    return true;
+  }
+  for (std::size_t i = 0; i + 1 < pages_.size(); ++i) {
+    if (!IsTransient(*pages_[i])) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool MenuSystem::PopPage() {
+  if (pages_.empty()) {
+    return false;
+  }
+  if (!MayLeaveTop()) {
+    PlayFeedback(Sound::kInvalid, Effect::kInvalid);
+    return true;
+  }
+  capture = nullptr;
+  pages_.pop_back();
+  engine::PrintDeveloper("Menu page popped...\n");
+  while (!pages_.empty() && IsTransient(*pages_.back())) {
+    pages_.pop_back();
+  }
+  Relink();
+  if (MenuPage* top = Top()) {
+    top->Activate();
+  }
+  changedAt = Now();
+  return !pages_.empty();
+}
+
+bool MenuSystem::KillTopPage() {
+  if (!pages_.empty()) {
+    capture = nullptr;
+    pages_.pop_back();
+  }
+  Relink();
+  if (MenuPage* top = Top()) {
+    top->Activate();
+  }
+  changedAt = Now();
+  return !pages_.empty();
+}
+
+std::string MenuSystem::ExitConfigOfTop() {
+  MenuPage* top = Top();
+  return top != nullptr ? top->ExitConfig() : std::string();
+}
+
+void MenuSystem::SendKey(int key, bool release) {
+  if (MenuPage* top = Top()) {
+    top->KeyEvent(key, release);
+  }
+}
+
+void MenuSystem::ReloadAll() {
+  capture = nullptr;
+  for (auto it = pages_.rbegin(); it != pages_.rend(); ++it) {
+    (*it)->Reload();
+  }
+}
+
+void MenuSystem::SelectControl(const std::string& /*name*/) {
+  // Controls have no names yet; selecting one arrives with the controls.
+}
+
+void MenuSystem::RefreshTop() {
+  if (MenuPage* top = Top()) {
+    top->Activate();
+  }
+}
+
+void MenuSystem::KeyStep(int direction) {
+  keySpeed = std::min(keySpeed + cursorAccel->value, cursorSpeed->value);
+  keyMoved = true;
+  engine::CvarRecord* axis = direction < 2 ? mouseY : mouseX;
+  const float sign = direction == 0 || direction == 2 ? -1.0f : 1.0f;
+  // The cursor cvars are written in place, as the engine reads them.
+  axis->value += sign * keySpeed;
+}
+
+int TipMilliseconds(const std::vector<std::string>& lines) {
+  const ModuleState& m = Module();
+  const int perChar = m.tipMillisecPerChar ? m.tipMillisecPerChar->integer : 75;
+  const int perLine = m.tipMillisecPerLine ? m.tipMillisecPerLine->integer : 250;
+  const int least = m.tipMillisecMin ? m.tipMillisecMin->integer : 2500;
+  int total = 0;
+  for (const std::string& line : lines) {
+    total += static_cast<int>(line.size()) * perChar + perLine;
+  }
+  return std::max(total, least);
+}
+
+}  // namespace menus

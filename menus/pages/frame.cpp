@@ -1,0 +1,145 @@
+#include "menus/pages/frame.h"
+
+#include <algorithm>
+
+#include "menus/core/engine.h"
+#include "menus/pages/page.h"
+#include "menus/pages/stm.h"
+
+namespace menus {
+
+Frame::Frame(Page& owner, std::string frameName) : page(&owner), name(std::move(frameName)) {
+  const int w = engine::ScreenWidth();
+  const int h = engine::ScreenHeight();
+  width = baseWidth = static_cast<std::uint16_t>(w);
+  height = baseHeight = static_cast<std::uint16_t>(h);
+  owner.scaleX = static_cast<float>(w) / 640.0f;
+  owner.scaleY = static_cast<float>(h) / 480.0f;
+}
+
+Frame::~Frame() {
+  fading.reset();
+  // Top first, as the blocks were stacked.
+  while (!stack.empty()) {
+    stack.pop_back();
+  }
+}
+
+Stm* Frame::Find(std::string_view blockName) const {
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+    if ((*it)->Name() == blockName) {
+      return it->get();
+    }
+  }
+  return nullptr;
+}
+
+bool Frame::Load(const std::string& content, float fade) {
+  if (content.empty()) {
+    return true;
+  }
+  if (Stm* existing = Find(content)) {
+    while (stack.back().get() != existing) {
+      stack.pop_back();
+    }
+    Refresh();
+    return true;
+  }
+  return Push(fade);
+}
+
+bool Frame::Push(float fade) {
+  std::unique_ptr<Stm> block = Stm::Create(*this, contentName);
+  if (!block) {
+    return false;
+  }
+  if (!page->IsMenuPage() && fade != 0.0f && !stack.empty()) {
+    fading = std::move(stack.back());
+    stack.back() = std::move(block);
+    fadeStart = page->TimeNow();
+    fadeTime = fade;
+  } else {
+    stack.push_back(std::move(block));
+  }
+  return true;
+}
+
+void Frame::Refresh() {
+  if (page->IsMenuPage() && link != nullptr && link->target != contentName) {
+    page->SendMenuLine(link->target, name);
+    link->pending = false;
+  }
+  Stm* top = Top();
+  if (top == nullptr) {
+    return;
+  }
+  if (top->rebuildOnRefresh) {
+    contentName = top->Name();
+    stack.pop_back();
+    Push(0.0f);
+  } else {
+    top->ReEntered();
+  }
+}
+
+bool Frame::Remove(std::string_view blockName) {
+  for (auto it = stack.begin(); it != stack.end(); ++it) {
+    if ((*it)->Name() == blockName) {
+      stack.erase(it);
+      return true;
+    }
+  }
+  if (fading && fading->Name() == blockName) {
+    fading.reset();
+    return true;
+  }
+  return false;
+}
+
+namespace {
+
+// A translucent block shows the blocks below it first.
+void DrawStack(const std::vector<std::unique_ptr<Stm>>& stack, float alpha) {
+  std::size_t first = stack.size() - 1;
+  while (first > 0 && stack[first]->translucent) {
+    --first;
+  }
+  for (std::size_t i = first; i < stack.size(); ++i) {
+    stack[i]->Draw(alpha);
+  }
+}
+
+}  // namespace
+
+void Frame::Draw() {
+  if (!stack.empty()) {
+    const float pageAlpha = page->FadeAlphaForFrame(name);
+    if (!page->IsMenuPage() && fading) {
+      const float progress = engine::ClampFloat(
+          0.0f, 1.0f, fadeTime > 0.0f ? (page->TimeNow() - Top()->startTime) / fadeTime : 1.0f);
+      fadeAlpha = 1.0f - progress;
+      fading->Draw(fadeAlpha * pageAlpha);
+      const bool done = fadeAlpha <= 0.0f;
+      fadeAlpha = progress;
+      DrawStack(stack, fadeAlpha * pageAlpha);
+      if (done) {
+        fading.reset();
+      }
+    } else {
+      fadeAlpha = 1.0f;
+      DrawStack(stack, pageAlpha);
+    }
+  }
+  if (decoration) {
+    engine::DrawBox(x + page->PageOffsetX(), y + page->PageOffsetY(), width, height,
+                    decoration->colour);
+  }
+}
+
+void Frame::Key(int key, bool release) {
+  if (Stm* top = Top()) {
+    top->Key(key, release);
+  }
+}
+
+}  // namespace menus

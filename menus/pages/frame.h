@@ -1,0 +1,70 @@
+// A named rectangle of a page. It shows the top of its stack of blocks; a HUD
+// frame can cross-fade from the old top to a new one.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "menus/core/engine_api.h"
+
+namespace menus {
+
+class Page;
+class Stm;
+
+// A border box drawn over the frame's content.
+struct FrameBorder {
+  engine::Colour colour = 0xffffffffu;
+};
+
+// Set by a control that shows other content in a frame; a refresh of the
+// frame sends the menu line that puts it back.
+struct FrameLink {
+  std::string target;
+  bool pending = false;
+};
+
+struct Frame {
+  Frame(Page& owner, std::string frameName);
+  ~Frame();
+  Frame(const Frame&) = delete;
+  Frame& operator=(const Frame&) = delete;
+
+  Stm* Top() const { return stack.empty() ? nullptr : stack.back().get(); }
+  Stm* Find(std::string_view blockName) const;
+  // Shows `content` (empty: nothing, success). A block already in the stack
+  // is popped back to.
+  bool Load(const std::string& content, float fadeTime);
+  // Builds the block of `contentName` on top (or cross-fades to it).
+  bool Push(float fadeTime);
+  void Refresh();
+  void Draw();
+  void Key(int key, bool release);
+  // Drops the block of that name from the stack; true if it was there.
+  bool Remove(std::string_view blockName);
+
+  Page* page;
+  std::vector<std::unique_ptr<Stm>> stack;  // back() is the top
+  std::unique_ptr<Stm> fading;
+  float fadeStart = 0.0f;
+  float fadeTime = 0.0f;
+  float fadeAlpha = 1.0f;
+  std::optional<FrameBorder> decoration;
+  std::string name;
+  std::string contentName;
+  std::string referenceName;
+  FrameLink* link = nullptr;
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+  std::uint16_t width = 0;
+  std::uint16_t height = 0;
+  std::uint16_t baseWidth = 0;
+  std::uint16_t baseHeight = 0;
+  int inset = 0;  // pixels kept free inside every edge
+};
+
+}  // namespace menus

@@ -1,0 +1,140 @@
+#include "menus/pages/layout.h"
+
+#include <algorithm>
+
+#include "menus/core/script_reader.h"
+
+namespace menus {
+
+void Layout::Begin(int width, int height, int inset, int lineHeight) {
+  *this = Layout{};
+  width_ = width;
+  height_ = height;
+  inset_ = inset;
+  lineHeight_ = std::max(1, lineHeight);
+  x_ = inset_;
+  y_ = inset_;
+}
+
+void Layout::Resize(int width, int height) {
+  width_ = width;
+  height_ = height;
+}
+
+LayoutRect& Layout::ItemRect(const LineItem& item) {
+  return item.kind == LineItem::kBox ? boxes_[item.index] : texts_[item.index].rect;
+}
+
+void Layout::NewLine() {
+  runOpen_ = false;
+  if (!line_.empty() && (align_ == Align::kCenter || align_ == Align::kRight)) {
+    const int used = x_ - inset_;
+    const int spare = std::max(0, TextWidth() - used);
+    const int shift = align_ == Align::kCenter ? spare / 2 : spare;
+    for (const LineItem& item : line_) {
+      ItemRect(item).x += shift;
+    }
+  }
+  y_ += line_.empty() ? 0 : std::max(lineHeight_, lineHeightUsed_);
+  line_.clear();
+  lineHeightUsed_ = 0;
+  variableOnLine_ = false;
+  x_ = inset_;
+}
+
+int Layout::PlaceBox(int width, int height, ScriptReader* reader) {
+  runOpen_ = false;
+  if (variableOnLine_) {
+    if (reader != nullptr) {
+      reader->ReportError(false, "No rects allowed after a variable one");
+    }
+    NewLine();
+  }
+  if (width > TextWidth()) {
+    if (reader != nullptr) {
+      reader->ReportError(false, "Object too wide to place");
+    }
+    if (!line_.empty()) {
+      NewLine();
+    }
+  } else if (width > FreeWidth()) {
+    NewLine();
+  }
+  const bool variable = width == 0;
+  const int placedWidth = variable ? FreeWidth() : width;
+  boxes_.push_back({x_, y_, placedWidth, height});
+  line_.push_back({LineItem::kBox, boxes_.size() - 1});
+  x_ += placedWidth;
+  lineHeightUsed_ = std::max(lineHeightUsed_, height);
+  variableOnLine_ = variable;
+  return static_cast<int>(boxes_.size() - 1);
+}
+
+void Layout::AddWord(const std::string& word, int width, int spaceWidth, std::uint32_t font,
+                     std::uint32_t tint) {
+  if (variableOnLine_) {
+    NewLine();
+  }
+  const bool joins =
+      runOpen_ && !texts_.empty() && texts_.back().font == font && texts_.back().tint == tint;
+  const int needed = joins ? spaceWidth + width : width;
+  if (needed > FreeWidth() && !line_.empty()) {
+    NewLine();
+  }
+  if (runOpen_ && !line_.empty() && joins) {
+    TextPiece& piece = texts_.back();
+    piece.text += ' ';
+    piece.text += word;
+    piece.rect.width += spaceWidth + width;
+    x_ += spaceWidth + width;
+  } else {
+    texts_.push_back({{x_, y_, width, lineHeight_}, word, font, tint});
+    line_.push_back({LineItem::kText, texts_.size() - 1});
+    x_ += width;
+  }
+  lineHeightUsed_ = std::max(lineHeightUsed_, lineHeight_);
+  runOpen_ = true;
+}
+
+void Layout::EndRun() {
+  runOpen_ = false;
+}
+
+void Layout::Break(float fraction) {
+  if (line_.empty()) {
+    y_ += static_cast<int>(static_cast<float>(lineHeight_) * fraction);
+  }
+  NewLine();
+}
+
+void Layout::Tab() {
+  runOpen_ = false;
+  for (const int stop : tabs_) {
+    if (inset_ + stop > x_) {
+      x_ = inset_ + stop;
+      return;
+    }
+  }
+}
+
+LayoutRect Layout::Rule() {
+  if (!line_.empty()) {
+    NewLine();
+  }
+  const LayoutRect rule{inset_, y_ + lineHeight_ / 2, TextWidth(), 1};
+  rules_.push_back(rule);
+  y_ += lineHeight_;
+  return rule;
+}
+
+void Layout::Finish(ScriptReader* reader) {
+  if (!line_.empty()) {
+    NewLine();
+  }
+  // Content taller than the frame needs a scroll bar beside the text.
+  if (y_ + inset_ > height_ && width_ < 2 * kVbarWidth && reader != nullptr) {
+    reader->ReportError(false, "Cleanup : Page too small to place vbar");
+  }
+}
+
+}  // namespace menus

@@ -1,0 +1,120 @@
+// The layout of one block in its frame.
+//
+// Everything is placed in flow, top to bottom, in screen pixels relative to
+// the frame's top-left corner. Scripts speak in the virtual 640x480 screen;
+// the page's scale factors turn their numbers into pixels before they get here.
+//
+// - A placement cursor (x, y) walks along the current line. Each line is as
+//   tall as its tallest item (at least one line of the block's font).
+// - Text is placed word by word: a word that does not fit in what is left of
+//   the line goes to the next one; controls already on a line are flowed
+//   around because they moved the cursor first. A word wider than the whole
+//   line stays alone on its line.
+// - A control is placed at the cursor; one wider than the free part of the
+//   line starts a new line, one wider than the frame is "Object too wide to
+//   place" (it is put at the left edge all the same). A control of width 0 is
+//   variable: it takes the rest of the line, and nothing may follow it on that
+//   line ("No rects allowed after a variable one", and the item goes below).
+// - Alignment (normal, left, center, right) is applied per line when the
+//   line ends: centred and right-aligned lines move their items over.
+// - Tab stops move the cursor to the next stop to its right.
+// - The insets keep a margin inside the frame on every side.
+// - At the end, content taller than the frame wants a scroll bar; a frame too
+//   narrow to hold one reports "Cleanup : Page too small to place vbar".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace menus {
+
+class ScriptReader;
+
+struct LayoutRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  bool Contains(int px, int py) const {
+    return px >= x && py >= y && px < x + width && py < y + height;
+  }
+};
+
+enum class Align : std::uint8_t { kNormal = 0, kCenter = 1, kLeft = 2, kRight = 3 };
+
+// One placed word group of a text run, drawn as one string.
+struct TextPiece {
+  LayoutRect rect;
+  std::string text;
+  std::uint32_t font = 0;
+  std::uint32_t tint = 0xffffffffu;
+};
+
+class Layout {
+ public:
+  static constexpr int kVbarWidth = 16;
+
+  // Starts over in a frame `width` x `height` pixels with these insets.
+  void Begin(int width, int height, int inset, int lineHeight);
+  // The frame changed size ("resize" in a block header).
+  void Resize(int width, int height);
+
+  int TextWidth() const { return width_ - 2 * inset_; }
+  int FreeWidth() const { return inset_ + TextWidth() - x_; }
+
+  // Places a box of `width` x `height`; its index into Boxes(). Messages go
+  // to `reader` (may be null).
+  int PlaceBox(int width, int height, ScriptReader* reader);
+  // Adds one word of a text run, `width` pixels wide, joined to the piece
+  // being gathered when it stays on the same line.
+  void AddWord(const std::string& word, int width, int spaceWidth, std::uint32_t font,
+               std::uint32_t tint);
+  // Closes the text piece being gathered.
+  void EndRun();
+  // Ends the line; `fraction` of a line of empty space when the line is empty.
+  void Break(float fraction);
+  // Moves the cursor to the next tab stop right of it.
+  void Tab();
+  // A horizontal rule across the frame; its rectangle.
+  LayoutRect Rule();
+  // Checks the final height; reports the vbar message when it applies.
+  void Finish(ScriptReader* reader);
+
+  void SetAlign(Align align) { align_ = align; }
+  Align GetAlign() const { return align_; }
+  std::vector<int>& TabStops() { return tabs_; }
+
+  const std::vector<LayoutRect>& Boxes() const { return boxes_; }
+  const std::vector<TextPiece>& Texts() const { return texts_; }
+  const std::vector<LayoutRect>& Rules() const { return rules_; }
+  int ContentHeight() const { return y_ + lineHeightUsed_ + inset_; }
+  int LineHeight() const { return lineHeight_; }
+
+ private:
+  struct LineItem {
+    enum Kind { kBox, kText } kind;
+    std::size_t index;
+  };
+  void NewLine();
+  LayoutRect& ItemRect(const LineItem& item);
+
+  int width_ = 0;
+  int height_ = 0;
+  int inset_ = 0;
+  int lineHeight_ = 16;
+  int x_ = 0;
+  int y_ = 0;
+  int lineHeightUsed_ = 0;
+  bool variableOnLine_ = false;
+  bool runOpen_ = false;
+  Align align_ = Align::kNormal;
+  std::vector<int> tabs_;
+  std::vector<LayoutRect> boxes_;
+  std::vector<TextPiece> texts_;
+  std::vector<LayoutRect> rules_;
+  std::vector<LineItem> line_;
+};
+
+}  // namespace menus

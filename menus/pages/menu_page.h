@@ -1,0 +1,89 @@
+// A page of the menu system: config and exit settings, tips, the cursor,
+// dragging, focus and the keys of its frames.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "menus/core/module_state.h"
+#include "menus/pages/page.h"
+
+namespace menus {
+
+class MenuSystem;
+
+class MenuPage : public Page {
+ public:
+  MenuPage(std::string name, MenuSystem& owner);
+  ~MenuPage() override;
+
+  bool IsMenuPage() const override { return true; }
+  void KeyEvent(int key, bool release) override;
+  void Activate() override;
+  bool CoversScreen() const override;
+  void Draw(bool isTop) override;
+  float TimeNow() const override;
+  engine::Colour LookUpTint(std::string_view name) const override;
+  float LookUpConstFloat(std::string_view name) const override;
+  int LookUpConstInteger(std::string_view name) const override;
+  void SetConfigName(const std::string& name) override { configName_ = name; }
+  void SetExitConfig(const std::string& name, engine::CvarRecord* cvar) override;
+  void SetNoPush() override { noPush_ = true; }
+  void EnableInput() override { inputEnabled_ = true; }
+  void DisableInput() override { inputEnabled_ = false; }
+  bool InputEnabled() const override { return inputEnabled_; }
+  void SetFragile() override { fragile_ = true; }
+  void SetDraggable() override { draggable_ = true; }
+  bool IsDraggable() const override { return draggable_; }
+  void SetTipTextColour(const std::string& tint) override { tipText_ = LookUpTint(tint); }
+  void SetTipBackColour(const std::string& tint) override { tipBack_ = LookUpTint(tint); }
+  void SetTipFont(const std::string& font) override;
+  void SetCursor(const std::string& name) override;
+  void SendMenuLine(const std::string& block, const std::string& frame) override;
+  int PageOffsetX() const override { return offsetX_; }
+  int PageOffsetY() const override { return offsetY_; }
+  int MouseX() const override;
+  int MouseY() const override;
+
+  // The exit config's name while its cvar is not 0 (clearing nothing); empty otherwise.
+  std::string ExitConfig() const;
+  bool IsNoPush() const { return noPush_; }
+  bool IsFragile() const { return fragile_; }
+  engine::Colour TipTextColour() const { return tipText_; }
+  engine::Colour TipBackColour() const { return tipBack_; }
+  int TipFont() const { return tipFont_; }
+  int CursorShader() const { return cursorShader_; }
+  const std::string& ConfigName() const { return configName_; }
+
+  void BuildFocusList();
+  // Steps the focus (backwards while shift is held) and returns the control.
+  Control* NextFocus();
+  void MoveCursorToFocus();
+  // Scrolls the top block of every frame (mouse wheel).
+  void Scroll(float amount);
+  void StartDrag();
+
+ private:
+  MenuSystem* owner_;
+  std::string configName_;
+  engine::CvarRecord* exitCvar_ = nullptr;
+  std::string exitConfig_;
+  engine::Colour tipText_ = 0xff000000u;
+  engine::Colour tipBack_ = 0xff4ea48au;
+  int tipFont_ = 0;
+  int cursorShader_ = 0;
+  CursorDefinition cursor_;
+  bool draggable_ = false;
+  bool noPush_ = false;
+  bool inputEnabled_ = true;
+  bool fragile_ = false;
+  int dragX_ = 0;
+  int dragY_ = 0;
+  int offsetX_ = 0;
+  int offsetY_ = 0;
+  int focusIndex_ = -1;
+  bool focusBuilt_ = false;
+  std::vector<Control*> focusList_;
+};
+
+}  // namespace menus

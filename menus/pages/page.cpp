@@ -1,0 +1,154 @@
+#include "menus/pages/page.h"
+
+#include "menus/controls/control.h"
+#include "menus/core/engine.h"
+#include "menus/pages/frame.h"
+#include "menus/pages/hud_system.h"
+#include "menus/pages/stm.h"
+
+namespace menus {
+
+Page::Page(std::string name) : name_(std::move(name)) {
+  screenWidth = static_cast<std::uint16_t>(engine::ScreenWidth());
+  screenHeight = static_cast<std::uint16_t>(engine::ScreenHeight());
+  Frame& frame = AddFrame("default");
+  screenWidth = frame.width;
+  screenHeight = frame.height;
+}
+
+Page::~Page() {
+  hover = nullptr;
+  frames_.clear();
+}
+
+Frame* Page::FindFrame(std::string_view name) {
+  for (const auto& frame : frames_) {
+    if (frame->name == name) {
+      return frame.get();
+    }
+  }
+  return nullptr;
+}
+
+Frame& Page::AddFrame(std::string name) {
+  frames_.push_back(std::make_unique<Frame>(*this, std::move(name)));
+  return *frames_.back();
+}
+
+void Page::Activate() {
+  RefreshFrames();
+}
+
+void Page::RefreshFrames() {
+  for (const auto& frame : frames_) {
+    frame->Refresh();
+  }
+}
+
+void Page::Reload() {
+  hover = nullptr;
+  for (const auto& frame : frames_) {
+    if (Stm* top = frame->Top()) {
+      frame->contentName = top->Name();
+      frame->stack.pop_back();
+      frame->Push(0.0f);
+    }
+  }
+}
+
+bool Page::CreateInFrame(const std::string& content, const std::string& frameName, float fadeTime) {
+  Page* owner = this;
+  Frame* frame = FindFrame(frameName);
+  while (frame == nullptr && !IsMenuPage() && owner->below != nullptr) {
+    owner = owner->below;
+    frame = owner->FindFrame(frameName);
+  }
+  if (frame == nullptr) {
+    engine::PrintDeveloper("Error : Cannot find frame \"%s\"\n", frameName.c_str());
+    return false;
+  }
+  frame->contentName = content;
+  if (!frame->Load(content, fadeTime)) {
+    engine::PrintDeveloper("Error : Could not create \"%s\"\n", content.c_str());
+    return false;
+  }
+  return owner->loaded;
+}
+
+Control* Page::ControlAt(int x, int y) {
+  for (const auto& frame : frames_) {
+    if (Stm* top = frame->Top()) {
+      if (Control* c = top->ControlAt(x - frame->x, y - frame->y)) {
+        return c;
+      }
+    }
+  }
+  return nullptr;
+}
+
+void Page::DrawFrames(bool handleMouse) {
+  for (const auto& frame : frames_) {
+    if (handleMouse) {
+      if (Stm* top = frame->Top()) {
+        top->HandleMouse(MouseX() - PageOffsetX() - frame->x, MouseY() - PageOffsetY() - frame->y);
+      }
+    }
+    frame->Draw();
+  }
+}
+
+HudPage::HudPage(std::string name, hud_system& owner) : Page(std::move(name)), owner_(&owner) {}
+
+void HudPage::Activate() {
+  if (cvar_ != nullptr) {
+    engine::CvarSet(cvar_->name, std::to_string(cvarValue_).c_str());
+  }
+  RefreshFrames();
+}
+
+void HudPage::Draw(bool /*isTop*/) {
+  if (below != nullptr && !CoversScreen()) {
+    below->Draw(false);
+  }
+  DrawFrames(false);
+}
+
+bool HudPage::RunPendingCommands() {
+  bool any = false;
+  for (const auto& frame : Frames()) {
+    for (const auto& block : frame->stack) {
+      any = block->SendEscapeCommand() || any;
+    }
+  }
+  return any;
+}
+
+void HudPage::BindCvar(const std::string& name, const std::string& value) {
+  cvar_ = engine::CvarGet(name.c_str(), "0", 0);
+  cvarValue_ = static_cast<std::int32_t>(LookUpTint(value));
+  engine::CvarSet(name.c_str(), std::to_string(cvarValue_).c_str());
+}
+
+float HudPage::TimeNow() const {
+  return static_cast<float>(engine::Milliseconds()) * 0.001f;
+}
+
+engine::Colour HudPage::LookUpTint(std::string_view name) const {
+  return owner_->tables.Tint(name);
+}
+float HudPage::LookUpConstFloat(std::string_view name) const {
+  return owner_->tables.ConstFloat(name);
+}
+int HudPage::LookUpConstInteger(std::string_view name) const {
+  return owner_->tables.ConstInteger(name);
+}
+float HudPage::FadeAlphaForFrame(std::string_view frame) const {
+  return owner_->FadeAlphaForFrame(frame);
+}
+
+bool HudPage::RemoveContent(const std::string& content, const std::string& frameName) {
+  Frame* frame = FindFrame(frameName);
+  return frame != nullptr && frame->Remove(content);
+}
+
+}  // namespace menus

@@ -1,0 +1,134 @@
+// A page: a menu page or a HUD, made of named frames. A page owns its frames,
+// a frame its blocks, a block its controls. Pages are stacked by their system,
+// which owns them; `below` is the next page down (not owned).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "menus/core/engine_api.h"
+
+namespace menus {
+
+class Control;
+struct Frame;
+class Stm;
+
+class Page {
+ public:
+  explicit Page(std::string name);
+  virtual ~Page();
+  Page(const Page&) = delete;
+  Page& operator=(const Page&) = delete;
+
+  virtual bool IsMenuPage() const { return false; }
+  virtual void KeyEvent(int /*key*/, bool /*release*/) {}
+  // The page became the top page again.
+  virtual void Activate();
+  virtual bool CoversScreen() const { return true; }
+  virtual void Draw(bool /*isTop*/) {}
+  // Sends what the blocks have pending (HUD escape commands); true if any.
+  virtual bool RunPendingCommands() { return false; }
+  virtual void BindCvar(const std::string& /*name*/, const std::string& /*value*/) {}
+  virtual float TimeNow() const { return 0.0f; }
+  virtual engine::Colour LookUpTint(std::string_view /*name*/) const { return 0xff000000u; }
+  virtual float LookUpConstFloat(std::string_view /*name*/) const { return 0.0f; }
+  virtual int LookUpConstInteger(std::string_view /*name*/) const { return 0; }
+  virtual float FadeAlphaForFrame(std::string_view /*frame*/) const { return 1.0f; }
+  virtual void Expire() {}
+  virtual bool IsExpired() const { return false; }
+  virtual void SetTopmost() {}
+  virtual bool IsTopmost() const { return false; }
+  // Header and script hooks; pages that have no such state ignore them.
+  virtual void SetConfigName(const std::string& /*name*/) {}
+  virtual void SetExitConfig(const std::string& /*name*/, engine::CvarRecord* /*cvar*/) {}
+  virtual void SetNoPush() {}
+  virtual void EnableInput() {}
+  virtual void DisableInput() {}
+  virtual bool InputEnabled() const { return false; }
+  virtual void SetFragile() {}
+  virtual void SetDraggable() {}
+  virtual bool IsDraggable() const { return false; }
+  virtual void SetTipTextColour(const std::string& /*tint*/) {}
+  virtual void SetTipBackColour(const std::string& /*tint*/) {}
+  virtual void SetTipFont(const std::string& /*font*/) {}
+  virtual void SetCursor(const std::string& /*name*/) {}
+  // A hot key fired: menu pages recheck their state.
+  virtual void AfterHotKey() {}
+  // Sends a "menu <block> <frame>" line (frame links); menu pages only.
+  virtual void SendMenuLine(const std::string& /*block*/, const std::string& /*frame*/) {}
+  virtual int PageOffsetX() const { return 0; }
+  virtual int PageOffsetY() const { return 0; }
+  virtual int MouseX() const { return 0; }
+  virtual int MouseY() const { return 0; }
+
+  const std::string& Name() const { return name_; }
+  Frame* FindFrame(std::string_view name);
+  Frame& DefaultFrame() { return *frames_.front(); }
+  // Adds a frame; the page keeps it for its whole life.
+  Frame& AddFrame(std::string name);
+  const std::vector<std::unique_ptr<Frame>>& Frames() const { return frames_; }
+  // Shows the block `content` in the frame `frame` of this page or (HUDs) of
+  // a page below it; the loaded flag of the page that has the frame.
+  bool CreateInFrame(const std::string& content, const std::string& frame, float fadeTime);
+  // Every frame refreshes its content.
+  void RefreshFrames();
+  // Every block of every frame re-reads its script.
+  void Reload();
+  // The block under a point of the page (frame-relative test).
+  Control* ControlAt(int x, int y);
+
+  Page* below = nullptr;
+  Control* hover = nullptr;
+  std::uint16_t screenWidth = 0;
+  std::uint16_t screenHeight = 0;
+  float scaleX = 1.0f;
+  float scaleY = 1.0f;
+  bool loaded = true;
+  bool covers = true;
+
+ protected:
+  void DrawFrames(bool handleMouse);
+
+ private:
+  std::string name_;
+  std::vector<std::unique_ptr<Frame>> frames_;
+};
+
+class hud_system;
+
+class HudPage : public Page {
+ public:
+  HudPage(std::string name, hud_system& owner);
+
+  void Activate() override;
+  bool CoversScreen() const override { return covers; }
+  void Draw(bool isTop) override;
+  bool RunPendingCommands() override;
+  void BindCvar(const std::string& name, const std::string& value) override;
+  float TimeNow() const override;
+  engine::Colour LookUpTint(std::string_view name) const override;
+  float LookUpConstFloat(std::string_view name) const override;
+  int LookUpConstInteger(std::string_view name) const override;
+  float FadeAlphaForFrame(std::string_view frame) const override;
+  void Expire() override { expired_ = true; }
+  bool IsExpired() const override { return expired_; }
+  void SetTopmost() override { topmost_ = true; }
+  bool IsTopmost() const override { return topmost_; }
+
+  // Drops the block `content` from the frame `frame`; true if it was there.
+  bool RemoveContent(const std::string& content, const std::string& frame);
+
+ private:
+  hud_system* owner_;
+  engine::CvarRecord* cvar_ = nullptr;
+  std::int32_t cvarValue_ = -1;
+  bool topmost_ = false;
+  bool expired_ = false;
+};
+
+}  // namespace menus

@@ -1,0 +1,249 @@
+#include "menus/pages/page_headers.h"
+
+#include <cmath>
+#include <string>
+
+#include "menus/core/engine.h"
+#include "menus/core/script_reader.h"
+#include "menus/pages/frame.h"
+#include "menus/pages/page.h"
+#include "menus/pages/stm.h"
+
+namespace menus {
+
+namespace {
+
+// The next word of a header; empty at the closing bracket (consumed).
+bool NextWord(ScriptReader& reader, std::string& word) {
+  if (reader.ReadArgs(1)) {
+    return false;
+  }
+  word = reader.Arg(0);
+  return true;
+}
+
+int Scaled(const Page& page, const std::string& text, float scale) {
+  return static_cast<int>(std::lround(page.LookUpConstFloat(text) * scale));
+}
+
+// "resize W H": the default frame becomes a window of that virtual size in
+// the middle of the screen, and its page can be dragged.
+bool Resize(Stm& stm, ScriptReader& reader) {
+  std::string w;
+  std::string h;
+  const bool complete = NextWord(reader, w) && NextWord(reader, h);
+  Frame& frame = stm.GetFrame();
+  Page& page = stm.GetPage();
+  if (frame.name != "default") {
+    if (complete) {
+      reader.ReportError(true, "Can only resize default frame");
+    }
+    return false;
+  }
+  if (!complete) {
+    return false;
+  }
+  const int width = Scaled(page, w, page.scaleX);
+  const int height = Scaled(page, h, page.scaleY);
+  frame.width = static_cast<std::uint16_t>(std::max(0, width));
+  frame.height = static_cast<std::uint16_t>(std::max(0, height));
+  frame.x = static_cast<std::int16_t>((page.screenWidth - frame.width) / 2);
+  frame.y = static_cast<std::int16_t>((page.screenHeight - frame.height) / 2);
+  stm.layout.Resize(frame.width, frame.height);
+  page.SetDraggable();
+  return true;
+}
+
+}  // namespace
+
+void ReadStmHeader(Stm& stm, ScriptReader& reader) {
+  Page& page = stm.GetPage();
+  std::string word;
+  while (NextWord(reader, word)) {
+    if (word == "nopush") {
+      page.SetNoPush();
+    } else if (word == "waitanim") {
+      page.DisableInput();
+    } else if (word == "window") {
+      page.covers = false;
+    } else if (word == "fragile") {
+      page.SetFragile();
+    } else if (word == "global") {
+      stm.global = true;
+    } else if (word == "command") {
+      if (!NextWord(reader, word)) {
+        return;
+      }
+      engine::ExecuteCommandText(0, engine::FormatTemp("%s\n", word.c_str()));
+    } else if (word == "resize") {
+      if (!Resize(stm, reader)) {
+        return;
+      }
+    } else if (word == "complete") {
+      if (!NextWord(reader, word)) {
+        return;
+      }
+      stm.completeCommand = word;
+    }
+  }
+}
+
+void ReadHudHeader(Stm& stm, ScriptReader& reader) {
+  Page& page = stm.GetPage();
+  std::string word;
+  while (NextWord(reader, word)) {
+    if (word == "resize") {
+      if (!Resize(stm, reader)) {
+        return;
+      }
+    } else if (word == "complete") {
+      if (!NextWord(reader, word)) {
+        return;
+      }
+      stm.completeCommand = word;
+    } else if (word == "window") {
+      page.covers = false;
+    } else if (word == "translucent") {
+      stm.translucent = true;
+    } else if (word == "topmost") {
+      page.SetTopmost();
+    } else if (word == "backfill") {
+      std::string name;
+      std::string value;
+      if (!NextWord(reader, name) || !NextWord(reader, value)) {
+        return;
+      }
+      page.BindCvar(name, value);
+    } else if (word == "escapable") {
+      if (!NextWord(reader, word)) {
+        return;
+      }
+      stm.escapeCommand = word;
+      stm.escapable = true;
+    }
+  }
+}
+
+// frame NAME WIDTH HEIGHT [words]: a frame of that virtual size (0: all that
+// the reference frame has) placed inside the reference frame ("in FRAME",
+// "default" when not given) at its top-left corner, or by "right", "bottom"
+// and "center". "inset N" keeps a margin inside it, "border TINT" draws a box
+// round it, "noborder" takes the box away and "show BLOCK" names its content.
+void ReadFrameStatement(Stm& stm, ScriptReader& reader) {
+  Page& page = stm.GetPage();
+  std::string name;
+  std::string w;
+  std::string h;
+  if (!NextWord(reader, name) || !NextWord(reader, w) || !NextWord(reader, h)) {
+    return;
+  }
+  if (name == "default") {
+    reader.ReportError(false, "Not allowed to alter default frame");
+    reader.SkipToControl();
+    return;
+  }
+  Frame* frame = page.FindFrame(name);
+  const bool isNew = frame == nullptr;
+  if (isNew) {
+    frame = &page.AddFrame(name);
+  }
+  frame->referenceName = "default";
+  bool right = false;
+  bool bottom = false;
+  bool center = false;
+  std::string word;
+  while (NextWord(reader, word)) {
+    std::string value;
+    if (word == "right") {
+      right = true;
+    } else if (word == "bottom") {
+      bottom = true;
+    } else if (word == "center") {
+      center = true;
+    } else if (word == "noborder") {
+      frame->decoration.reset();
+    } else if ((word == "in" || word == "inset" || word == "border" || word == "show")) {
+      if (!NextWord(reader, value)) {
+        break;
+      }
+      if (word == "in") {
+        frame->referenceName = value.empty() ? "default" : value;
+      } else if (word == "inset") {
+        frame->inset = Scaled(page, value, page.scaleX);
+      } else if (word == "border") {
+        frame->decoration = FrameBorder{page.LookUpTint(value)};
+      } else {
+        frame->contentName = value;
+      }
+    }
+  }
+  if (isNew) {
+    const Frame* ref = page.FindFrame(frame->referenceName);
+    if (ref == nullptr) {
+      reader.ReportError(false, "Could not find frame \"%s\"", frame->referenceName.c_str());
+      return;
+    }
+    const int width = w == "0" ? ref->width : Scaled(page, w, page.scaleX);
+    const int height = h == "0" ? ref->height : Scaled(page, h, page.scaleY);
+    frame->width = frame->baseWidth = static_cast<std::uint16_t>(std::max(0, width));
+    frame->height = frame->baseHeight = static_cast<std::uint16_t>(std::max(0, height));
+    int x = ref->x;
+    int y = ref->y;
+    if (center) {
+      x += (ref->width - width) / 2;
+      y += (ref->height - height) / 2;
+    }
+    if (right) {
+      x = ref->x + ref->width - width;
+    }
+    if (bottom) {
+      y = ref->y + ref->height - height;
+    }
+    frame->x = static_cast<std::int16_t>(x);
+    frame->y = static_cast<std::int16_t>(y);
+  }
+  if (!frame->Load(frame->contentName, 0.0f)) {
+    reader.ReportError(false, "Could not create \"%s\"", frame->contentName.c_str());
+    page.loaded = false;
+  }
+}
+
+void ReadDefaults(Stm& stm, ScriptReader& reader) {
+  Page& page = stm.GetPage();
+  std::string word;
+  while (NextWord(reader, word)) {
+    std::string value;
+    if (word == "border") {
+      stm.GetFrame().decoration = FrameBorder{stm.font.tint};
+    } else if (word == "noborder") {
+      stm.GetFrame().decoration.reset();
+    } else if (word == "tipfont" || word == "tipbtint" || word == "tiptint") {
+      if (!NextWord(reader, value)) {
+        return;
+      }
+      if (word == "tipfont") {
+        page.SetTipFont(value);
+      } else if (word == "tipbtint") {
+        page.SetTipBackColour(value);
+      } else {
+        page.SetTipTextColour(value);
+      }
+    } else {
+      reader.ReportError(true, "Unrecognised default parameter '%s'", word.c_str());
+      return;
+    }
+  }
+}
+
+// backdrop PICTURE: a picture stretched over the frame behind the content.
+void ReadBackdrop(Stm& stm, ScriptReader& reader) {
+  std::string word;
+  if (!NextWord(reader, word)) {
+    return;
+  }
+  stm.backdrop = engine::RegisterShader(word.c_str());
+  while (NextWord(reader, word)) {
+  }
+}
+
+}  // namespace menus

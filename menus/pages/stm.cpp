@@ -1,0 +1,256 @@
+#include "menus/pages/stm.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "menus/controls/control.h"
+#include "menus/core/command_queue.h"
+#include "menus/core/command_table.h"
+#include "menus/core/engine.h"
+#include "menus/core/module_state.h"
+#include "menus/core/script_reader.h"
+#include "menus/pages/frame.h"
+#include "menus/pages/page.h"
+
+namespace menus {
+
+namespace {
+
+engine::Colour WithAlpha(engine::Colour colour, float alpha) {
+  if (alpha >= 1.0f) {
+    return colour;
+  }
+  const float a = static_cast<float>(colour >> 24) * std::max(0.0f, alpha);
+  return (colour & 0x00ffffffu) | (static_cast<engine::Colour>(std::lround(a)) << 24);
+}
+
+}  // namespace
+
+Stm::Stm(Frame& frame, std::string name) : frame_(&frame), name_(std::move(name)) {}
+
+std::unique_ptr<Stm> Stm::Create(Frame& frame, const std::string& name) {
+  std::unique_ptr<Stm> stm(new Stm(frame, name));
+  if (!stm->Load()) {
+    return nullptr;
+  }
+  return stm;
+}
+
+Stm::~Stm() {
+  for (const CvarSetting& setting : exitSettings) {
+    engine::CvarSet(setting.cvar.c_str(), setting.value.c_str());
+  }
+  focused = nullptr;
+  hovered = nullptr;
+  controls.clear();
+}
+
+Page& Stm::GetPage() const {
+  return *frame_->page;
+}
+
+const DefineTables* Stm::Tables() const {
+  const ModuleState& m = Module();
+  if (GetPage().IsMenuPage()) {
+    return m.menu ? &m.menu->tables : nullptr;
+  }
+  return m.hud ? &m.hud->tables : nullptr;
+}
+
+bool Stm::Load() {
+  engine::PrintDeveloper("Creating STM %s...\n", name_.c_str());
+  textFont_ = engine::RegisterFont("small", 0, 1.0f);
+  font.font = static_cast<std::uint32_t>(textFont_);
+  wordPerCharacter_ = engine::WordPerCharacterMode();
+
+  ScriptReader reader;
+  reader.OpenScriptFile(name_, GetPage().IsMenuPage(), wordPerCharacter_);
+  if (reader.IsEmpty()) {
+    return false;
+  }
+  const Page& page = GetPage();
+  const int lineHeight = static_cast<int>(std::lround(engine::FontHeight(textFont_, page.scaleY)));
+  layout.Begin(frame_->width, frame_->height, frame_->inset, lineHeight);
+
+  bool runOpen = false;
+  while (reader.HasMore()) {
+    if (!reader.ReadArgs(1)) {
+      runOpen = true;
+      if (!reader.Arg(0).empty()) {
+        AddText(reader.Arg(0));
+      }
+      continue;
+    }
+    if (runOpen) {
+      layout.EndRun();
+      runOpen = false;
+    }
+    if (reader.HasMore()) {
+      reader.ReadArgs(1);
+      const std::string keyword = reader.Arg(0);
+      reader.SetCommand(keyword);
+      DispatchCommand(*this, reader);
+    }
+  }
+  layout.EndRun();
+  layout.Finish(&reader);
+
+  std::erase_if(controls, [](const std::unique_ptr<Control>& c) { return !c->Stays(); });
+  startTime = page.TimeNow();
+  if (autoScrollSpeed != 0.0f) {
+    timeout = -1.0f;
+  }
+  return true;
+}
+
+void Stm::AddText(const std::string& word) {
+  const Page& page = GetPage();
+  const int handle = font.Handle();
+  const int width =
+      static_cast<int>(std::lround(engine::StringWidth(word.c_str(), handle, page.scaleY)));
+  const int space = static_cast<int>(std::lround(engine::StringWidth(" ", handle, page.scaleY)));
+  layout.AddWord(word, width, space, font.font, font.tint);
+}
+
+void Stm::AddControl(std::unique_ptr<Control> control, ScriptReader* reader) {
+  control->box = layout.PlaceBox(control->FlowWidth(), control->FlowHeight(), reader);
+  if (focused == nullptr && control->TakesFocus()) {
+    focused = control.get();
+  }
+  controls.push_back(std::move(control));
+}
+
+void Stm::Key(int key, bool release) {
+  if (key == 141) {
+    waitForKey = false;
+  }
+  seenInput = true;
+  if (focused != nullptr) {
+    focused->Key(key, release);
+  }
+  if (hovered != nullptr && hovered != focused) {
+    hovered->Key(key, release);
+  }
+  if (release) {
+    return;
+  }
+  for (const PageHotKey& hot : hotKeys) {
+    if (hot.key != key && hot.key != 0) {
+      continue;
+    }
+    const std::string& command =
+        hot.cvar != nullptr && hot.cvar->value != 0.0f ? hot.command2 : hot.command;
+    Module().queue.Add(command + "\n", false);
+    GetPage().AfterHotKey();
+  }
+}
+
+void Stm::ReEntered() {
+  for (const CvarSetting& setting : enterSettings) {
+    engine::CvarSet(setting.cvar.c_str(), setting.value.c_str());
+  }
+  for (const auto& control : controls) {
+    control->PageEntered();
+  }
+}
+
+void Stm::CheckTimeout() {
+  const Page& page = GetPage();
+  if (timeout >= 0.0f && startTime + timeout < page.TimeNow()) {
+    expired = true;
+    if (!frameTimeout) {
+      GetPage().Expire();
+    }
+    timeout = -1.0f;
+    engine::PrintDeveloper("Timeout: %s\n", name_.c_str());
+  }
+}
+
+void Stm::UpdateAutoScroll() {
+  if (autoScrollSpeed == 0.0f || scrollComplete_) {
+    return;
+  }
+  const float elapsed = GetPage().TimeNow() - startTime;
+  scroll_ = static_cast<int>(elapsed * autoScrollSpeed * 10.0f);
+  // The scroll is complete once the whole content has moved out at the top.
+  if (scroll_ >= layout.ContentHeight()) {
+    scroll_ = layout.ContentHeight();
+    scrollComplete_ = true;
+    engine::PrintDeveloper("Complete: %s\n", name_.c_str());
+    if (autoScrollTimed && autoScrollCvar != nullptr) {
+      engine::CvarSet(autoScrollCvar->name, "1");
+    }
+    if (!completeCommand.empty()) {
+      engine::AddCommandText(completeCommand.c_str());
+      engine::AddCommandText("\n");
+    }
+  }
+}
+
+void Stm::Draw(float alpha) {
+  CheckTimeout();
+  UpdateAutoScroll();
+  for (PageLight& light : lights) {
+    engine::AddLight(light.origin, light.radius, light.handle);
+  }
+  const Page& page = GetPage();
+  const int ox = frame_->x + page.PageOffsetX();
+  const int oy = frame_->y + page.PageOffsetY() - scroll_;
+  const bool clip = scroll_ != 0 || layout.ContentHeight() > frame_->height;
+  if (clip) {
+    engine::SetClipRect(frame_->x + page.PageOffsetX(), frame_->y + page.PageOffsetY(),
+                        frame_->width, frame_->height, true);
+  }
+  if (backdrop != 0) {
+    engine::DrawPic(static_cast<float>(frame_->x + page.PageOffsetX()),
+                    static_cast<float>(frame_->y + page.PageOffsetY()),
+                    static_cast<float>(frame_->width), static_cast<float>(frame_->height),
+                    backdrop);
+  }
+  for (const TextPiece& piece : layout.Texts()) {
+    engine::DrawString(static_cast<float>(ox + piece.rect.x), static_cast<float>(oy + piece.rect.y),
+                       piece.text.c_str(), WithAlpha(piece.tint, alpha),
+                       static_cast<int>(piece.font & ~kFontStyleMask), page.scaleY);
+  }
+  for (const LayoutRect& rule : layout.Rules()) {
+    engine::DrawLine(ox + rule.x, oy + rule.y, ox + rule.x + rule.width, oy + rule.y, 1,
+                     WithAlpha(font.tint, alpha));
+  }
+  for (const auto& control : controls) {
+    if (control->box >= 0) {
+      const LayoutRect& r = layout.Boxes()[static_cast<std::size_t>(control->box)];
+      control->Draw(ox + r.x, oy + r.y, alpha);
+    }
+  }
+  if (clip) {
+    engine::SetClipRect(-1, -1, -1, -1, false);
+  }
+}
+
+Control* Stm::ControlAt(int x, int y) const {
+  for (const auto& control : controls) {
+    if (control->box >= 0 &&
+        layout.Boxes()[static_cast<std::size_t>(control->box)].Contains(x, y + scroll_)) {
+      return control.get();
+    }
+  }
+  return nullptr;
+}
+
+Control* Stm::HandleMouse(int x, int y) {
+  hovered = ControlAt(x, y);
+  return hovered;
+}
+
+bool Stm::SendEscapeCommand() const {
+  if (!escapable) {
+    return false;
+  }
+  if (!escapeCommand.empty()) {
+    engine::AddCommandText(escapeCommand.c_str());
+    engine::AddCommandText("\n");
+  }
+  return true;
+}
+
+}  // namespace menus

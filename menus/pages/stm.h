@@ -1,0 +1,110 @@
+// One block of a script shown in a frame: its text, controls, hot keys, cvar
+// settings, lights, timeout and auto-scroll. Built from "menus/<name>.rmf" on
+// a menu page and "huds/<name>.hud" on a HUD.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "menus/core/engine_api.h"
+#include "menus/pages/defines.h"
+#include "menus/pages/layout.h"
+
+namespace menus {
+
+class Control;
+struct Frame;
+class Page;
+class ScriptReader;
+
+struct PageHotKey {
+  int key = 0;  // 0: any key
+  engine::CvarRecord* cvar = nullptr;
+  std::string command;
+  std::string command2;
+};
+
+struct PageLight {
+  float origin[3] = {};
+  float radius = 0.0f;
+  int handle = 0;
+};
+
+struct CvarSetting {
+  std::string cvar;
+  std::string value;
+};
+
+class Stm {
+ public:
+  // Reads the block; null when it cannot be found or read.
+  static std::unique_ptr<Stm> Create(Frame& frame, const std::string& name);
+  ~Stm();
+  Stm(const Stm&) = delete;
+  Stm& operator=(const Stm&) = delete;
+
+  void Key(int key, bool release);
+  void ReEntered();
+  void CheckTimeout();
+  // Draws at the frame's position; `alpha` scales every colour's alpha.
+  void Draw(float alpha);
+  // Finds the control under a frame-relative point and makes it the hovered one.
+  Control* HandleMouse(int x, int y);
+  Control* ControlAt(int x, int y) const;
+  // Sends the escape command of an escapable HUD block; true if escapable.
+  bool SendEscapeCommand() const;
+
+  // Adds a control that read its block; placed now in the flow.
+  void AddControl(std::unique_ptr<Control> control, ScriptReader* reader);
+
+  Frame& GetFrame() const { return *frame_; }
+  Page& GetPage() const;
+  const std::string& Name() const { return name_; }
+  const DefineTables* Tables() const;
+
+  // What the command table fills.
+  std::vector<std::unique_ptr<Control>> controls;
+  std::vector<CvarSetting> enterSettings;
+  std::vector<CvarSetting> exitSettings;
+  std::vector<PageHotKey> hotKeys;
+  std::vector<PageLight> lights;
+  FontState font;
+  Layout layout;
+  float timeout = -1.0f;
+  bool frameTimeout = false;
+  bool expired = false;
+  float autoScrollSpeed = 0.0f;
+  bool autoScrollTimed = false;
+  engine::CvarRecord* autoScrollCvar = nullptr;
+  bool rebuildOnRefresh = false;
+  bool global = false;
+  bool translucent = false;
+  bool escapable = false;
+  bool waitForKey = false;
+  bool seenInput = false;
+  std::string escapeCommand;
+  std::string completeCommand;
+  int backdrop = 0;  // shader drawn over the frame before the content
+  Control* focused = nullptr;
+  Control* hovered = nullptr;
+  float startTime = 0.0f;
+
+  // Scroll offset of the content in pixels (auto-scroll).
+  int ScrollOffset() const { return scroll_; }
+
+ private:
+  Stm(Frame& frame, std::string name);
+  bool Load();
+  void AddText(const std::string& words);
+  void UpdateAutoScroll();
+
+  Frame* frame_;
+  std::string name_;
+  int textFont_ = 0;
+  bool wordPerCharacter_ = false;
+  int scroll_ = 0;
+  bool scrollComplete_ = false;
+};
+
+}  // namespace menus
