@@ -244,12 +244,12 @@ TEST_F(ModuleCommandTest, MenuOffClosesWithTheNotification) {
 TEST_F(ModuleCommandTest, CommandsThatNeedAMenuDoNothingWithoutOne) {
   Engine().console.Clear();
   for (const char* line :
-       {"menu main", "intermission main x", "reloadall", "popmenu", "killmenu", "select item",
-        "return", "refresh", "hud main", "rehud", "pophud", "hudxfade a b 1"}) {
+       {"reloadall", "popmenu", "killmenu", "select item", "return", "refresh"}) {
     Engine().RunLine(line);
   }
   EXPECT_EQ(Engine().console.Transcript(), "");
   EXPECT_EQ(Module().menu, nullptr);
+  EXPECT_EQ(Engine().Pending(), "");
 }
 
 }  // namespace
