@@ -29,7 +29,10 @@ std::string Join(const std::vector<std::string>& words, std::size_t from) {
 
 }  // namespace
 
-Engine::Engine(std::filesystem::path dataFolder) : files(std::move(dataFolder)), packages(files) {
+Engine::Engine(std::filesystem::path dataFolder)
+    : files(std::move(dataFolder)),
+      packages(files),
+      pictures([this](std::string_view path) { return files.Read(path); }) {
   current = this;
   FillImportTable(imports_, *this);
   RegisterBuiltins();

@@ -14,9 +14,12 @@
 #include "host/console.h"
 #include "host/cvar_store.h"
 #include "host/data_folder.h"
+#include "host/display_list.h"
+#include "host/fonts.h"
 #include "host/heap.h"
 #include "host/key_table.h"
 #include "host/name_registry.h"
+#include "host/pictures.h"
 #include "host/string_packages.h"
 #include "menus/core/engine_api.h"
 
@@ -78,6 +81,18 @@ class Engine {
   NameRegistry effects;
   std::vector<int> playedSounds;
   std::vector<int> playedEffects;
+  // Metrics and picture sizes behind the font and shader handles (the same
+  // handles as `fonts` and `shaders`: both count from 1 in registration order).
+  FontStore fontStore;
+  PictureStore pictures;
+  // Every draw call, one display list per frame (`BeginFrame` starts one).
+  FrameLog frames;
+  struct Light {
+    float origin[3];
+    float radius;
+    int handle;
+  };
+  std::vector<Light> lights;
   std::map<int, std::vector<std::string>> inventory;  // by category mask
 
   // Engine state the module reads or sets.

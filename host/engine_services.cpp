@@ -189,29 +189,60 @@ void PlayForceEffect(int effect) {
 
 // Resources with fixed metrics, so layouts are the same everywhere.
 int RegisterShader(const char* name, int /*flags*/) {
-  return E().shaders.Register(name != nullptr ? name : "");
+  const std::string_view n = name != nullptr ? name : "";
+  E().pictures.Register(n);
+  return E().shaders.Register(n);
 }
-void GetShaderSize(std::int16_t* width, std::int16_t* height, int /*shader*/) {
+void GetShaderSize(std::int16_t* width, std::int16_t* height, int shader) {
+  const PictureStore::Size size = E().pictures.SizeOf(shader);
   if (width != nullptr) {
-    *width = 0;
+    *width = static_cast<std::int16_t>(size.width);
   }
   if (height != nullptr) {
-    *height = 0;
+    *height = static_cast<std::int16_t>(size.height);
   }
 }
 int RegisterFont(const char* name, int /*flags*/, float /*scale*/) {
-  return E().fonts.Register(name != nullptr ? name : "");
+  const std::string_view n = name != nullptr ? name : "";
+  E().fontStore.Register(n);
+  return E().fonts.Register(n);
 }
-float FontHeight(int /*font*/, float scale) {
-  return 16.0f * scale;
+float FontHeight(int font, float scale) {
+  return E().fontStore.Height(font, scale);
 }
-float StringWidth(const char* text, int /*font*/, float scale) {
-  int characters = 0;
-  for (const char* p = text; p != nullptr && *p != '\0';) {
-    ReadUtf8Character(&p, nullptr);
-    ++characters;
+float StringWidth(const char* text, int font, float scale) {
+  return E().fontStore.Width(text != nullptr ? text : "", font, scale);
+}
+
+// Drawing: every call goes into the frame being drawn.
+void DrawString(float x, float y, const char* text, engine::Colour colour, int font, float scale,
+                int style) {
+  E().frames.Current().DrawString(x, y, text, colour, font, scale, style);
+}
+void DrawPic(float x, float y, float w, float h, int shader) {
+  E().frames.Current().DrawPic(x, y, w, h, shader);
+}
+void DrawShaderRect(float x, float y, float w, float h, engine::Colour colour, int shader) {
+  E().frames.Current().DrawShaderRect(x, y, w, h, colour, shader);
+}
+void DrawLine(int x1, int y1, int x2, int y2, int width, engine::Colour colour) {
+  E().frames.Current().DrawLine(x1, y1, x2, y2, width, colour);
+}
+void DrawBox(int x, int y, int w, int h, engine::Colour colour) {
+  E().frames.Current().DrawBox(x, y, w, h, colour);
+}
+void SetClipRect(int x, int y, int w, int h, int enable) {
+  E().frames.Current().SetClipRect(x, y, w, h, enable != 0);
+}
+void SetColor(const float* rgba) {
+  E().frames.Current().SetColor(rgba);
+}
+void AddLight(const float* origin, float radius, int handle) {
+  Engine::Light light{{0, 0, 0}, radius, handle};
+  if (origin != nullptr) {
+    std::copy(origin, origin + 3, light.origin);
   }
-  return 8.0f * static_cast<float>(characters) * scale;
+  E().lights.push_back(light);
 }
 float ClampFloat(float min, float max, float value) {
   return value < min ? min : (value > max ? max : value);
@@ -311,6 +342,14 @@ void FillImportTable(engine::ImportTable& t, Engine& engine) {
   t.Set(kFontHeight, FontHeight);
   t.Set(kStringWidth, StringWidth);
   t.Set(kClampFloat, ClampFloat);
+  t.Set(kDrawString, DrawString);
+  t.Set(kDrawPic, DrawPic);
+  t.Set(kDrawShaderRect, DrawShaderRect);
+  t.Set(kDrawLine, DrawLine);
+  t.Set(kDrawBox, DrawBox);
+  t.Set(kSetClipRect, SetClipRect);
+  t.Set(kSetColor, SetColor);
+  t.Set(kAddLight, AddLight);
   t.Set(kInventoryList, InventoryList);
   t.Set(kPrintInventoryList, PrintInventoryList);
   t.Set(kNotifyMenuState, NotifyMenuState);

@@ -118,9 +118,10 @@ TEST_F(ModuleApiTest, TintedRectanglesSkipTransparentAndBlank) {
   const int other = engine::RegisterShader("gfx/menus/backdrop");
   engine::DrawShaderRect(0, 0, 10, 10, 0x00ffffffu, other);
   engine::DrawShaderRect(0, 0, 10, 10, 0xff000000u, Module().blankShader);
-  EXPECT_EQ(Engine().StubCalls(engine::kDrawShaderRect.index), 0);
+  EXPECT_TRUE(Engine().frames.Last().Empty());
   engine::DrawShaderRect(0, 0, 10, 10, 0x01000000u, other);
-  EXPECT_EQ(Engine().StubCalls(engine::kDrawShaderRect.index), 1);
+  EXPECT_EQ(Engine().frames.Last().Of<host::ShaderRectCall>(),
+            (std::vector<host::ShaderRectCall>{{0, 0, 10, 10, 0x01000000u, other}}));
   exports_->Shutdown();
 }
 
