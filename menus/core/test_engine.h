@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/engine.h"
 #include "menus/core/module_api.h"
@@ -43,6 +44,35 @@ class EngineFixture : public ::testing::Test {
   std::filesystem::path root_;
   std::unique_ptr<host::Engine> engine_;
   engine::ModuleExports* exports_ = nullptr;
+};
+
+// The same, with the module started and shut down around each test.
+class ModuleFixture : public EngineFixture {
+ protected:
+  ModuleFixture() { exports_->Init(); }
+  ~ModuleFixture() override { exports_->Shutdown(); }
+  void Menu(const std::string& name, const std::string& body) {
+    Write("menus/" + name + ".rmf", "<stm>" + body + "</stm>");
+  }
+  void Hud(const std::string& name, const std::string& body) {
+    Write("huds/" + name + ".hud", "<hud>" + body + "</hud>");
+  }
+  // Draws one frame of menus and HUDs and returns its draw calls.
+  const host::DisplayList& DrawFrame() {
+    Engine().frames.BeginFrame();
+    exports_->DrawHuds();
+    exports_->DrawMenus();
+    return Engine().frames.Last();
+  }
+  std::vector<std::string> EventsStarting(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const std::string& event : engine_->Events()) {
+      if (event.rfind(prefix, 0) == 0) {
+        out.push_back(event.substr(prefix.size()));
+      }
+    }
+    return out;
+  }
 };
 
 }  // namespace menus
