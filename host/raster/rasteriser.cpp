@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "host/raster/canvas.h"
 #include "host/raster/png_file.h"
@@ -79,24 +80,35 @@ class Painter {
   }
 
   void operator()(const LineCall& c) {
-    const long long dx = std::llabs(static_cast<long long>(c.x2) - c.x1);
-    const long long dy = std::llabs(static_cast<long long>(c.y2) - c.y1);
-    const int width = std::clamp(c.width, 1, 256);
-    const bool alongX = dx >= dy;
+    // In 64 bits: the ends may lie anywhere in int range.
+    const long long dx = static_cast<long long>(c.x2) - c.x1;
+    const long long dy = static_cast<long long>(c.y2) - c.y1;
+    const bool alongX = std::llabs(dx) >= std::llabs(dy);
+    const long long steps = std::max(std::llabs(dx), std::llabs(dy));
+    const long long start = alongX ? c.x1 : c.y1;
+    const long long sign = (alongX ? dx : dy) < 0 ? -1 : 1;
+    const double minorStart = alongX ? c.y1 : c.x1;
+    const auto minorDelta = static_cast<double>(alongX ? dy : dx);
     // Thickness across the main direction: offsets -(w/2) .. w-1-(w/2).
+    const int width = std::clamp(c.width, 1, 256);
     const int before = width / 2;
-    const long long steps = std::max(dx, dy);
-    // Far beyond any screen: nothing of it could be seen that a shorter
-    // line would not show, and the loop must stay short.
-    if (steps > 4 * kMaxScreenSide) {
-      return;
-    }
-    for (long long i = 0; i <= steps; ++i) {
+    // Only the steps whose main coordinate lies in the clip, so a line of
+    // any length costs at most the clip's size.
+    const PixelRect& clip = canvas_.Clip();
+    const long long low = alongX ? clip.x0 : clip.y0;
+    const long long high = (alongX ? clip.x1 : clip.y1) - 1;
+    const long long first = std::max(0LL, sign > 0 ? low - start : start - high);
+    const long long last = std::min(steps, sign > 0 ? high - start : start - low);
+    for (long long i = first; i <= last; ++i) {
       const double t = steps == 0 ? 0.0 : static_cast<double>(i) / static_cast<double>(steps);
-      const int x = static_cast<int>(std::lround(c.x1 + t * (c.x2 - c.x1)));
-      const int y = static_cast<int>(std::lround(c.y1 + t * (c.y2 - c.y1)));
-      for (int k = -before; k < width - before; ++k) {
-        canvas_.Blend(alongX ? x : x + k, alongX ? y + k : y, c.colour);
+      const auto major = static_cast<int>(start + sign * i);
+      const long long minor = std::llround(minorStart + t * minorDelta);
+      for (long long k = minor - before; k < minor - before + width; ++k) {
+        if (k < std::numeric_limits<int>::min() || k > std::numeric_limits<int>::max()) {
+          continue;
+        }
+        const auto across = static_cast<int>(k);
+        canvas_.Blend(alongX ? major : across, alongX ? across : major, c.colour);
       }
     }
   }

@@ -259,7 +259,6 @@ TEST_F(RasteriserTest, NastyCoordinatesDrawNothingWrongAndDoNotCrash) {
   list.DrawShaderRect(-1e30f, 0, 2e30f, 1, kRed, 0);
   list.DrawBox(big, big, big, big, kRed);
   list.DrawBox(low, low, 10, 10, kRed);
-  list.DrawLine(low, low, big, big, big, kRed);
   list.DrawLine(low, 0, low + 5, 0, low, kRed);
   list.SetClipRect(big, big, big, big, true);
   list.DrawBox(0, 0, 10, 10, kRed);
@@ -268,6 +267,23 @@ TEST_F(RasteriserTest, NastyCoordinatesDrawNothingWrongAndDoNotCrash) {
   // Only the huge flat rectangle along the top row is visible.
   const PixelRect lit = Lit(image);
   EXPECT_EQ((std::array{lit.x0, lit.y0, lit.x1, lit.y1}), (std::array{0, 0, 64, 1}));
+}
+
+TEST_F(RasteriserTest, LinesFromFarAwayShowTheirVisiblePart) {
+  const int big = std::numeric_limits<int>::max();
+  const int low = std::numeric_limits<int>::min();
+  list.DrawLine(low, 10, big, 10, 1, kRed);      // across the whole screen
+  list.DrawLine(low, low, big, big, 1, kGreen);  // the diagonal through 0,0 ... 47,47
+  list.DrawLine(20, big, 20, -5, 2, kBlue);      // down the screen, 2 wide
+  const Image image = Draw();
+  EXPECT_EQ(image.At(0, 10), kRed);
+  EXPECT_EQ(image.At(63, 10), kRed);
+  EXPECT_EQ(image.At(0, 11), kBlack);
+  EXPECT_EQ(image.At(30, 30), kGreen);
+  EXPECT_EQ(image.At(31, 30), kBlack);
+  EXPECT_EQ(image.At(19, 0), kBlue);
+  EXPECT_EQ(image.At(20, 47), kBlue);
+  EXPECT_EQ(image.At(21, 47), kBlack);
 }
 
 TEST_F(RasteriserTest, RefusesSizesThatAreNoScreenAndUnwritablePaths) {
