@@ -1,0 +1,236 @@
+#include "menus/core/command_table.h"
+
+#include <gtest/gtest.h>
+
+#include "menus/controls/control.h"
+#include "menus/core/menu_system.h"
+#include "menus/core/module_state.h"
+#include "menus/core/test_engine.h"
+#include "menus/pages/frame.h"
+#include "menus/pages/menu_page.h"
+#include "menus/pages/stm.h"
+
+namespace menus {
+namespace {
+
+class CommandTableTest : public ModuleFixture {
+ protected:
+  // Opens a menu page built from `body`; its block.
+  Stm* Open(const std::string& body) {
+    Menu("page", body);
+    exports_->OpenMenu("page", nullptr, 0);
+    if (!Module().menu || Module().menu->Top() == nullptr) {
+      return nullptr;
+    }
+    return Module().menu->Top()->DefaultFrame().Top();
+  }
+  std::string ErrorLine(int line, const std::string& command, const std::string& message) {
+    return "^1" + std::to_string(line) + " : Command \"" + command + "\" : " + message + "\n";
+  }
+  bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+  }
+};
+
+TEST_F(CommandTableTest, UnknownKeywordIsReportedAndSkipped) {
+  Stm* stm = Open("<frobnicate a <b> c> <set after 1>");
+  ASSERT_NE(stm, nullptr);
+  EXPECT_TRUE(Contains(Developer(), ErrorLine(1, "frobnicate", "Unknown keyword")));
+  EXPECT_EQ(Engine().cvars.Text("after"), "1");
+}
+
+TEST_F(CommandTableTest, KeywordsMatchInAnyCase) {
+  Write("menus/part.rmf", "<set included yes>");
+  Open("<INCLUDE part><Set second 2>");
+  EXPECT_EQ(Engine().cvars.Text("included"), "yes");
+  EXPECT_EQ(Engine().cvars.Text("second"), "2");
+}
+
+TEST_F(CommandTableTest, ConditionalIncludes) {
+  Write("menus/yes.rmf", "<set picked yes>");
+  Write("menus/no.rmf", "<set picked no>");
+  struct Case {
+    const char* cvarText;
+    const char* body;
+    const char* picked;  // empty: nothing spliced
+  };
+  const Case cases[] = {
+      {"1", "<cinclude t yes>", "yes"},       {"a", "<cinclude t yes>", ""},
+      {"00", "<cinclude t yes>", "yes"},      {"", "<cinclude t yes>", ""},
+      {"abc", "<cninclude t yes>", "yes"},    {"1", "<cninclude t yes>", ""},
+      {"1", "<exinclude t yes no>", "yes"},   {"0", "<exinclude t yes no>", "no"},
+      {"YeS", "<einclude t yes yes>", "yes"}, {"nope", "<einclude t yes yes>", ""},
+  };
+  for (const Case& c : cases) {
+    Engine().cvars.Set("t", c.cvarText);
+    Engine().cvars.Set("picked", "");
+    exports_->CloseMenus(1);
+    Open(c.body);
+    EXPECT_EQ(Engine().cvars.Text("picked"), c.picked) << c.body << " with " << c.cvarText;
+  }
+}
+
+TEST_F(CommandTableTest, CvarIncludesSpliceTheCvarText) {
+  Engine().cvars.Set("src", "<set picked spliced>");
+  Engine().cvars.Set("other", "<set picked other>");
+  struct Case {
+    const char* test;
+    const char* body;
+    const char* picked;
+  };
+  const Case cases[] = {
+      {"0", "<includecvar src>", "spliced"},
+      {"1", "<cincludecvar t src>", "spliced"},
+      {"0", "<cincludecvar t src>", ""},
+      {"abc", "<cnincludecvar t src>", "spliced"},
+      {"1", "<exincludecvar t src other>", "spliced"},
+      {"0", "<exincludecvar t src other>", "other"},
+      {"Go", "<eincludecvar t go src>", "spliced"},
+      {"go", "<eincludecvar t stop src>", ""},
+  };
+  for (const Case& c : cases) {
+    Engine().cvars.Set("t", c.test);
+    Engine().cvars.Set("picked", "");
+    exports_->CloseMenus(1);
+    Open(c.body);
+    EXPECT_EQ(Engine().cvars.Text("picked"), c.picked) << c.body << " with " << c.test;
+  }
+}
+
+TEST_F(CommandTableTest, IncludesNestAndMissingOnesAreReported) {
+  Write("menus/outer.rmf", "<include inner><set outer 1>");
+  Write("menus/inner.rmf", "<set inner 1>");
+  Open("<include outer><include missing>");
+  EXPECT_EQ(Engine().cvars.Text("inner"), "1");
+  EXPECT_EQ(Engine().cvars.Text("outer"), "1");
+  EXPECT_TRUE(Contains(Developer(), "Unable to include missing"));
+}
+
+TEST_F(CommandTableTest, SelfIncludeEnds) {
+  Write("menus/self.rmf", "<stm><include self></stm>");
+  exports_->OpenMenu("self", nullptr, 0);
+  EXPECT_TRUE(Contains(Developer(), "Too much included text"));
+}
+
+TEST_F(CommandTableTest, SetAliasAndEmptyValues) {
+  Engine().cvars.Set("name", "old");
+  Open("<set name \"\"><set full \"a b\"><alias greet \"echo hi\">");
+  EXPECT_EQ(EventsStarting("cmd set name"), std::vector<std::string>{" "});
+  EXPECT_EQ(Engine().cvars.Text("name"), "");
+  EXPECT_EQ(Engine().cvars.Text("full"), "a b");
+  EXPECT_EQ(EventsStarting("cmd alias "), std::vector<std::string>{"greet echo hi"});
+  Engine().console.Clear();
+  Engine().RunLine("greet");
+  EXPECT_EQ(Printed(), "hi\n");
+}
+
+TEST_F(CommandTableTest, CbufQueuesWithForce) {
+  Open("<cbuf \"echo one;echo two\"><cbuf \"echo three\">");
+  EXPECT_EQ(Module().queue.Lines(),
+            (std::deque<std::string>{"echo one", "echo two", "echo three"}));
+}
+
+TEST_F(CommandTableTest, ConfigRunsAtOnceAndNamesAreChecked) {
+  Write("menus/setup.cfg", "set configured 1");
+  Write("evil.cfg", "set evil 1");
+  Open("<config setup><set after $configured><config ../evil><exitcfg leave ../evil>");
+  EXPECT_EQ(Engine().cvars.Text("configured"), "1");
+  EXPECT_EQ(Module().menu->Top()->ConfigName(), "setup");
+  EXPECT_EQ(Engine().cvars.Find("evil"), nullptr);
+  EXPECT_TRUE(Contains(Developer(), "Refused file name ../evil"));
+  const auto all = Engine().Events();
+  const auto configured = std::find(all.begin(), all.end(), "cmd set configured 1");
+  const auto after = std::find(all.begin(), all.end(), "cmd set after $configured");
+  EXPECT_LT(configured, after);
+}
+
+TEST_F(CommandTableTest, EnterAndExitSettings) {
+  Open("<enterset entered 1><exitset left 1>");
+  EXPECT_EQ(Engine().cvars.Text("entered"), "1");
+  EXPECT_EQ(Engine().cvars.Find("left"), nullptr);
+  Engine().cvars.Set("entered", "0");
+  exports_->OpenMenu("page", nullptr, 0);  // back to the same page: entered again
+  EXPECT_EQ(Engine().cvars.Text("entered"), "1");
+  EXPECT_EQ(Engine().cvars.Find("left"), nullptr);
+  exports_->CloseMenus(0);
+  EXPECT_EQ(Engine().cvars.Text("left"), "1");
+}
+
+TEST_F(CommandTableTest, HotKeys) {
+  Engine().keys.Bind(Engine().keys.NameToNumber("f5"), "quicksave");
+  Engine().keys.Bind(Engine().keys.NameToNumber("f6"), "quicksave");
+  Stm* stm = Open(
+      "<key any \"echo any\"><key ESCAPE \"echo esc\"><ikey quicksave \"echo saved\">"
+      "<ikey nothing \"echo never\"><ckey x mode \"echo off\" \"echo on\"><key nosuchkey x>");
+  ASSERT_NE(stm, nullptr);
+  ASSERT_EQ(stm->hotKeys.size(), 6u);
+  EXPECT_EQ(stm->hotKeys[0].key, 0);
+  EXPECT_EQ(stm->hotKeys[1].key, 27);
+  EXPECT_EQ(stm->hotKeys[2].key, Engine().keys.NameToNumber("f5"));
+  EXPECT_EQ(stm->hotKeys[3].key, Engine().keys.NameToNumber("f6"));
+  EXPECT_EQ(stm->hotKeys[4].key, 'x');
+  EXPECT_EQ(stm->hotKeys[4].command2, "echo on");
+  EXPECT_EQ(stm->hotKeys[5].key, -1);
+}
+
+TEST_F(CommandTableTest, HotKeysFireOnPressesOnly) {
+  Stm* stm = Open("<key any \"echo any\"><ckey y mode \"echo off\" \"echo on\">");
+  ASSERT_NE(stm, nullptr);
+  stm->Key('q', true);
+  EXPECT_TRUE(Module().queue.Empty());
+  stm->Key('q', false);
+  EXPECT_EQ(Module().queue.Lines(), (std::deque<std::string>{"echo any"}));
+  Module().queue.Clear();
+  Engine().cvars.Set("mode", "1");
+  stm->Key('y', false);
+  // The second hot key was dropped: a line was already waiting.
+  EXPECT_EQ(Module().queue.Lines(), (std::deque<std::string>{"echo any"}));
+  Module().queue.Clear();
+  stm->hotKeys.erase(stm->hotKeys.begin());
+  stm->Key('y', false);
+  EXPECT_EQ(Module().queue.Lines(), (std::deque<std::string>{"echo on"}));
+}
+
+TEST_F(CommandTableTest, TimersScrollTabsLightsAndComments) {
+  Stm* stm = Open(
+      "<timeout 2.5><autoscroll 3 fast timed scrolled other><tab 10 20.4 x>"
+      "<light 1 2 3 4 misc/glow><comment anything at all><set after 1>");
+  ASSERT_NE(stm, nullptr);
+  EXPECT_FLOAT_EQ(stm->autoScrollSpeed, 3.0f);
+  EXPECT_TRUE(stm->autoScrollTimed);
+  EXPECT_EQ(stm->autoScrollCvar, Engine().cvars.Find("scrolled"));
+  // With auto-scroll the block never times out.
+  EXPECT_FLOAT_EQ(stm->timeout, -1.0f);
+  EXPECT_EQ(stm->layout.TabStops(), (std::vector<int>{10, 20, 0}));
+  ASSERT_EQ(stm->lights.size(), 1u);
+  EXPECT_FLOAT_EQ(stm->lights[0].origin[2], 3.0f);
+  EXPECT_FLOAT_EQ(stm->lights[0].radius, 4.0f);
+  EXPECT_EQ(stm->lights[0].handle, Engine().shaders.Find("misc/glow"));
+  EXPECT_EQ(Engine().cvars.Text("after"), "1");
+}
+
+TEST_F(CommandTableTest, FrameTimeoutIsMarked) {
+  Stm* stm = Open("<frametimeout 1>");
+  ASSERT_NE(stm, nullptr);
+  EXPECT_TRUE(stm->frameTimeout);
+  EXPECT_FLOAT_EQ(stm->timeout, 1.0f);
+}
+
+TEST_F(CommandTableTest, MissingParametersArriveAsError) {
+  Open("<include>\n<einclude a b>");
+  EXPECT_TRUE(Contains(Developer(), "Unable to include >"));
+  EXPECT_TRUE(Contains(Developer(),
+                       ErrorLine(2, "einclude", "Unexpected control char (not enough params)")));
+}
+
+TEST_F(CommandTableTest, ControlKeywordsMakeControlsThatSkipTheirBlock) {
+  Stm* stm = Open("<text \"a\" regular><ctext x y><slider cvar s><blank><set after 1>");
+  ASSERT_NE(stm, nullptr);
+  ASSERT_EQ(stm->controls.size(), 4u);
+  EXPECT_EQ(stm->controls[0]->Kind(), ControlKind::kText);
+  EXPECT_EQ(stm->controls[2]->Kind(), ControlKind::kSlider);
+  EXPECT_EQ(Engine().cvars.Text("after"), "1");
+}
+
+}  // namespace
+}  // namespace menus
