@@ -1,6 +1,9 @@
 #!/bin/sh
 # Draws the sample menu art into sample/gfx/menus/. The pictures are
 # committed; run this again after changing it (needs ImageMagick's convert).
+# Shader names (below gfx/menus/): background, panel, button, button_hi,
+# slider_bar, slider_knob, check_off, check_on, scroll_up, scroll_down,
+# scroll_thumb, levelshot, cursor, hud/blank.
 set -eu
 cd "$(dirname "$0")/menus"
 mkdir -p hud
@@ -55,6 +58,38 @@ convert -size 16x24 xc:none \
   -fill none -stroke '#1a2430' -strokewidth 1 -draw 'roundrectangle 1,1 14,22 3,3' \
   -stroke '#30404e' -draw 'line 5,8 10,8 line 5,11 10,11 line 5,14 10,14' \
   PNG32:slider_knob.png
+
+# Check box, off and on: a recessed square, the "on" one with a lit tick.
+checkbox() {
+  convert -size 20x20 xc:none \
+    -fill '#05090d' -stroke '#5d7f99' -strokewidth 1 -draw 'roundrectangle 1,1 18,18 3,3' \
+    -stroke '#00000090' -draw 'line 3,3 16,3' "$@"
+}
+checkbox PNG32:check_off.png
+checkbox -fill none -stroke '#ffb040' -strokewidth 2.5 -draw 'polyline 5,10 8,14 15,5' \
+  PNG32:check_on.png
+
+# Scroll bar of a list: arrow buttons and a thumb.
+arrow() {
+  convert -size 16x16 xc:none \
+    -fill '#1a2836' -stroke '#5d7f99' -strokewidth 1 -draw 'roundrectangle 0,0 15,15 3,3' \
+    -fill '#c8dcec' -stroke none -draw "polygon $2" PNG32:"$1"
+}
+arrow scroll_up.png '4,10 8,5 12,10'
+arrow scroll_down.png '4,6 8,11 12,6'
+convert -size 16x32 xc:none \
+  \( -size 14x30 gradient:'#7a90a4'-'#34465a' \) -geometry +1+1 -compose over -composite \
+  -fill none -stroke '#1a2430' -strokewidth 1 -draw 'roundrectangle 1,1 14,30 3,3' \
+  -stroke '#c8dcec60' -draw 'line 5,13 10,13 line 5,16 10,16 line 5,19 10,19' \
+  PNG32:scroll_thumb.png
+
+# The picture of a saved game: a dusk over hills, as a level shot would be.
+convert -size 128x96 gradient:'#e08a4a'-'#1a2440' \
+  -fill '#3a2a30' -draw 'polygon 0,70 20,58 45,66 70,50 95,62 128,54 128,96 0,96' \
+  -fill '#161218' -draw 'polygon 0,82 30,74 60,80 90,70 128,78 128,96 0,96' \
+  -fill '#ffd9a0' -draw 'circle 92,40 92,47' \
+  -fill none -stroke '#5d7f99' -strokewidth 2 -draw 'rectangle 1,1 126,94' \
+  -quality 90 levelshot.jpg
 
 # Mouse cursor: a white arrow with a dark rim and a soft shadow.
 convert -size 32x32 xc:none \
