@@ -179,6 +179,27 @@ void PrintTo(const DisplayList& list, std::ostream* out) {
 void PrintTo(const DrawCall& call, std::ostream* out) {
   *out << Describe(call);
 }
+void PrintTo(const TextCall& call, std::ostream* out) {
+  *out << Describe(call);
+}
+void PrintTo(const PicCall& call, std::ostream* out) {
+  *out << Describe(call);
+}
+void PrintTo(const ShaderRectCall& call, std::ostream* out) {
+  *out << Describe(call);
+}
+void PrintTo(const BoxCall& call, std::ostream* out) {
+  *out << Describe(call);
+}
+void PrintTo(const LineCall& call, std::ostream* out) {
+  *out << Describe(call);
+}
+void PrintTo(const ClipCall& call, std::ostream* out) {
+  *out << Describe(call);
+}
+void PrintTo(const ColourCall& call, std::ostream* out) {
+  *out << Describe(call);
+}
 
 DisplayList& FrameLog::BeginFrame() {
   const DisplayList::State start =

@@ -165,6 +165,13 @@ class DisplayList {
 // Lets GoogleTest print a list (and a call) readably in failure messages.
 void PrintTo(const DisplayList& list, std::ostream* out);
 void PrintTo(const DrawCall& call, std::ostream* out);
+void PrintTo(const TextCall& call, std::ostream* out);
+void PrintTo(const PicCall& call, std::ostream* out);
+void PrintTo(const ShaderRectCall& call, std::ostream* out);
+void PrintTo(const BoxCall& call, std::ostream* out);
+void PrintTo(const LineCall& call, std::ostream* out);
+void PrintTo(const ClipCall& call, std::ostream* out);
+void PrintTo(const ColourCall& call, std::ostream* out);
 
 // The frames of a run. Each frame starts with the colour and clip state the
 // previous one left, as a real engine's state carries over.

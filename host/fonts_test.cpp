@@ -2,21 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include "host/raster/sample_files.h"
 
 namespace host {
 namespace {
-
-std::optional<std::string> ReadSample(std::string_view path) {
-  std::ifstream in(std::string(SAMPLE_DIR) + "/" + std::string(path), std::ios::binary);
-  if (!in) {
-    return std::nullopt;
-  }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 TEST(FontStoreTest, FixedMetricsByName) {
   struct Case {

@@ -3,24 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "host/raster/png_file.h"
 #include "host/raster/rasteriser.h"
+#include "host/raster/sample_files.h"
 
 namespace host {
 namespace {
-
-std::optional<std::string> ReadSample(std::string_view path) {
-  std::ifstream in(std::string(SAMPLE_DIR) + "/" + std::string(path), std::ios::binary);
-  if (!in) {
-    return std::nullopt;
-  }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 // An options page as the module draws one: art, a framed panel, centred
 // labels, buttons with one lit, a slider, a clipped list and a tip.

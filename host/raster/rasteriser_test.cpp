@@ -4,13 +4,12 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
-#include <sstream>
 
 #include "host/raster/canvas.h"
 #include "host/raster/png_file.h"
+#include "host/raster/sample_files.h"
 
 namespace host {
 namespace {
@@ -19,16 +18,6 @@ constexpr std::uint32_t kBlack = 0xff000000u;
 constexpr std::uint32_t kRed = 0xff0000ffu;
 constexpr std::uint32_t kGreen = 0xff00ff00u;
 constexpr std::uint32_t kBlue = 0xffff0000u;
-
-std::optional<std::string> ReadSample(std::string_view path) {
-  std::ifstream in(std::string(SAMPLE_DIR) + "/" + std::string(path), std::ios::binary);
-  if (!in) {
-    return std::nullopt;
-  }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 class RasteriserTest : public ::testing::Test {
  protected:
