@@ -1,0 +1,247 @@
+#include "menus/core/menu_system.h"
+
+#include <gtest/gtest.h>
+
+#include "menus/core/module_state.h"
+#include "menus/core/test_engine.h"
+#include "menus/pages/frame.h"
+#include "menus/pages/menu_page.h"
+#include "menus/pages/stm.h"
+
+namespace menus {
+namespace {
+
+class MenuSystemTest : public ModuleFixture {
+ protected:
+  MenuSystemTest() {
+    Menu("main", "Main <key m \"echo main key\">");
+    Menu("options", "Options");
+    Menu("confirm", "Sure?");
+    Menu("dialog", "<stm window>Dialog");
+  }
+  std::vector<std::string> Stack() const {
+    std::vector<std::string> names;
+    if (Module().menu) {
+      for (const auto& page : Module().menu->Pages()) {
+        names.push_back(page->Name());
+      }
+    }
+    return names;
+  }
+  int Sound(const char* name) { return Engine().sounds.Find(name); }
+  using Names = std::vector<std::string>;
+};
+
+TEST_F(MenuSystemTest, OpeningCreatesTheSystemPausesAndNotifies) {
+  Engine().console.Clear();
+  Engine().RunLine("menu MAIN");
+  ASSERT_NE(Module().menu, nullptr);
+  EXPECT_EQ(Stack(), Names{"main"});
+  EXPECT_EQ(Engine().cvars.Text("cl_paused"), "1");
+  EXPECT_EQ(Engine().inputCatchFlags & 2, 2);
+  EXPECT_FLOAT_EQ(Engine().cvars.Value("menu_mouse_x"), 320.0f);
+  EXPECT_FLOAT_EQ(Engine().cvars.Value("menu_mouse_y"), 240.0f);
+  EXPECT_EQ(EventsStarting("notify "), (Names{"82", "35 0", "80", "83"}));
+  EXPECT_EQ(Developer(),
+            "Creating menu main...\nmenu_system initialised...\nCreating STM main...\n"
+            "Overall menu creation time: 0 ms\n");
+  EXPECT_TRUE(Module().menu->ready);
+}
+
+TEST_F(MenuSystemTest, InGameOpeningAsksAboutSaving) {
+  Engine().connectionState = 8;
+  Engine().canSaveGame = true;
+  exports_->OpenMenu("main", nullptr, 0);
+  EXPECT_EQ(EventsStarting("notify "), (Names{"82", "35 0", "80", "93", "83"}));
+  EXPECT_EQ(Engine().cvars.Integer("menu_allowSave"), 1);
+}
+
+TEST_F(MenuSystemTest, BlockedMenusOnlyPlayTheInvalidSound) {
+  Engine().menusBlocked = true;
+  exports_->OpenMenu("main", nullptr, 0);
+  EXPECT_EQ(Module().menu, nullptr);
+  EXPECT_EQ(Engine().playedSounds, std::vector<int>{Sound("sound/misc/menus/invalid")});
+  EXPECT_TRUE(Engine().playedEffects.empty());
+}
+
+TEST_F(MenuSystemTest, ReopeningAPageInTheStackPopsBackToIt) {
+  for (const char* line : {"menu main", "menu options", "menu confirm", "menu Options"}) {
+    Engine().RunLine(line);
+  }
+  EXPECT_EQ(Stack(), (Names{"main", "options"}));
+}
+
+TEST_F(MenuSystemTest, PoppingTheLastPageClosesAndUnpauses) {
+  Engine().RunLine("menu main");
+  Engine().RunLine("menu options");
+  Engine().ExecuteNow("popmenu");
+  EXPECT_EQ(Stack(), Names{"main"});
+  Engine().ExecuteNow("popmenu");
+  EXPECT_EQ(Module().menu, nullptr);
+  EXPECT_EQ(Engine().Pending(), "pause off\n");
+  EXPECT_EQ(Engine().inputCatchFlags & 2, 0);
+  EXPECT_NE(Developer().find("Menu page popped...\nmenu_system deleted...\n"), std::string::npos);
+  EXPECT_EQ(EventsStarting("notify ").back(), "81");
+}
+
+TEST_F(MenuSystemTest, MissingMenuIsKilledAtOnce) {
+  Engine().console.Clear();
+  Engine().RunLine("menu nothing");
+  EXPECT_EQ(Module().menu, nullptr);
+  EXPECT_NE(Developer().find("Error : Could not create \"nothing\"\n"), std::string::npos);
+  EXPECT_NE(Developer().find("Menu page killed...\n"), std::string::npos);
+}
+
+TEST_F(MenuSystemTest, UnsafeMenuNamesLoadNothing) {
+  Write("evil.rmf", "<stm><set evil 1></stm>");
+  for (const char* line : {"menu ../evil", "menu \"a;b\"", "intermission /etc"}) {
+    Engine().console.Clear();
+    Engine().RunLine(line);
+    EXPECT_EQ(Module().menu, nullptr) << line;
+    EXPECT_NE(Printed().find("Usage: "), std::string::npos) << line;
+  }
+  EXPECT_EQ(Engine().cvars.Find("evil"), nullptr);
+}
+
+TEST_F(MenuSystemTest, ReturnAfterIntermissionIsRefused) {
+  Engine().RunLine("intermission main");
+  Engine().RunLine("return");
+  EXPECT_NE(Module().menu, nullptr);
+  EXPECT_EQ(Engine().playedSounds, std::vector<int>{Sound("sound/misc/menus/invalid")});
+  EXPECT_EQ(Engine().playedEffects, std::vector<int>{Engine().effects.Find("fffx/menus/invalid")});
+  Engine().RunLine("popmenu");
+  EXPECT_NE(Module().menu, nullptr);  // nothing but transient pages below
+  Engine().RunLine("menuoff");
+  Engine().RunLine("menu main");
+  Engine().RunLine("return");
+  EXPECT_EQ(Module().menu, nullptr);
+}
+
+TEST_F(MenuSystemTest, ExitConfigRunsInsteadOfLeaving) {
+  Write("menus/askfirst.cfg", "set asked 1");
+  Menu("editor", "<exitcfg dirty askfirst>");
+  Engine().RunLine("menu editor");
+  Engine().cvars.Set("dirty", "1");
+  Engine().RunLine("popmenu");
+  EXPECT_EQ(Engine().cvars.Text("asked"), "1");
+  EXPECT_EQ(Stack(), Names{"editor"});
+  Engine().RunLine("popmenu");  // the request was used once
+  EXPECT_EQ(Module().menu, nullptr);
+}
+
+TEST_F(MenuSystemTest, KillMenuAndMenuOff) {
+  Engine().RunLine("menu main");
+  Engine().RunLine("menu options");
+  Engine().RunLine("killmenu");
+  EXPECT_EQ(Stack(), Names{"main"});
+  Engine().RunLine("killmenu");
+  EXPECT_EQ(Module().menu, nullptr);
+}
+
+TEST_F(MenuSystemTest, WindowPagesAreNotFullScreen) {
+  Engine().RunLine("menu dialog");
+  EXPECT_EQ(exports_->IsFullScreenMenuUp(), 0);
+  char names[4][64] = {};
+  int count = 9;
+  EXPECT_EQ(exports_->ListFullScreenMenus(names, &count), 0);
+  EXPECT_EQ(count, 0);
+  Engine().RunLine("menuoff");
+  Engine().RunLine("intermission main");
+  Engine().RunLine("menu dialog");
+  EXPECT_EQ(exports_->IsFullScreenMenuUp(), 1);
+  EXPECT_EQ(exports_->ListFullScreenMenus(names, &count), 1);
+  EXPECT_EQ(count, 1);
+  EXPECT_STREQ(names[0], "main");
+}
+
+TEST_F(MenuSystemTest, WindowPageDrawsThePageBelow) {
+  Engine().RunLine("menu main");
+  Engine().RunLine("menu dialog");
+  const auto texts = DrawFrame().Texts();
+  EXPECT_EQ(texts, (Names{"Main", "Dialog"}));
+  Engine().RunLine("menu options");
+  EXPECT_EQ(DrawFrame().Texts(), Names{"Options"});
+}
+
+TEST_F(MenuSystemTest, QueuedCommandsRunOnePerFrame) {
+  Menu("q", "<cbuf \"echo one;echo two\">");
+  Engine().RunLine("menu q");
+  DrawFrame();
+  EXPECT_EQ(Engine().Pending(), "echo one\n");
+  DrawFrame();
+  EXPECT_EQ(Engine().Pending(), "echo one\necho two\n");
+}
+
+TEST_F(MenuSystemTest, KeysReachTheTopPage) {
+  Engine().RunLine("menu main");
+  EXPECT_EQ(exports_->KeyEvent('m', 0, 0), 1);
+  EXPECT_EQ(Module().queue.Lines(), std::deque<std::string>{"echo main key"});
+  Module().queue.Clear();
+  EXPECT_EQ(exports_->KeyEvent('m', 1, 0), 1);  // a release fires nothing
+  EXPECT_TRUE(Module().queue.Empty());
+  EXPECT_EQ(exports_->KeyEvent('m', 0, 1), 0);  // declined
+  EXPECT_EQ(exports_->KeyEvent(27, 0, 0), 1);   // escape pops
+  EXPECT_EQ(Module().menu, nullptr);
+}
+
+TEST_F(MenuSystemTest, ModifierThreeSwallowsKeysAndStepsTheCursor) {
+  Engine().RunLine("menu main");
+  Engine().keys.Records()[3].down = 1;
+  exports_->KeyEvent('m', 0, 0);
+  EXPECT_TRUE(Module().queue.Empty());
+  exports_->KeyEvent(171, 0, 0);  // down: accel 2
+  exports_->KeyEvent(171, 0, 0);  // 4
+  exports_->KeyEvent(173, 0, 0);  // right: 6
+  EXPECT_FLOAT_EQ(Engine().cvars.Value("menu_mouse_y"), 246.0f);
+  EXPECT_FLOAT_EQ(Engine().cvars.Value("menu_mouse_x"), 326.0f);
+  for (int i = 0; i < 5; ++i) {
+    exports_->KeyEvent(170, 0, 0);  // up, limited to the speed of 8
+  }
+  EXPECT_FLOAT_EQ(Engine().cvars.Value("menu_mouse_y"), 246.0f - 8.0f * 5);
+}
+
+TEST_F(MenuSystemTest, MouseStopsSixteenBeyondTheEdges) {
+  Engine().RunLine("menu main");
+  exports_->MouseMove(-1000, 5000);
+  EXPECT_FLOAT_EQ(Engine().cvars.Value("menu_mouse_x"), -16.0f);
+  EXPECT_FLOAT_EQ(Engine().cvars.Value("menu_mouse_y"), 496.0f);
+  exports_->MouseMove(5000, -5000);
+  EXPECT_FLOAT_EQ(Engine().cvars.Value("menu_mouse_x"), 656.0f);
+  EXPECT_FLOAT_EQ(Engine().cvars.Value("menu_mouse_y"), -16.0f);
+}
+
+TEST_F(MenuSystemTest, CursorIsDrawnAtTheMouse) {
+  Engine().RunLine("menu main");
+  exports_->MouseMove(10, 20);
+  const auto pics = DrawFrame().Of<host::PicCall>();
+  ASSERT_EQ(pics.size(), 1u);
+  EXPECT_EQ(pics[0].shader, Engine().shaders.Find("cursor/cursor"));
+  EXPECT_FLOAT_EQ(pics[0].x, 330.0f - 16.0f);
+  EXPECT_FLOAT_EQ(pics[0].y, 260.0f - 16.0f);
+}
+
+TEST_F(MenuSystemTest, TipTimeFollowsTheTipCvars) {
+  EXPECT_EQ(TipMilliseconds({"0123456789"}), 2500);
+  EXPECT_EQ(TipMilliseconds({std::string(40, 'x'), "ab"}), 40 * 75 + 250 + 2 * 75 + 250);
+}
+
+TEST_F(MenuSystemTest, MenuIntoAnotherFrameOfTheTopPage) {
+  Menu("split", "<frame side 200 480 right>Left");
+  Menu("detail", "Detail");
+  Engine().RunLine("menu split");
+  Engine().RunLine("menu detail side");
+  ASSERT_NE(Module().menu, nullptr);
+  EXPECT_EQ(Stack(), Names{"split"});
+  const Frame* side = Module().menu->Top()->FindFrame("side");
+  ASSERT_NE(side, nullptr);
+  ASSERT_NE(side->Top(), nullptr);
+  EXPECT_EQ(side->Top()->Name(), "detail");
+  EXPECT_EQ(side->x, 440);
+  const auto texts = DrawFrame().Of<host::TextCall>();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[1].text, "Detail");
+  EXPECT_FLOAT_EQ(texts[1].x, 440.0f);
+}
+
+}  // namespace
+}  // namespace menus
