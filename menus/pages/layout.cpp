@@ -77,7 +77,10 @@ void Layout::AddWord(const std::string& word, int width, int spaceWidth, std::ui
   }
   const bool joins =
       runOpen_ && !texts_.empty() && texts_.back().font == font && texts_.back().tint == tint;
-  const int needed = joins ? spaceWidth + width : width;
+  // Words of another run on the same line keep a space from the text before.
+  const bool afterText = !line_.empty() && line_.back().kind == LineItem::kText;
+  const int gap = joins || afterText ? spaceWidth : 0;
+  const int needed = gap + width;
   if (needed > FreeWidth() && !line_.empty()) {
     NewLine();
   }
@@ -88,6 +91,9 @@ void Layout::AddWord(const std::string& word, int width, int spaceWidth, std::ui
     piece.rect.width += spaceWidth + width;
     x_ += spaceWidth + width;
   } else {
+    if (!line_.empty() && line_.back().kind == LineItem::kText) {
+      x_ += spaceWidth;
+    }
     texts_.push_back({{x_, y_, width, lineHeight_}, word, font, tint});
     line_.push_back({LineItem::kText, texts_.size() - 1});
     x_ += width;

@@ -1,0 +1,99 @@
+#include "menus/pages/layout.h"
+
+#include <gtest/gtest.h>
+
+#include "menus/core/script_reader.h"
+#include "menus/core/test_engine.h"
+
+namespace menus {
+namespace {
+
+class LayoutTest : public EngineFixture {
+ protected:
+  LayoutTest() {
+    layout.Begin(100, 50, 0, 16);
+    reader.OpenScriptText("<x>", false);
+    reader.SetCommand("x");
+  }
+  void Words(std::initializer_list<const char*> words) {
+    for (const char* w : words) {
+      layout.AddWord(w, 8 * static_cast<int>(std::char_traits<char>::length(w)), 8, 1, 2);
+    }
+  }
+  Layout layout;
+  ScriptReader reader;
+};
+
+TEST_F(LayoutTest, WordsWrapWhenTheLineIsFull) {
+  Words({"aaaa", "bbbb", "cccc", "dd"});  // 32 + 8 + 32 = 72, + 8 + 32 > 100
+  layout.Finish(&reader);
+  ASSERT_EQ(layout.Texts().size(), 2u);
+  EXPECT_EQ(layout.Texts()[0].text, "aaaa bbbb");
+  EXPECT_EQ(layout.Texts()[1].text, "cccc dd");
+  EXPECT_EQ(layout.Texts()[1].rect.x, 0);
+  EXPECT_EQ(layout.Texts()[1].rect.y, 16);
+}
+
+TEST_F(LayoutTest, TextFlowsAroundAControlOnItsLine) {
+  const int box = layout.PlaceBox(60, 10, &reader);
+  Words({"abc", "defgh"});
+  EXPECT_EQ(layout.Boxes()[static_cast<std::size_t>(box)].x, 0);
+  ASSERT_EQ(layout.Texts().size(), 2u);
+  EXPECT_EQ(layout.Texts()[0].rect.x, 60);
+  EXPECT_EQ(layout.Texts()[1].rect.y, 16);
+}
+
+TEST_F(LayoutTest, AlignmentMovesFinishedLines) {
+  layout.SetAlign(Align::kCenter);
+  Words({"ab"});
+  layout.Break(1.0f);
+  layout.SetAlign(Align::kRight);
+  Words({"ab"});
+  layout.Finish(&reader);
+  EXPECT_EQ(layout.Texts()[0].rect.x, (100 - 16) / 2);
+  EXPECT_EQ(layout.Texts()[1].rect.x, 100 - 16);
+}
+
+TEST_F(LayoutTest, BreaksAndTabs) {
+  layout.Break(1.0f);  // an empty line still advances
+  layout.Break(0.5f);
+  layout.TabStops() = {40, 80};
+  layout.Tab();
+  Words({"x"});
+  EXPECT_EQ(layout.Texts()[0].rect.y, 24);
+  EXPECT_EQ(layout.Texts()[0].rect.x, 40);
+}
+
+TEST_F(LayoutTest, TheThreeMessages) {
+  layout.PlaceBox(0, 10, &reader);    // variable: the rest of the line
+  layout.PlaceBox(10, 10, &reader);   // after a variable one
+  layout.PlaceBox(200, 10, &reader);  // wider than the frame
+  for (int i = 0; i < 4; ++i) {
+    layout.PlaceBox(100, 20, &reader);
+  }
+  layout.Finish(&reader);  // taller than 50, but 100 wide holds a vbar
+  EXPECT_EQ(Developer(),
+            "^11 : Command \"x\" : No rects allowed after a variable one\n"
+            "^11 : Command \"x\" : Object too wide to place\n");
+  EXPECT_EQ(layout.Boxes()[0].width, 100);
+  EXPECT_EQ(layout.Boxes()[1].y, 16);  // a line is at least one text line tall
+  Engine().console.Clear();
+  Layout narrow;
+  narrow.Begin(20, 10, 0, 16);
+  narrow.PlaceBox(10, 30, &reader);
+  narrow.Finish(&reader);
+  EXPECT_EQ(Developer(), "^11 : Command \"x\" : Cleanup : Page too small to place vbar\n");
+}
+
+TEST_F(LayoutTest, InsetsKeepAMargin) {
+  layout.Begin(100, 50, 10, 16);
+  EXPECT_EQ(layout.TextWidth(), 80);
+  Words({"abcdefghij", "k"});  // 80 fills the line
+  EXPECT_EQ(layout.Texts()[0].rect.x, 10);
+  EXPECT_EQ(layout.Texts()[0].rect.y, 10);
+  EXPECT_EQ(layout.Texts()[1].rect.x, 10);
+  EXPECT_EQ(layout.Texts()[1].rect.y, 26);
+}
+
+}  // namespace
+}  // namespace menus

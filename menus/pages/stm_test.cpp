@@ -1,0 +1,152 @@
+#include "menus/pages/stm.h"
+
+#include <gtest/gtest.h>
+
+#include "menus/core/menu_system.h"
+#include "menus/core/module_state.h"
+#include "menus/core/test_engine.h"
+#include "menus/pages/frame.h"
+#include "menus/pages/menu_page.h"
+
+namespace menus {
+namespace {
+
+class StmTest : public ModuleFixture {
+ protected:
+  Stm* Open(const std::string& body) {
+    Menu("page", body);
+    exports_->OpenMenu("page", nullptr, 0);
+    if (!Module().menu || Module().menu->Top() == nullptr) {
+      return nullptr;
+    }
+    return Module().menu->Top()->DefaultFrame().Top();
+  }
+  int Count(const std::string& text, const std::string& part) const {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+      ++n;
+    }
+    return n;
+  }
+};
+
+TEST_F(StmTest, RunningTextIsDrawnInTheFontAndTint) {
+  Write("menus/defines.rmf", "<stm><tint gold 0xff00d7ff></stm>");
+  Open("Hello world <font type medium tint gold>Big text");
+  const auto texts = DrawFrame().Of<host::TextCall>();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, "Hello world");
+  EXPECT_EQ(texts[0].colour, 0xffffffffu);
+  EXPECT_EQ(texts[0].font, Engine().fonts.Find("small"));
+  EXPECT_FLOAT_EQ(texts[0].x, 0.0f);
+  EXPECT_EQ(texts[0].style, 1024);
+  EXPECT_EQ(texts[1].text, "Big text");
+  EXPECT_EQ(texts[1].colour, 0xff00d7ffu);
+  EXPECT_EQ(texts[1].font, Engine().fonts.Find("medium"));
+  // After "Hello world" (11 small cells) and a space of the new font.
+  EXPECT_FLOAT_EQ(texts[1].x, 8.0f * 11 + 10.0f);
+}
+
+TEST_F(StmTest, TextWrapsAtTheFrameWidthAndBreaksStartLines) {
+  Open(std::string(50, 'a') + " " + std::string(40, 'b') + "<br>c<hbr>d");
+  const auto texts = DrawFrame().Of<host::TextCall>();
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_FLOAT_EQ(texts[1].y, 16.0f);  // 50 + 1 + 40 characters are wider than 80
+  EXPECT_FLOAT_EQ(texts[2].y, 32.0f);
+  EXPECT_FLOAT_EQ(texts[3].y, 48.0f);
+}
+
+TEST_F(StmTest, ScreenScaleMeasuresTheText) {
+  Engine().screenWidth = 1280;
+  Engine().screenHeight = 960;
+  Open("ab cd");
+  const auto texts = DrawFrame().Of<host::TextCall>();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_FLOAT_EQ(texts[0].scale, 2.0f);
+  EXPECT_EQ(Module().menu->Top()->DefaultFrame().width, 1280);
+}
+
+TEST_F(StmTest, TimeoutExpiresOnce) {
+  Engine().milliseconds = 1000;
+  Stm* stm = Open("<timeout 2>");
+  ASSERT_NE(stm, nullptr);
+  Engine().milliseconds = 2900;
+  DrawFrame();
+  EXPECT_FALSE(stm->expired);
+  Engine().milliseconds = 3100;
+  DrawFrame();
+  DrawFrame();
+  EXPECT_TRUE(stm->expired);
+  EXPECT_FLOAT_EQ(stm->timeout, -1.0f);
+  EXPECT_EQ(Count(Developer(), "Timeout: page\n"), 1);
+}
+
+TEST_F(StmTest, AutoScrollMovesTheContentAndCompletes) {
+  Engine().milliseconds = 0;
+  Stm* stm = Open("<timeout 1><autoscroll 2 timed rolled><stm complete \"echo done\">Line");
+  ASSERT_NE(stm, nullptr);
+  Engine().milliseconds = 500;
+  const auto texts = DrawFrame().Of<host::TextCall>();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_FLOAT_EQ(texts[0].y, -10.0f);  // 0.5 s x 2 x 10 pixels
+  Engine().milliseconds = 5000;
+  DrawFrame();
+  DrawFrame();
+  EXPECT_EQ(Count(Developer(), "Complete: page\n"), 1);
+  EXPECT_EQ(Developer().find("Timeout:"), std::string::npos);
+  EXPECT_EQ(Engine().cvars.Text("rolled"), "1");
+  EXPECT_NE(Engine().Pending().find("echo done\n"), std::string::npos);
+}
+
+TEST_F(StmTest, EnterSettingsAgainOnReEntryExitSettingsOnceAtTheEnd) {
+  Stm* stm = Open("<enterset in 1><exitset out 1>");
+  ASSERT_NE(stm, nullptr);
+  Engine().cvars.Set("in", "0");
+  Engine().RunLine("refresh");
+  EXPECT_EQ(Engine().cvars.Text("in"), "1");
+  EXPECT_EQ(Engine().cvars.Find("out"), nullptr);
+  Engine().RunLine("menuoff");
+  EXPECT_EQ(Engine().cvars.Text("out"), "1");
+}
+
+TEST_F(StmTest, KeyOneFortyOneEndsTheWaitAndEveryKeyIsInput) {
+  Stm* stm = Open("text");
+  ASSERT_NE(stm, nullptr);
+  stm->waitForKey = true;
+  stm->Key(5, false);
+  EXPECT_TRUE(stm->waitForKey);
+  EXPECT_TRUE(stm->seenInput);
+  stm->Key(141, true);
+  EXPECT_FALSE(stm->waitForKey);
+}
+
+TEST_F(StmTest, LightsGoToTheEngineEveryDraw) {
+  Open("<light 1 2 3 40 glow>");
+  DrawFrame();
+  DrawFrame();
+  ASSERT_EQ(Engine().lights.size(), 2u);
+  EXPECT_FLOAT_EQ(Engine().lights[0].origin[1], 2.0f);
+  EXPECT_FLOAT_EQ(Engine().lights[0].radius, 40.0f);
+}
+
+TEST_F(StmTest, LoadingABlockAlreadyInTheFramePopsBackToIt) {
+  Menu("a", "A");
+  Menu("b", "B");
+  Engine().RunLine("menu a");
+  Engine().RunLine("menu b default");  // default frame: a new page
+  Engine().RunLine("menu a");
+  ASSERT_NE(Module().menu, nullptr);
+  EXPECT_EQ(Module().menu->Pages().size(), 1u);
+  Frame& frame = Module().menu->Top()->DefaultFrame();
+  EXPECT_TRUE(frame.Load("", 0.0f));
+  EXPECT_EQ(frame.stack.size(), 1u);
+  frame.contentName = "b";
+  EXPECT_TRUE(frame.Load("b", 0.0f));
+  EXPECT_EQ(frame.stack.size(), 2u);
+  EXPECT_TRUE(frame.Load("a", 0.0f));
+  EXPECT_EQ(frame.stack.size(), 1u);
+  EXPECT_EQ(frame.Top()->Name(), "a");
+}
+
+}  // namespace
+}  // namespace menus
