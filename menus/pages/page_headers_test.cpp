@@ -1,0 +1,143 @@
+#include "menus/pages/page_headers.h"
+
+#include <gtest/gtest.h>
+
+#include "menus/core/menu_system.h"
+#include "menus/core/module_state.h"
+#include "menus/core/test_engine.h"
+#include "menus/pages/frame.h"
+#include "menus/pages/menu_page.h"
+#include "menus/pages/stm.h"
+
+namespace menus {
+namespace {
+
+class PageHeadersTest : public ModuleFixture {
+ protected:
+  MenuPage* Open(const std::string& body) {
+    Menu("page", body);
+    exports_->OpenMenu("page", nullptr, 0);
+    return Module().menu ? Module().menu->Top() : nullptr;
+  }
+  bool Has(const std::string& part) const { return Developer().find(part) != std::string::npos; }
+};
+
+TEST_F(PageHeadersTest, StmHeaderWords) {
+  MenuPage* page = Open("<stm nopush waitanim fragile global command \"set ran 1\" whatever>");
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->IsNoPush());
+  EXPECT_FALSE(page->InputEnabled());
+  EXPECT_TRUE(page->IsFragile());
+  EXPECT_TRUE(page->DefaultFrame().Top()->global);
+  EXPECT_EQ(Engine().cvars.Text("ran"), "1");
+}
+
+TEST_F(PageHeadersTest, ResizeMakesADraggableWindowOfTheDefaultFrame) {
+  MenuPage* page = Open("<stm resize 320 240>Hi");
+  ASSERT_NE(page, nullptr);
+  const Frame& frame = page->DefaultFrame();
+  EXPECT_EQ(frame.width, 320);
+  EXPECT_EQ(frame.height, 240);
+  EXPECT_EQ(frame.x, 160);
+  EXPECT_EQ(frame.y, 120);
+  EXPECT_TRUE(page->IsDraggable());
+  const auto texts = DrawFrame().Of<host::TextCall>();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_FLOAT_EQ(texts[0].x, 160.0f);
+}
+
+TEST_F(PageHeadersTest, DraggingMovesTheWindow) {
+  MenuPage* page = Open("<stm resize 320 240>Hi");
+  ASSERT_NE(page, nullptr);
+  exports_->KeyEvent(142, 0, 0);
+  exports_->MouseMove(30, 10);
+  DrawFrame();
+  exports_->KeyEvent(142, 1, 0);
+  exports_->MouseMove(100, 100);
+  const auto texts = DrawFrame().Of<host::TextCall>();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_FLOAT_EQ(texts[0].x, 190.0f);
+  EXPECT_FLOAT_EQ(texts[0].y, 130.0f);
+}
+
+TEST_F(PageHeadersTest, ResizeOnlyForTheDefaultFrame) {
+  Menu("side", "<stm resize 10 10><set after 1>");
+  MenuPage* page = Open("<frame box 100 100 show side>");
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(Has("Command \"stm\" : Can only resize default frame"));
+  EXPECT_EQ(page->FindFrame("box")->width, 100);
+  EXPECT_FALSE(page->IsDraggable());
+  EXPECT_EQ(Engine().cvars.Text("after"), "1");
+}
+
+TEST_F(PageHeadersTest, FrameStatements) {
+  Menu("inner", "Inner");
+  MenuPage* page = Open(
+      "<frame left 200 0 inset 8 border 0xff00ff00 show inner>"
+      "<frame nested 100 50 in left right bottom>"
+      "<frame left 1 1 noborder>");
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->Frames().size(), 3u);
+  const Frame* left = page->FindFrame("left");
+  EXPECT_EQ(left->width, 200);
+  EXPECT_EQ(left->height, 480);
+  EXPECT_EQ(left->inset, 8);
+  EXPECT_FALSE(left->decoration.has_value());  // the second statement took it away
+  ASSERT_NE(left->Top(), nullptr);
+  EXPECT_EQ(left->stack.size(), 1u);  // loaded once: the second found it there
+  const Frame* nested = page->FindFrame("nested");
+  EXPECT_EQ(nested->x, 100);
+  EXPECT_EQ(nested->y, 430);
+  const auto texts = DrawFrame().Of<host::TextCall>();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_FLOAT_EQ(texts[0].x, 8.0f);
+  EXPECT_FLOAT_EQ(texts[0].y, 8.0f);
+}
+
+TEST_F(PageHeadersTest, FrameBorderIsDrawnOverTheContent) {
+  Menu("inner", "Inner");
+  Open("<frame box 100 40 center border 0xff00ff00 show inner>");
+  const auto& list = DrawFrame();
+  const auto boxes = list.Of<host::BoxCall>();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], (host::BoxCall{270, 220, 100, 40, 0xff00ff00u}));
+}
+
+TEST_F(PageHeadersTest, FrameStatementErrors) {
+  MenuPage* page = Open("<frame default 1 1><frame lost 10 10 in nowhere><set after 1>");
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(Has("Command \"frame\" : Not allowed to alter default frame"));
+  EXPECT_TRUE(Has("Command \"frame\" : Could not find frame \"nowhere\""));
+  EXPECT_TRUE(page->loaded);
+  EXPECT_NE(page->FindFrame("lost"), nullptr);
+  EXPECT_EQ(Engine().cvars.Text("after"), "1");
+  // A frame whose content cannot be built clears the page's loaded flag, and
+  // a page that did not load goes again.
+  exports_->CloseMenus(1);
+  EXPECT_EQ(Open("<frame bad 10 10 show missing><set later 1>"), nullptr);
+  EXPECT_TRUE(Has("Command \"frame\" : Could not create \"missing\""));
+  EXPECT_EQ(Engine().cvars.Text("later"), "1");
+}
+
+TEST_F(PageHeadersTest, Defaults) {
+  Write("menus/defines.rmf", "<stm><tint dark 0xff101010></stm>");
+  MenuPage* page = Open("<defaults tiptint dark tipbtint 0x80ffffff tipfont medium bogus x>");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->TipTextColour(), 0xff101010u);
+  EXPECT_EQ(page->TipBackColour(), 0x80ffffffu);
+  EXPECT_EQ(page->TipFont(), Engine().fonts.Find("medium"));
+  EXPECT_TRUE(Has("Command \"defaults\" : Unrecognised default parameter 'bogus'"));
+}
+
+TEST_F(PageHeadersTest, TipColoursStartAsDescribed) {
+  MenuPage* page = Open("x");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->TipTextColour(), 0xff000000u);
+  EXPECT_EQ(page->TipBackColour() & 0xff, 138u);
+  EXPECT_EQ((page->TipBackColour() >> 8) & 0xff, 164u);
+  EXPECT_EQ((page->TipBackColour() >> 16) & 0xff, 78u);
+  EXPECT_EQ(page->TipBackColour() >> 24, 255u);
+}
+
+}  // namespace
+}  // namespace menus
