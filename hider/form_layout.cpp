@@ -24,8 +24,8 @@ constexpr Shown kOther = Shown::kOtherDpiOnly;
 }  // namespace
 
 const std::array<ControlSpec, static_cast<std::size_t>(MainControl::kCount)> kMainControls = {{
-    Box(16, 74, 267, 236, 8, kKeep, k96),               // txtAbout
-    Box(16, 74, 267, 236, 8, kScale, kOther),           // txtAboutScroll
+    Box(16, 96, 267, 208, 8, kKeep, k96),               // txtAbout
+    Box(16, 96, 267, 208, 8, kScale, kOther),           // txtAboutScroll
     Box(16, 320, 267, 21, 8, DpiRule::kScaleNoHeight),  // cmbGamesList
     Box(20, 352, 259, 18, 8, kScale),                   // chkDynaScreenResMod
     Box(20, 373, 259, 18, 8, kScale),                   // chkShowWinCheck
@@ -40,8 +40,8 @@ const std::array<ControlSpec, static_cast<std::size_t>(MainControl::kCount)> kMa
 
 const std::array<ControlSpec, static_cast<std::size_t>(SettingsControl::kCount)> kSettingsControls =
     {{
-        Box(14, 10, 545, 42, 8, kKeep, k96),           // txtInstructions
-        Box(14, 10, 545, 42, 8, kScale, kOther),       // txtInstructionsScroll
+        Box(14, 10, 481, 42, 8, kKeep, k96),           // txtInstructions
+        Box(14, 10, 481, 42, 8, kScale, kOther),       // txtInstructionsScroll
         Box(20, 66, 84, 18, 9, kScale),                // lblHide
         Box(21, 67, 84, 18, 9, kScale),                // lblHideShadow
         Box(110, 62, 150, 22, 9, kScale),              // txtHideKeyz
@@ -52,7 +52,7 @@ const std::array<ControlSpec, static_cast<std::size_t>(SettingsControl::kCount)>
         Box(110, 94, 150, 22, 9, kScale),              // txtRestoreKeyz
         Box(262, 98, 16, 18, 9, kScale),               // lblPlus2
         Box(280, 94, 36, 22, 9, kScale),               // txtRestoreChar
-        Box(446, 78, 104, 30, 8, kScale),              // btnOkay
+        Box(352, 78, 104, 30, 8, kScale),              // btnOkay
         {0, 0, 8592, 2136, 0, kKeep, Shown::kAlways},  // lblMouseRegion
     }};
 

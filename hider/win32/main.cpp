@@ -1,21 +1,31 @@
 // tarnexmin: a tray program that hides a full-screen game and brings it back.
 #include <windows.h>
 
+#include <memory>
+
 #include "desktop/win32/win32_desktop.h"
+#include "hider/form_layout.h"
 #include "hider/subliminal_form.h"
 #include "hider/win32/icon_set.h"
+#include "hider/win32/resource_ids.h"
 #include "hider/win32/shell.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   using namespace hider;
+  desktop::Win32Desktop desktop;
+  const Dpi dpi{DpiX(desktop), DpiY(desktop)};
   win32::Shell shell;
+  shell.desktop = &desktop;
+  shell.main_skin = std::make_unique<win32::SkinnedForm>(instance, IDB_MAIN_SKIN, dpi);
+  shell.settings_skin = std::make_unique<win32::SkinnedForm>(instance, IDB_SETTINGS_SKIN, dpi);
   shell.taskbar_created = ::RegisterWindowMessageA("TaskbarCreated");
+  win32::RegisterDragArea(instance);
+  win32::RegisterCheckBox(instance);
   shell.subliminal = win32::CreateControlWindow(instance, &shell);
   shell.main = win32::CreateMainWindow(instance, shell.subliminal, &shell);
   shell.settings = win32::CreateSettingsWindow(instance, shell.subliminal, &shell);
   if (shell.subliminal == nullptr || shell.main == nullptr || shell.settings == nullptr) return 1;
 
-  desktop::Win32Desktop desktop;
   win32::IconSet icons(instance);
   const FormWindows windows{reinterpret_cast<desktop::Window>(shell.subliminal),
                             reinterpret_cast<desktop::Window>(shell.main),
@@ -27,8 +37,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     shell.ShowModel();
     MSG msg;
     while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageA(&msg);
+      // The main window's "Okay!" answers Enter and Escape, and Tab moves
+      // between its controls. The settings window takes every key itself.
+      if (!::IsDialogMessageA(shell.main, &msg)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+      }
       shell.ShowModel();
     }
     status = static_cast<int>(msg.wParam);

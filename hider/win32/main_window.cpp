@@ -1,6 +1,8 @@
-// frmMain as a plain window: the game choice, the three options and "Okay!".
+// frmMain: the about text, the game choice, the three options and "Okay!" on
+// its skin.
 #include <string>
 
+#include "hider/win32/control_ids.h"
 #include "hider/win32/resource_ids.h"
 #include "hider/win32/shell.h"
 
@@ -9,7 +11,6 @@ namespace hider::win32 {
 namespace {
 
 constexpr const char* kMainClass = "TarnexMinimizerMain";
-enum : int { kCombo = 10, kDyna, kHideOnStart, kStartOnBoot, kOkay };
 
 constexpr const char* kAbout =
     "Tarnex Minimizer is a small program that will allow you to minimize nearly any Tarn based "
@@ -21,57 +22,113 @@ constexpr const char* kAbout =
     "Happy Fragging!!\r\n"
     "-- the Tarnex Minimizer team";
 
-HWND Child(HWND parent, const char* cls, const char* text, DWORD style, int id, int x, int y, int w,
-           int h) {
-  HWND child = ::CreateWindowExA(
-      0, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-      reinterpret_cast<HINSTANCE>(::GetWindowLongPtrA(parent, GWLP_HINSTANCE)), nullptr);
-  ::SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)),
-                 TRUE);
-  return child;
+constexpr const char* kDynaCaption = "Dynamic Screen Resolution Modifier";
+constexpr const char* kHideCaption = "Hide this Window on Program Start-up";
+constexpr const char* kBootCaption = "Open this Program on Windows Boot-up";
+
+constexpr COLORREF kShadow = 0x404040;
+
+PlacedControl Place(const SkinnedForm& skin, MainControl control) {
+  return PlaceControl(Spec(control), skin.dpi());
+}
+
+HWND Add(HWND hwnd, SkinnedForm& skin, MainControl control, const char* window_class,
+         const char* text, DWORD style, bool bold = false, DWORD ex_style = 0) {
+  const PlacedControl placed = Place(skin, control);
+  return CreateChild(hwnd, window_class, text, style, ex_style, ControlId(control), placed,
+                     skin.Font(placed.font_size, bold));
 }
 
 void CreateControls(HWND hwnd, Shell& shell) {
-  Child(hwnd, "EDIT", kAbout, ES_MULTILINE | ES_READONLY | ES_CENTER | WS_VSCROLL, 0, 10, 10, 274,
-        250);
-  shell.combo = Child(hwnd, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, kCombo, 10,
-                      270, 274, 300);
+  SkinnedForm& skin = *shell.main_skin;
+  using enum MainControl;
+  constexpr DWORD kAboutStyle = ES_MULTILINE | ES_READONLY | ES_CENTER;
+  HWND about = Add(hwnd, skin, txtAbout, "EDIT", kAbout, kAboutStyle);
+  HWND about_scroll = Add(hwnd, skin, txtAboutScroll, "EDIT", kAbout, kAboutStyle | WS_VSCROLL);
+  for (HWND box : {about, about_scroll}) {
+    ::SendMessageA(box, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(6, 6));
+  }
+  shell.combo =
+      Add(hwnd, skin, cmbGamesList, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP);
   for (std::string_view entry : kGamesListEntries) {
     const std::string text(entry);
     ::SendMessageA(shell.combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
   }
-  shell.chk_dyna = Child(hwnd, "BUTTON", "Dynamic Screen Resolution Modifier",
-                         BS_3STATE | WS_TABSTOP, kDyna, 10, 305, 274, 22);
-  shell.chk_hide = Child(hwnd, "BUTTON", "Hide this Window on Program Start-up",
-                         BS_CHECKBOX | WS_TABSTOP, kHideOnStart, 10, 330, 274, 22);
-  shell.chk_boot = Child(hwnd, "BUTTON", "Open this Program on Windows Boot-up",
-                         BS_CHECKBOX | WS_TABSTOP, kStartOnBoot, 10, 355, 274, 22);
-  Child(hwnd, "BUTTON", "Okay!", BS_DEFPUSHBUTTON | WS_TABSTOP, kOkay, 97, 395, 100, 28);
+  // Taller than the list's own height: the drop-down part.
+  RECT r{};
+  ::GetWindowRect(shell.combo, &r);
+  ::SetWindowPos(shell.combo, nullptr, 0, 0, r.right - r.left, 300,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  shell.chk_dyna =
+      Add(hwnd, skin, chkDynaScreenResMod, kCheckBoxClass, kDynaCaption, BS_3STATE | WS_TABSTOP);
+  shell.chk_hide =
+      Add(hwnd, skin, chkShowWinCheck, kCheckBoxClass, kHideCaption, BS_CHECKBOX | WS_TABSTOP);
+  shell.chk_boot =
+      Add(hwnd, skin, chkRebootCheck, kCheckBoxClass, kBootCaption, BS_CHECKBOX | WS_TABSTOP);
+  Add(hwnd, skin, btnOkay, "BUTTON", "Okay!", BS_DEFPUSHBUTTON | WS_TABSTOP, true);
+  // Once the boxes are transparent, the shadows show through their gaps.
+  HWND shadows[3] = {Add(hwnd, skin, lblDynaScreenMod, "STATIC", kDynaCaption, SS_LEFT),
+                     Add(hwnd, skin, lblHideOnStartUp, "STATIC", kHideCaption, SS_LEFT),
+                     Add(hwnd, skin, lblOpenOnStartUp, "STATIC", kBootCaption, SS_LEFT)};
+  KeepAbove(shadows[0], shell.chk_dyna);
+  KeepAbove(shadows[1], shell.chk_hide);
+  KeepAbove(shadows[2], shell.chk_boot);
+  shell.actual_game = Add(hwnd, skin, txtActualGame, "EDIT", "", ES_READONLY | ES_AUTOHSCROLL);
+  HWND drag = CreateDragArea(hwnd, ControlId(lblMouseRegion), Place(skin, lblMouseRegion));
+  StackAtBottom({shadows[0], shadows[1], shadows[2], drag});
+}
+
+LRESULT ControlColour(Shell& shell, HDC dc, HWND control) {
+  SkinnedForm& skin = *shell.main_skin;
+  ControlLook look;
+  switch (MainControlOf(::GetDlgCtrlID(control))) {
+    case MainControl::txtAbout:
+    case MainControl::txtAboutScroll:
+      look.text = RGB(214, 224, 240);
+      look.back = RGB(20, 28, 44);
+      break;
+    case MainControl::chkDynaScreenResMod:
+    case MainControl::chkShowWinCheck:
+    case MainControl::chkRebootCheck:
+      look.text = RGB(255, 255, 255);
+      look.button_face = true;
+      break;
+    case MainControl::lblDynaScreenMod:
+    case MainControl::lblHideOnStartUp:
+    case MainControl::lblOpenOnStartUp:
+      look.text = kShadow;
+      look.transparent = true;
+      break;
+    default:
+      look.text = ::GetSysColor(COLOR_WINDOWTEXT);
+      look.back = ::GetSysColor(COLOR_WINDOW);
+      break;
+  }
+  return skin.Colour(dc, look);
 }
 
 void OnCommand(Shell& shell, int id, int code) {
   SubliminalForm& model = *shell.model;
   MainForm& form = model.frmMain;
-  switch (id) {
-    case kCombo:
+  if (id == IDOK || id == IDCANCEL || id == ControlId(MainControl::btnOkay)) {
+    model.HideMainForm();
+    return;
+  }
+  switch (MainControlOf(id)) {
+    case MainControl::cmbGamesList:
       if (code == CBN_SELCHANGE) {
         const auto index = ::SendMessageA(shell.combo, CB_GETCURSEL, 0, 0);
         form.cmbGamesList.SetListIndex(static_cast<int>(index));
       }
       return;
-    case kDyna:
+    case MainControl::chkDynaScreenResMod:
       form.chkDynaScreenResMod.SetValue(form.chkDynaScreenResMod.value() == 0 ? 1 : 0);
       return;
-    case kHideOnStart:
+    case MainControl::chkShowWinCheck:
       form.chkShowWinCheck.SetValue(form.chkShowWinCheck.value() == 0 ? 1 : 0);
       return;
-    case kStartOnBoot:
+    case MainControl::chkRebootCheck:
       form.chkRebootCheck.SetValue(form.chkRebootCheck.value() == 0 ? 1 : 0);
-      return;
-    case kOkay:
-    case IDCANCEL:
-      model.HideMainForm();
       return;
     default:
       return;
@@ -81,18 +138,24 @@ void OnCommand(Shell& shell, int id, int code) {
 LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) AttachShell(hwnd, lParam);
   Shell* shell = ShellOf(hwnd);
+  const bool live = shell != nullptr && shell->model != nullptr && !shell->model->done();
   switch (message) {
     case WM_CREATE:
       CreateControls(hwnd, *shell);
+      shell->main_skin->Shape(hwnd);
       return 0;
+    case WM_ERASEBKGND:
+      shell->main_skin->PaintBackground(reinterpret_cast<HDC>(wParam));
+      return 1;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+      return ControlColour(*shell, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_COMMAND:
-      if (shell->model != nullptr && !shell->model->done()) {
-        OnCommand(*shell, LOWORD(wParam), HIWORD(wParam));
-      }
+      if (live) OnCommand(*shell, LOWORD(wParam), HIWORD(wParam));
       return 0;
     case WM_CLOSE:
       // Closing only hides it, as "Okay!" does.
-      if (shell->model != nullptr && !shell->model->done()) shell->model->HideMainForm();
+      if (live) shell->model->HideMainForm();
       return 0;
     default:
       return ::DefWindowProcA(hwnd, message, wParam, lParam);
@@ -107,14 +170,13 @@ HWND CreateMainWindow(HINSTANCE instance, HWND owner, Shell* shell) {
   wc.hInstance = instance;
   wc.hIcon = ::LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROGRAM));
   wc.hCursor = ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   wc.lpszClassName = kMainClass;
   if (!::RegisterClassA(&wc)) return nullptr;
-  RECT r{0, 0, 299, 438};
-  ::AdjustWindowRectEx(&r, WS_CAPTION | WS_SYSMENU, FALSE, WS_EX_TOOLWINDOW);
+  const FormSize size = PlaceForm(kMainFormSpec, shell->main_skin->dpi());
+  const POINT at = CentredOnScreen(size.width, size.height);
   return ::CreateWindowExA(WS_EX_TOOLWINDOW, kMainClass, "Tarnex Minimizer Main",
-                           WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT, CW_USEDEFAULT, r.right - r.left,
-                           r.bottom - r.top, owner, nullptr, instance, shell);
+                           WS_POPUP | WS_CLIPSIBLINGS, at.x, at.y, size.width, size.height, owner,
+                           nullptr, instance, shell);
 }
 
 }  // namespace hider::win32

@@ -1,7 +1,8 @@
-// frmSettings as a plain window: the two key combinations and "Okay!". Its
-// window procedure is later replaced by the hotkey procedure, which passes
-// every other message on to this one.
+// frmSettings: the two key combinations and "Okay!" on its skin. Its window
+// procedure is later replaced by the hotkey procedure, which passes every
+// other message on to this one.
 #include "hider/settings_form.h"
+#include "hider/win32/control_ids.h"
 #include "hider/win32/resource_ids.h"
 #include "hider/win32/shell.h"
 
@@ -11,12 +12,24 @@ namespace {
 
 constexpr const char* kSettingsClass = "TarnexMinimizerSettings";
 constexpr const char* kEditProcProp = "hider.EditProc";
-enum : int { kField0 = 20, kOkay = 30 };
 
 constexpr const char* kInstructions =
     "Click on a text field and then press the key combination you want.  The primary text fields "
     "will only accept Control, Alt, and/or Shift and the secondary fields will accept characters "
     "from A - Z. Once finished, click 'Okay!'!";
+
+// The four capture fields in the order of Shell::fields.
+constexpr SettingsControl kFields[4] = {SettingsControl::txtHideKeyz, SettingsControl::txtHideChar,
+                                        SettingsControl::txtRestoreKeyz,
+                                        SettingsControl::txtRestoreChar};
+
+int FieldOf(HWND edit) {
+  const SettingsControl control = SettingsControlOf(::GetDlgCtrlID(edit));
+  for (int i = 0; i < 4; ++i) {
+    if (kFields[i] == control) return i;
+  }
+  return -1;
+}
 
 bool Held(int key) {
   return (::GetKeyState(key) & 0x8000) != 0;
@@ -26,7 +39,7 @@ bool Held(int key) {
 LRESULT CALLBACK FieldProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
   auto previous = reinterpret_cast<WNDPROC>(::GetPropA(edit, kEditProcProp));
   Shell* shell = ShellOf(::GetParent(edit));
-  const int field = ::GetDlgCtrlID(edit) - kField0;
+  const int field = FieldOf(edit);
   std::string* text = shell == nullptr ? nullptr : shell->FieldText(field);
   if (text != nullptr && shell->model != nullptr && !shell->model->done()) {
     switch (message) {
@@ -48,37 +61,72 @@ LRESULT CALLBACK FieldProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam
         break;
     }
   }
+  if (message == WM_NCDESTROY) ::RemovePropA(edit, kEditProcProp);
   return ::CallWindowProcA(previous, edit, message, wParam, lParam);
 }
 
-HWND Child(HWND parent, const char* cls, const char* text, DWORD style, int id, int x, int y, int w,
-           int h) {
-  HWND child = ::CreateWindowExA(
-      cls[0] == 'E' ? WS_EX_CLIENTEDGE : 0, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h,
-      parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-      reinterpret_cast<HINSTANCE>(::GetWindowLongPtrA(parent, GWLP_HINSTANCE)), nullptr);
-  ::SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)),
-                 TRUE);
-  return child;
+HWND Add(HWND hwnd, SkinnedForm& skin, SettingsControl control, const char* window_class,
+         const char* text, DWORD style, bool bold = false, DWORD ex_style = 0) {
+  const PlacedControl placed = PlaceControl(Spec(control), skin.dpi());
+  return CreateChild(hwnd, window_class, text, style, ex_style, ControlId(control), placed,
+                     skin.Font(placed.font_size, bold));
 }
 
 void CreateControls(HWND hwnd, Shell& shell) {
-  Child(hwnd, "EDIT", kInstructions, ES_MULTILINE | ES_READONLY | ES_CENTER, 0, 10, 8, 553, 54);
-  Child(hwnd, "STATIC", "To Hide:", SS_RIGHT, 0, 10, 74, 70, 20);
-  Child(hwnd, "STATIC", "+", SS_CENTER, 0, 236, 74, 20, 20);
-  Child(hwnd, "STATIC", "To Restore:", SS_RIGHT, 0, 10, 102, 70, 20);
-  Child(hwnd, "STATIC", "+", SS_CENTER, 0, 236, 102, 20, 20);
-  const int x[4] = {86, 260, 86, 260};
-  const int y[4] = {72, 72, 100, 100};
-  const int w[4] = {146, 40, 146, 40};
+  SkinnedForm& skin = *shell.settings_skin;
+  using enum SettingsControl;
+  constexpr DWORD kTextStyle = ES_MULTILINE | ES_READONLY | ES_CENTER;
+  Add(hwnd, skin, txtInstructions, "EDIT", kInstructions, kTextStyle);
+  Add(hwnd, skin, txtInstructionsScroll, "EDIT", kInstructions, kTextStyle | WS_VSCROLL);
+  const DWORD kLabel = SS_RIGHT | SS_NOPREFIX;
+  HWND hide = Add(hwnd, skin, lblHide, "STATIC", "To Hide:", kLabel, true);
+  HWND hide_shadow = Add(hwnd, skin, lblHideShadow, "STATIC", "To Hide:", kLabel, true);
+  HWND restore = Add(hwnd, skin, lblRstore, "STATIC", "To Restore:", kLabel, true);
+  HWND restore_shadow = Add(hwnd, skin, lblRestoreShadow, "STATIC", "To Restore:", kLabel, true);
+  Add(hwnd, skin, lblPlus1, "STATIC", "+", SS_CENTER, true);
+  Add(hwnd, skin, lblPlus2, "STATIC", "+", SS_CENTER, true);
   for (int i = 0; i < 4; ++i) {
-    HWND edit =
-        Child(hwnd, "EDIT", "", ES_READONLY | WS_TABSTOP, kField0 + i, x[i], y[i], w[i], 22);
+    HWND edit = Add(hwnd, skin, kFields[i], "EDIT", "", ES_READONLY | ES_CENTER | WS_TABSTOP, false,
+                    WS_EX_CLIENTEDGE);
     shell.fields[i] = edit;
     auto previous = ::SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FieldProc));
     ::SetPropA(edit, kEditProcProp, reinterpret_cast<HANDLE>(previous));
   }
-  Child(hwnd, "BUTTON", "Okay!", BS_DEFPUSHBUTTON | WS_TABSTOP, kOkay, 463, 84, 100, 28);
+  Add(hwnd, skin, btnOkay, "BUTTON", "Okay!", BS_DEFPUSHBUTTON | WS_TABSTOP, true);
+  HWND drag = CreateDragArea(hwnd, ControlId(lblMouseRegion),
+                             PlaceControl(Spec(lblMouseRegion), skin.dpi()));
+  KeepAbove(hide_shadow, hide);
+  KeepAbove(restore_shadow, restore);
+  StackAtBottom({hide_shadow, restore_shadow, drag});
+}
+
+LRESULT ControlColour(Shell& shell, HDC dc, HWND control) {
+  ControlLook look;
+  switch (SettingsControlOf(::GetDlgCtrlID(control))) {
+    case SettingsControl::txtInstructions:
+    case SettingsControl::txtInstructionsScroll:
+      look.text = RGB(214, 224, 240);
+      look.back = RGB(20, 28, 44);
+      break;
+    case SettingsControl::lblHide:
+    case SettingsControl::lblRstore:
+    case SettingsControl::lblPlus1:
+    case SettingsControl::lblPlus2:
+      look.text = RGB(255, 255, 255);
+      look.transparent = true;
+      break;
+    case SettingsControl::lblHideShadow:
+    case SettingsControl::lblRestoreShadow:
+      look.text = 0x404040;
+      look.transparent = true;
+      break;
+    default:
+      // The capture fields; the one taking keys stands out.
+      look.text = RGB(16, 24, 40);
+      look.back = ::GetFocus() == control ? RGB(255, 246, 214) : RGB(236, 241, 248);
+      break;
+  }
+  return shell.settings_skin->Colour(dc, look);
 }
 
 LRESULT CALLBACK SettingsProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -88,11 +136,27 @@ LRESULT CALLBACK SettingsProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
   switch (message) {
     case WM_CREATE:
       CreateControls(hwnd, *shell);
+      shell->settings_skin->Shape(hwnd);
       return 0;
-    case WM_COMMAND:
-      if (live && LOWORD(wParam) == kOkay) shell->model->SettingsOkay();
-      if (live && LOWORD(wParam) == IDCANCEL) shell->model->HideSettingsForm();
+    case WM_ERASEBKGND:
+      shell->settings_skin->PaintBackground(reinterpret_cast<HDC>(wParam));
+      return 1;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+      return ControlColour(*shell, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam);
+      const int code = HIWORD(wParam);
+      if (code == EN_SETFOCUS || code == EN_KILLFOCUS) {
+        ::InvalidateRect(reinterpret_cast<HWND>(lParam), nullptr, TRUE);
+        return 0;
+      }
+      if (live && (id == ControlId(SettingsControl::btnOkay) || id == IDOK)) {
+        shell->model->SettingsOkay();
+      }
+      if (live && id == IDCANCEL) shell->model->HideSettingsForm();
       return 0;
+    }
     case WM_CLOSE:
       if (live) shell->model->HideSettingsForm();
       return 0;
@@ -126,14 +190,13 @@ HWND CreateSettingsWindow(HINSTANCE instance, HWND owner, Shell* shell) {
   wc.hInstance = instance;
   wc.hIcon = ::LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROGRAM));
   wc.hCursor = ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   wc.lpszClassName = kSettingsClass;
   if (!::RegisterClassA(&wc)) return nullptr;
-  RECT r{0, 0, 573, 132};
-  ::AdjustWindowRectEx(&r, WS_CAPTION | WS_SYSMENU, FALSE, WS_EX_TOOLWINDOW);
+  const FormSize size = PlaceForm(kSettingsFormSpec, shell->settings_skin->dpi());
+  const POINT at = CentredOnScreen(size.width, size.height);
   return ::CreateWindowExA(WS_EX_TOOLWINDOW, kSettingsClass, "Tarnex Minimizer Settings",
-                           WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT, CW_USEDEFAULT, r.right - r.left,
-                           r.bottom - r.top, owner, nullptr, instance, shell);
+                           WS_POPUP | WS_CLIPSIBLINGS, at.x, at.y, size.width, size.height, owner,
+                           nullptr, instance, shell);
 }
 
 }  // namespace hider::win32

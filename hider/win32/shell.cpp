@@ -1,5 +1,7 @@
 #include "hider/win32/shell.h"
 
+#include "hider/win32/region.h"
+
 namespace hider::win32 {
 
 namespace {
@@ -9,6 +11,16 @@ int CheckState(int value) {
 }
 
 }  // namespace
+
+void Shell::MakeCheckBoxesTransparent() {
+  for (HWND box : {chk_dyna, chk_hide, chk_boot}) {
+    // The cut reads the box's pixels: they must be on the screen first.
+    ::UpdateWindow(box);
+    MakeControlTransparent(box, true);
+  }
+  // The shadows behind the captions show through the gaps now.
+  ::RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
 
 void Shell::ShowModel() {
   if (model == nullptr || model->done()) return;
@@ -33,12 +45,20 @@ void Shell::ShowModel() {
     shown_.start_on_boot = form.chkRebootCheck.value();
     ::SendMessageA(chk_boot, BM_SETCHECK, static_cast<WPARAM>(CheckState(shown_.start_on_boot)), 0);
   }
+  if (form.txtActualGame != shown_.actual_game) {
+    shown_.actual_game = form.txtActualGame;
+    ::SetWindowTextA(actual_game, shown_.actual_game.c_str());
+  }
   for (int i = 0; i < 4; ++i) {
     const std::string* text = FieldText(i);
     if (text != nullptr && *text != shown_.keys[i]) {
       shown_.keys[i] = *text;
       ::SetWindowTextA(fields[i], text->c_str());
     }
+  }
+  if (model->chkTransCheck == 1 && !shown_.transparent) {
+    shown_.transparent = true;
+    MakeCheckBoxesTransparent();
   }
 }
 

@@ -9,6 +9,12 @@
 //   winprobe post CAPTION|@CLASS MSG WPARAM LPARAM
 //   winprobe hotkey CAPTION|@CLASS ID
 //   winprobe clientpos CAPTION|@CLASS X Y   prints the screen point of a client point
+//   winprobe controls CAPTION|@CLASS   prints one line per child window:
+//                                   "id class visible|hidden left top width height
+//                                   vscroll|- region", the position in the
+//                                   parent's client area, region being the kind
+//                                   of window region (none, empty, simple, complex)
+//   winprobe windowpos CAPTION|@CLASS  prints "left top width height" of the window
 //   winprobe boxes                  prints "caption|text" per message box
 //   winprobe answer ok|yes|no|cancel [TEXT]   answers the first box (holding TEXT)
 //   winprobe holdkey MODS VK        registers a hotkey, as another program would,
@@ -131,8 +137,56 @@ int Answer(const char* button, const char* needle) {
   return 1;
 }
 
+// The kind of the window's region and the number of pixels in it: "none",
+// "empty", "simple:N" or "complex:N".
+std::string RegionKind(HWND hwnd) {
+  HRGN region = ::CreateRectRgn(0, 0, 0, 0);
+  const int kind = ::GetWindowRgn(hwnd, region);
+  long area = 0;
+  const DWORD size = ::GetRegionData(region, 0, nullptr);
+  std::vector<char> data(size);
+  if (size > 0 && ::GetRegionData(region, size, reinterpret_cast<RGNDATA*>(data.data())) != 0) {
+    const auto* header = reinterpret_cast<const RGNDATA*>(data.data());
+    const auto* rects = reinterpret_cast<const RECT*>(header->Buffer);
+    for (DWORD i = 0; i < header->rdh.nCount; ++i) {
+      area += (rects[i].right - rects[i].left) * (rects[i].bottom - rects[i].top);
+    }
+  }
+  ::DeleteObject(region);
+  switch (kind) {
+    case NULLREGION:
+      return "empty";
+    case SIMPLEREGION:
+      return "simple:" + std::to_string(area);
+    case COMPLEXREGION:
+      return "complex:" + std::to_string(area);
+    default:
+      return "none";
+  }
+}
+
+BOOL CALLBACK PrintChild(HWND hwnd, LPARAM param) {
+  const auto parent = reinterpret_cast<HWND>(param);
+  if (::GetParent(hwnd) != parent) return TRUE;  // grandchildren, such as a list's edit
+  char cls[64] = {};
+  ::GetClassNameA(hwnd, cls, sizeof cls);
+  RECT r{};
+  ::GetWindowRect(hwnd, &r);
+  POINT origin{r.left, r.top};
+  ::ScreenToClient(parent, &origin);
+  const LONG style = ::GetWindowLongA(hwnd, GWL_STYLE);
+  std::printf("%d %s %s %ld %ld %ld %ld %s %s\n", ::GetDlgCtrlID(hwnd), cls,
+              (style & WS_VISIBLE) != 0 ? "visible" : "hidden", origin.x, origin.y,
+              r.right - r.left, r.bottom - r.top, (style & WS_VSCROLL) != 0 ? "vscroll" : "-",
+              RegionKind(hwnd).c_str());
+  return TRUE;
+}
+
 int Usage() {
-  std::fprintf(stderr, "usage: winprobe open|state|close|post|hotkey|boxes|answer|mode|setmode\n");
+  std::fprintf(
+      stderr,
+      "usage: winprobe open|state|close|post|hotkey|clientpos|controls|windowpos|boxes|answer|"
+      "holdkey|mode|setmode\n");
   return 2;
 }
 
@@ -172,6 +226,19 @@ int main(int argc, char** argv) {
     POINT p{std::atoi(argv[3]), std::atoi(argv[4])};
     if (hwnd == nullptr || !::ClientToScreen(hwnd, &p)) return 1;
     std::printf("%ld %ld\n", p.x, p.y);
+    return 0;
+  }
+  if (command == "controls" && argc == 3) {
+    HWND hwnd = Find(argv[2]);
+    if (hwnd == nullptr) return 1;
+    ::EnumChildWindows(hwnd, PrintChild, reinterpret_cast<LPARAM>(hwnd));
+    return 0;
+  }
+  if (command == "windowpos" && argc == 3) {
+    HWND hwnd = Find(argv[2]);
+    RECT r{};
+    if (hwnd == nullptr || !::GetWindowRect(hwnd, &r)) return 1;
+    std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
     return 0;
   }
   if (command == "boxes" && argc == 2) {
