@@ -1,7 +1,15 @@
 // lattix-host: runs the menu module in the stand-in engine over a data folder.
-//   lattix-host --data DIR [--module PATH] [--exec "LINE"]...
-// Loads the module, starts it, runs each line through the command buffer,
-// shuts it down and prints the console transcript.
+//   lattix-host --data DIR [--module PATH] [STEP]... [--png FILE] [--dump]
+//   lattix-host --data DIR [--module PATH] --lint
+// Steps run in the order given:
+//   --exec "LINE"   a console line, run through the command buffer
+//   --keys "KEYS"   keys by name: "+name" press, "-name" release, "name" both
+//   --mouse DX,DY   a mouse move
+//   --frames N      N frames: the clock moves on, HUDs and menus are drawn
+// Then the module shuts down and the console transcript is printed; --dump
+// adds the draw calls of the last frame, --png writes it as a picture.
+// --lint builds every menu and HUD and lists the script errors (status 1 when
+// there are any).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,12 +22,20 @@
 #endif
 
 #include "host/engine.h"
+#include "host/host_run.h"
 #include "host/module_library.h"
+#if defined(LATTIX_HOST_PNG)
+#include "host/raster/rasteriser.h"
+#endif
 
 namespace {
 
 int Usage() {
-  std::fputs("usage: lattix-host --data DIR [--module PATH] [--exec \"LINE\"]...\n", stderr);
+  std::fputs(
+      "usage: lattix-host --data DIR [--module PATH] [--exec LINE | --keys KEYS | --mouse DX,DY"
+      " | --frames N]... [--png FILE] [--dump]\n"
+      "       lattix-host --data DIR [--module PATH] --lint\n",
+      stderr);
   return 2;
 }
 
@@ -39,6 +55,10 @@ std::filesystem::path ExecutableFolder(const char* argv0) {
   return std::filesystem::absolute(argv0).parent_path();
 }
 
+void Write(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,25 +68,51 @@ int main(int argc, char** argv) {
 #endif
   std::string data;
   std::string module;
-  std::vector<std::string> lines;
+  std::string png;
+  bool lint = false;
+  bool dump = false;
+  std::vector<host::HostStep> steps;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--lint") {
+      lint = true;
+      continue;
+    }
+    if (arg == "--dump") {
+      dump = true;
+      continue;
+    }
     if (i + 1 >= argc) {
       return Usage();
     }
+    const std::string value = argv[++i];
     if (arg == "--data") {
-      data = argv[++i];
+      data = value;
     } else if (arg == "--module") {
-      module = argv[++i];
+      module = value;
+    } else if (arg == "--png") {
+      png = value;
     } else if (arg == "--exec") {
-      lines.emplace_back(argv[++i]);
+      steps.push_back({host::HostStep::Kind::kExec, value});
+    } else if (arg == "--keys") {
+      steps.push_back({host::HostStep::Kind::kKeys, value});
+    } else if (arg == "--mouse") {
+      steps.push_back({host::HostStep::Kind::kMouse, value});
+    } else if (arg == "--frames") {
+      steps.push_back({host::HostStep::Kind::kFrames, value});
     } else {
       return Usage();
     }
   }
-  if (data.empty()) {
+  if (data.empty() || (lint && (!steps.empty() || !png.empty()))) {
     return Usage();
   }
+#if !defined(LATTIX_HOST_PNG)
+  if (!png.empty()) {
+    std::fputs("lattix-host: this build writes no pictures\n", stderr);
+    return 2;
+  }
+#endif
   if (!std::filesystem::is_directory(data)) {
     std::fprintf(stderr, "lattix-host: no data folder %s\n", data.c_str());
     return 1;
@@ -83,20 +129,45 @@ int main(int argc, char** argv) {
   }
   engine::ModuleExports* exports = library.GetUIAPI()(engine::kMenuApiVersion, &engine.Imports());
   if (exports == nullptr) {
-    std::fputs(engine.console.Transcript().c_str(), stdout);
+    Write(engine.console.Transcript());
     std::fprintf(stderr, "lattix-host: the module refused the engine's version\n");
     return 1;
   }
   exports->Init();
-  for (const std::string& line : lines) {
-    engine.RunLine(line);
+  if (lint) {
+    const std::vector<std::string> errors = host::Lint(engine, *exports);
+    exports->Shutdown();
+    for (const std::string& line : errors) {
+      Write(line + "\n");
+    }
+    return errors.empty() ? 0 : 1;
+  }
+  int status = 0;
+  for (const host::HostStep& step : steps) {
+    std::string error;
+    if (!host::RunStep(engine, *exports, step, error)) {
+      std::fprintf(stderr, "lattix-host: %s\n", error.c_str());
+      status = 2;
+      break;
+    }
   }
   exports->Shutdown();
-  std::fwrite(engine.console.Transcript().data(), 1, engine.console.Transcript().size(), stdout);
-  if (engine.heap.Outstanding() != 0) {
+  Write(engine.console.Transcript());
+  if (dump) {
+    Write(engine.frames.Last().Dump());
+  }
+#if defined(LATTIX_HOST_PNG)
+  if (status == 0 && !png.empty() &&
+      !host::WritePng(engine.frames.Last(), engine.pictures, engine.fontStore, engine.screenWidth,
+                      engine.screenHeight, png)) {
+    std::fprintf(stderr, "lattix-host: cannot write %s\n", png.c_str());
+    status = 1;
+  }
+#endif
+  if (status == 0 && engine.heap.Outstanding() != 0) {
     std::fprintf(stderr, "lattix-host: %zu engine allocations not freed\n",
                  engine.heap.Outstanding());
     return 3;
   }
-  return 0;
+  return status;
 }

@@ -1,8 +1,11 @@
 // Runs the built lattix-host with the built module on the sample data.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -56,6 +59,51 @@ TEST(LattixHost, FailsClearlyWithoutAModule) {
       RunHost(std::string("--data ") + SAMPLE_DIR + " --module /nonexistent/lib.so");
   EXPECT_NE(run.status, 0);
   EXPECT_EQ(run.output, "");
+}
+
+TEST(LattixHost, SampleMenusOpenNavigateAndClose) {
+  const HostRun run = RunHost(std::string("--data ") + SAMPLE_DIR +
+                              " --exec \"hud main\" --exec \"menu main\" --frames 1"
+                              " --keys o --frames 2 --keys escape --keys q --frames 2"
+                              " --keys n --frames 2 --keys escape --frames 1 --dump");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.output.find("Creating STM options...\n"), std::string::npos);
+  EXPECT_NE(run.output.find("Creating STM question...\n"), std::string::npos);
+  // Escape from the main page closed the menus; the last frame shows the HUD.
+  EXPECT_NE(run.output.find("menu_system deleted...\n"), std::string::npos);
+  EXPECT_NE(run.output.find("hud_system deleted...\ntext 8 448 \"Health 100\""), std::string::npos);
+  EXPECT_EQ(run.output.find("Options (O)\"", run.output.find("hud_system deleted")),
+            std::string::npos);
+}
+
+TEST(LattixHost, LintIsCleanOnTheSample) {
+  const HostRun run = RunHost(std::string("--data ") + SAMPLE_DIR + " --lint");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output, "");
+}
+
+TEST(LattixHost, LintListsErrorsWithFileAndLine) {
+  const auto dir = std::filesystem::temp_directory_path() / "lattix-host-lint";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "menus");
+  std::filesystem::create_directories(dir / "huds");
+  std::ofstream(dir / "menus" / "bad.rmf") << "first line\n<stm>\ntext\n<bogus>\n</stm>\n";
+  std::ofstream(dir / "menus" / "piece.rmf") << "<set a 1>\n";
+  std::ofstream(dir / "huds" / "broken.hud") << "<hud>\n<frame x 1 1 show none>\n</hud>\n";
+  const HostRun run = RunHost("--data " + dir.string() + " --lint");
+  EXPECT_NE(run.status, 0);
+  EXPECT_EQ(run.output,
+            "menus/bad.rmf:4: Command \"bogus\" : Unknown keyword\n"
+            "huds/broken.hud:2: Command \"frame\" : Could not create \"none\"\n");
+  std::filesystem::remove_all(dir);
+}
+
+TEST(LattixHost, BadStepsAreRefused) {
+  const std::string data = std::string("--data ") + SAMPLE_DIR;
+  EXPECT_EQ(WEXITSTATUS(RunHost(data + " --keys nosuchkey").status), 2);
+  EXPECT_EQ(WEXITSTATUS(RunHost(data + " --mouse 5").status), 2);
+  EXPECT_EQ(WEXITSTATUS(RunHost(data + " --frames x").status), 2);
+  EXPECT_EQ(WEXITSTATUS(RunHost(data + " --lint --frames 1").status), 2);
 }
 
 TEST(LattixHost, RefusesAMissingDataFolder) {

@@ -131,8 +131,14 @@ void Frame::Draw() {
     }
   }
   if (decoration) {
-    engine::DrawBox(x + page->PageOffsetX(), y + page->PageOffsetY(), width, height,
-                    decoration->colour);
+    // A one-pixel outline: boxes are filled.
+    const int left = x + page->PageOffsetX();
+    const int top = y + page->PageOffsetY();
+    const engine::Colour c = decoration->colour;
+    engine::DrawBox(left, top, width, 1, c);
+    engine::DrawBox(left, top + height - 1, width, 1, c);
+    engine::DrawBox(left, top + 1, 1, height - 2, c);
+    engine::DrawBox(left + width - 1, top + 1, 1, height - 2, c);
   }
 }
 

@@ -99,8 +99,14 @@ TEST_F(PageHeadersTest, FrameBorderIsDrawnOverTheContent) {
   Open("<frame box 100 40 center border 0xff00ff00 show inner>");
   const auto& list = DrawFrame();
   const auto boxes = list.Of<host::BoxCall>();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0], (host::BoxCall{270, 220, 100, 40, 0xff00ff00u}));
+  EXPECT_EQ(boxes, (std::vector<host::BoxCall>{{270, 220, 100, 1, 0xff00ff00u},
+                                               {270, 259, 100, 1, 0xff00ff00u},
+                                               {270, 221, 1, 38, 0xff00ff00u},
+                                               {369, 221, 1, 38, 0xff00ff00u}}));
+  // Drawn after the content.
+  EXPECT_TRUE(std::holds_alternative<host::BoxCall>(list.Calls().back()) ||
+              std::holds_alternative<host::PicCall>(list.Calls().back()));
+  EXPECT_TRUE(std::holds_alternative<host::TextCall>(list.Calls().front()));
 }
 
 TEST_F(PageHeadersTest, FrameStatementErrors) {

@@ -1,0 +1,178 @@
+#include "host/host_run.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace host {
+
+namespace {
+
+// Lines of the file before its block starts: error lines count from there.
+int LinesBeforeBlock(const Engine& engine, const std::string& path, const char* tag) {
+  const auto text = engine.files.Read(path);
+  if (!text) {
+    return 0;
+  }
+  const std::size_t start = text->find(tag);
+  if (start == std::string::npos) {
+    return 0;
+  }
+  int lines = 0;
+  for (std::size_t i = 0; i < start; ++i) {
+    lines += (*text)[i] == '\n' ? 1 : 0;
+  }
+  return lines;
+}
+
+// Files without a block are pieces for includes, not pages.
+bool HasBlock(const Engine& engine, const std::string& path, const char* tag) {
+  const auto text = engine.files.Read(path);
+  return text && text->find(tag) != std::string::npos;
+}
+
+// The error lines a build printed, with the file and its line number.
+void Collect(const std::string& developer, const std::string& path, int offset,
+             std::vector<std::string>& out) {
+  std::istringstream lines(developer);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.rfind("^1", 0) == 0) {
+      const std::size_t colon = line.find(" : ");
+      const int number = std::atoi(line.c_str() + 2);
+      out.push_back(path + ":" + std::to_string(number + offset) + ": " +
+                    (colon == std::string::npos ? line : line.substr(colon + 3)));
+    } else if (line.rfind("Error : ", 0) == 0) {
+      out.push_back(path + ": " + line.substr(8));
+    }
+  }
+}
+
+}  // namespace
+
+bool SendKeys(Engine& engine, engine::ModuleExports& exports, const std::string& keys,
+              std::string& error) {
+  std::istringstream words(keys);
+  std::string word;
+  while (words >> word) {
+    bool press = true;
+    bool release = true;
+    if (word.size() > 1 && (word[0] == '+' || word[0] == '-')) {
+      press = word[0] == '+';
+      release = !press;
+      word.erase(0, 1);
+    }
+    const int key = engine.keys.NameToNumber(word);
+    if (key < 0) {
+      error = "unknown key " + word;
+      return false;
+    }
+    engine::KeyRecord& record = engine.keys.Records()[key];
+    if (press) {
+      record.down = 1;
+      exports.KeyEvent(key, 0, 0);
+    }
+    if (release) {
+      record.down = 0;
+      exports.KeyEvent(key, 1, 0);
+    }
+    engine.ExecutePending();
+  }
+  return true;
+}
+
+void DrawFrames(Engine& engine, engine::ModuleExports& exports, int count) {
+  for (int i = 0; i < count; ++i) {
+    engine.milliseconds += kFrameMilliseconds;
+    engine.frames.BeginFrame();
+    exports.DrawHuds();
+    exports.DrawMenus();
+    engine.ExecutePending();
+  }
+}
+
+bool RunStep(Engine& engine, engine::ModuleExports& exports, const HostStep& step,
+             std::string& error) {
+  switch (step.kind) {
+    case HostStep::Kind::kExec:
+      engine.RunLine(step.text);
+      return true;
+    case HostStep::Kind::kKeys:
+      return SendKeys(engine, exports, step.text, error);
+    case HostStep::Kind::kMouse: {
+      int dx = 0;
+      int dy = 0;
+      char comma = 0;
+      std::istringstream in(step.text);
+      if (!(in >> dx >> comma >> dy) || comma != ',') {
+        error = "bad mouse move " + step.text + " (want DX,DY)";
+        return false;
+      }
+      exports.MouseMove(dx, dy);
+      return true;
+    }
+    case HostStep::Kind::kFrames: {
+      char* end = nullptr;
+      const long count = std::strtol(step.text.c_str(), &end, 10);
+      if (end == step.text.c_str() || *end != '\0' || count < 0 || count > 100000) {
+        error = "bad frame count " + step.text;
+        return false;
+      }
+      DrawFrames(engine, exports, static_cast<int>(count));
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> Lint(Engine& engine, engine::ModuleExports& exports) {
+  std::vector<std::string> errors;
+  // The HUD defines were read when the module started.
+  Collect(engine.console.Developer(), "huds/defines.hud",
+          LinesBeforeBlock(engine, "huds/defines.hud", "<hud"), errors);
+  bool menuDefinesRead = false;
+  const auto stem = [](const std::string& name) { return name.substr(0, name.rfind('.')); };
+  for (const std::string& file : engine.files.List("menus", ".rmf")) {
+    const std::string name = stem(file);
+    if (name == "defines") {
+      continue;
+    }
+    const std::string path = "menus/" + file;
+    if (!HasBlock(engine, path, "<stm")) {
+      continue;
+    }
+    engine.console.Clear();
+    exports.OpenMenu(name.c_str(), nullptr, 0);
+    exports.CloseMenus(1);
+    // The menu defines are read as the menu system starts, before the page.
+    std::string developer = engine.console.Developer();
+    const std::string started = "menu_system initialised...\n";
+    if (const std::size_t at = developer.find(started); at != std::string::npos) {
+      if (!menuDefinesRead) {
+        Collect(developer.substr(0, at), "menus/defines.rmf",
+                LinesBeforeBlock(engine, "menus/defines.rmf", "<stm"), errors);
+        menuDefinesRead = true;
+      }
+      developer.erase(0, at + started.size());
+    }
+    Collect(developer, path, LinesBeforeBlock(engine, path, "<stm"), errors);
+  }
+  for (const std::string& file : engine.files.List("huds", ".hud")) {
+    const std::string name = stem(file);
+    if (name == "defines") {
+      continue;
+    }
+    const std::string path = "huds/" + file;
+    if (!HasBlock(engine, path, "<hud")) {
+      continue;
+    }
+    engine.console.Clear();
+    exports.PopAllHuds();
+    exports.ShowHud(name.c_str(), nullptr);
+    exports.PopAllHuds();
+    Collect(engine.console.Developer(), path, LinesBeforeBlock(engine, path, "<hud"), errors);
+  }
+  engine.console.Clear();
+  return errors;
+}
+
+}  // namespace host

@@ -1,0 +1,40 @@
+// What `lattix-host` does with a loaded module: the steps of its command line
+// in order (console lines, keys, mouse moves, frames), and the lint pass.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/engine.h"
+#include "menus/core/engine_api.h"
+
+namespace host {
+
+struct HostStep {
+  enum class Kind { kExec, kKeys, kMouse, kFrames };
+  Kind kind;
+  std::string text;
+};
+
+// Milliseconds the clock moves per drawn frame.
+inline constexpr int kFrameMilliseconds = 50;
+
+// Runs one step; false (with a message in `error`) for a bad key name, mouse
+// move or frame count.
+bool RunStep(Engine& engine, engine::ModuleExports& exports, const HostStep& step,
+             std::string& error);
+
+// Keys by name, separated by spaces: "+name" presses, "-name" releases,
+// "name" presses and releases.
+bool SendKeys(Engine& engine, engine::ModuleExports& exports, const std::string& keys,
+              std::string& error);
+
+// Advances the clock, draws the HUDs and the menus into a new frame, then runs
+// the engine's command buffer, `count` times.
+void DrawFrames(Engine& engine, engine::ModuleExports& exports, int count);
+
+// Builds every menu ("menus/*.rmf" but the defines) and every HUD
+// ("huds/*.hud") and returns one line per script error: "file:line: message".
+std::vector<std::string> Lint(Engine& engine, engine::ModuleExports& exports);
+
+}  // namespace host
