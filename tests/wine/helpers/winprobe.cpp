@@ -11,9 +11,10 @@
 //   winprobe clientpos CAPTION|@CLASS X Y   prints the screen point of a client point
 //   winprobe controls CAPTION|@CLASS   prints one line per child window:
 //                                   "id class visible|hidden left top width height
-//                                   vscroll|- region", the position in the
-//                                   parent's client area, region being the kind
-//                                   of window region (none, empty, simple, complex)
+//                                   vscroll|- region text", the position in the
+//                                   parent's client area, region the kind of
+//                                   window region and its pixel count (none, empty,
+//                                   simple:N, complex:N), text the window's text
 //   winprobe windowpos CAPTION|@CLASS  prints "left top width height" of the window
 //   winprobe boxes                  prints "caption|text" per message box
 //   winprobe answer ok|yes|no|cancel [TEXT]   answers the first box (holding TEXT)
@@ -175,10 +176,18 @@ BOOL CALLBACK PrintChild(HWND hwnd, LPARAM param) {
   POINT origin{r.left, r.top};
   ::ScreenToClient(parent, &origin);
   const LONG style = ::GetWindowLongA(hwnd, GWL_STYLE);
-  std::printf("%d %s %s %ld %ld %ld %ld %s %s\n", ::GetDlgCtrlID(hwnd), cls,
+  // WM_GETTEXT reaches into the other process; GetWindowText would not for an edit.
+  char text[256] = {};
+  DWORD_PTR copied = 0;
+  ::SendMessageTimeoutA(hwnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                        SMTO_ABORTIFHUNG, 2000, &copied);
+  for (char& c : text) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  std::printf("%d %s %s %ld %ld %ld %ld %s %s %s\n", ::GetDlgCtrlID(hwnd), cls,
               (style & WS_VISIBLE) != 0 ? "visible" : "hidden", origin.x, origin.y,
               r.right - r.left, r.bottom - r.top, (style & WS_VSCROLL) != 0 ? "vscroll" : "-",
-              RegionKind(hwnd).c_str());
+              RegionKind(hwnd).c_str(), text);
   return TRUE;
 }
 
