@@ -34,8 +34,6 @@ Engine::Engine(std::filesystem::path dataFolder)
       packages(files),
       pictures([this](std::string_view path) { return files.Read(path); }) {
   current = this;
-  // Without the faces text is drawn as cells; the metrics do not change.
-  fontStore.LoadFaces([this](std::string_view path) { return files.Read(path); });
   FillImportTable(imports_, *this);
   RegisterBuiltins();
 }

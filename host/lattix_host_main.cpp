@@ -122,6 +122,11 @@ int main(int argc, char** argv) {
   }
 
   host::Engine engine(data);
+  if (!png.empty()) {
+    // Only pictures need the faces; without them text is drawn as cells.
+    engine.fontStore.LoadFaces(
+        [&engine](std::string_view path) { return engine.files.Read(path); });
+  }
   host::ModuleLibrary library(module);
   if (!library.Loaded()) {
     std::fprintf(stderr, "lattix-host: %s\n", library.Error().c_str());

@@ -12,6 +12,9 @@ namespace menus {
 namespace {
 
 void Hud() {
+  if (RefusedWhileBuildingHud()) {
+    return;
+  }
   hud_system* huds = Module().hud.get();
   if (huds == nullptr) {
     return;
@@ -24,6 +27,9 @@ void Hud() {
 }
 
 void ReHud() {
+  if (RefusedWhileBuildingHud()) {
+    return;
+  }
   hud_system* huds = Module().hud.get();
   if (huds == nullptr) {
     return;
@@ -39,12 +45,18 @@ void ReHud() {
 }
 
 void PopHud() {
+  if (RefusedWhileBuildingHud()) {
+    return;
+  }
   if (hud_system* huds = Module().hud.get()) {
     huds->Pop(engine::CommandArg(1), engine::CommandArg(2));
   }
 }
 
 void HudCrossFade() {
+  if (RefusedWhileBuildingHud()) {
+    return;
+  }
   hud_system* huds = Module().hud.get();
   if (huds == nullptr) {
     return;

@@ -33,12 +33,18 @@ bool OpenFromCommand(unsigned char noReturn) {
 }
 
 void Menu() {
+  if (DeferredWhileBuilding()) {
+    return;
+  }
   if (engine::CommandArgc() < 2 || !OpenFromCommand(0)) {
     engine::Print("Usage: menu <name> [frame]\n");
   }
 }
 
 void Intermission() {
+  if (DeferredWhileBuilding()) {
+    return;
+  }
   if (engine::CommandArgc() < 2 || !OpenFromCommand(1)) {
     engine::Print("Usage: intermission <name> [frame]\n");
   }
@@ -62,15 +68,24 @@ void Confirm() {
 }
 
 void ReloadAll() {
+  if (DeferredWhileBuilding()) {
+    return;
+  }
   if (MenuSystem* menu = Module().menu.get()) {
     menu->ReloadAll();
   }
 }
 void PopMenuCommand() {
+  if (DeferredWhileBuilding()) {
+    return;
+  }
   PopMenu();
 }
 
 void KillMenu() {
+  if (DeferredWhileBuilding()) {
+    return;
+  }
   MenuSystem* menu = Module().menu.get();
   if (menu == nullptr) {
     return;
@@ -82,9 +97,15 @@ void KillMenu() {
 }
 
 void MenuOff() {
+  if (DeferredWhileBuilding()) {
+    return;
+  }
   CloseMenus(0);
 }
 void Select() {
+  if (DeferredWhileBuilding()) {
+    return;
+  }
   if (MenuSystem* menu = Module().menu.get()) {
     menu->SelectControl(engine::CommandArg(1));
   }
@@ -100,6 +121,9 @@ void FreshGame() {
 }
 
 void Return() {
+  if (DeferredWhileBuilding()) {
+    return;
+  }
   MenuSystem* menu = Module().menu.get();
   if (menu == nullptr) {
     return;
@@ -117,6 +141,9 @@ void Return() {
 }
 
 void Refresh() {
+  if (DeferredWhileBuilding()) {
+    return;
+  }
   if (MenuSystem* menu = Module().menu.get()) {
     menu->RefreshTop();
   }

@@ -129,6 +129,27 @@ TEST_F(MenuSystemTest, ExitConfigRunsInsteadOfLeaving) {
   EXPECT_EQ(Module().menu, nullptr);
 }
 
+TEST_F(MenuSystemTest, StackCommandsFromAPageBeingBuiltWaitForTheQueue) {
+  Write("menus/closing.cfg", "menuoff; popmenu; menu options");
+  Menu("self", "<config closing>Still here");
+  Engine().RunLine("menu main");
+  Engine().RunLine("menu self");
+  EXPECT_EQ(Stack(), (Names{"main", "self"}));
+  EXPECT_EQ(Module().queue.Lines(),
+            (std::deque<std::string>{"menuoff", "popmenu", "menu \"options\""}));
+  EXPECT_EQ(DrawFrame().Texts(), Names{"Still here"});
+  Engine().ExecutePending();
+  EXPECT_EQ(Module().menu, nullptr);
+  // A page activated again runs its config the same way.
+  Write("menus/closing.cfg", "popmenu");
+  Engine().RunLine("menu main");
+  Engine().RunLine("menu self");
+  Module().queue.Clear();
+  Engine().RunLine("refresh");
+  EXPECT_EQ(Stack(), (Names{"main", "self"}));
+  EXPECT_EQ(Module().queue.Lines(), std::deque<std::string>{"popmenu"});
+}
+
 TEST_F(MenuSystemTest, KillMenuAndMenuOff) {
   Engine().RunLine("menu main");
   Engine().RunLine("menu options");

@@ -9,6 +9,36 @@ ModuleState& Module() {
   return state;
 }
 
+namespace {
+
+// The running console command as a line, every argument quoted.
+std::string CommandLine() {
+  std::string line = engine::CommandArg(0);
+  for (int i = 1; i < engine::CommandArgc(); ++i) {
+    line += " \"" + engine::CommandArg(i) + "\"";
+  }
+  return line;
+}
+
+}  // namespace
+
+bool DeferredWhileBuilding() {
+  ModuleState& m = Module();
+  if (m.menuBuilds == 0) {
+    return false;
+  }
+  m.queue.Add(CommandLine(), true);
+  return true;
+}
+
+bool RefusedWhileBuildingHud() {
+  if (Module().hudBuilds == 0) {
+    return false;
+  }
+  engine::PrintDeveloper("Not while a HUD is built: %s\n", engine::CommandArg(0).c_str());
+  return true;
+}
+
 void PlayFeedback(Sound sound, Effect effect) {
   const ModuleState& m = Module();
   engine::StartLocalSound(m.sounds[static_cast<int>(sound)]);

@@ -36,6 +36,12 @@ struct ModuleState {
   std::unique_ptr<MenuSystem> menu;
 
   CommandQueue queue;
+  // Depth of menu and HUD block builds (and menu page activations) running
+  // now. Commands that a script runs at once may not change a stack while a
+  // page of it is being built: menu commands wait in the queue, HUD commands
+  // are refused.
+  int menuBuilds = 0;
+  int hudBuilds = 0;
   bool redrawRequested = false;
   int blankShader = 0;
 
@@ -53,6 +59,25 @@ struct ModuleState {
 };
 
 ModuleState& Module();
+
+// Counts one build for as long as it lives.
+class BuildScope {
+ public:
+  explicit BuildScope(int& depth) : depth_(&depth) { ++*depth_; }
+  ~BuildScope() { --*depth_; }
+  BuildScope(const BuildScope&) = delete;
+  BuildScope& operator=(const BuildScope&) = delete;
+
+ private:
+  int* depth_;
+};
+
+// Called first by a menu command: while a menu page is being built the
+// command line goes to the queue instead and the result is true.
+bool DeferredWhileBuilding();
+// Called first by a HUD command: true (and a developer line) while a HUD is
+// being built.
+bool RefusedWhileBuildingHud();
 
 // Plays a feedback sound on the menu channel, then its paired effect.
 void PlayFeedback(Sound sound, Effect effect);

@@ -185,6 +185,16 @@ TEST_F(HudSystemTest, BackfillBindsACvarAndSetsItOnActivation) {
   EXPECT_EQ(Engine().cvars.Integer("hud_back"), static_cast<int>(0x80ff0000u));
 }
 
+TEST_F(HudSystemTest, HudCommandsFromAHudBeingBuiltAreRefused) {
+  Write("menus/grab.cfg", "pophud grabby; hud ammo");
+  Hud("grabby", "<config grab>Grab");
+  Engine().RunLine("hud main");
+  Engine().RunLine("hud grabby");
+  EXPECT_EQ(Stack(), (Names{"main", "grabby"}));
+  EXPECT_NE(Developer().find("Not while a HUD is built: pophud\nNot while a HUD is built: hud\n"),
+            std::string::npos);
+}
+
 TEST_F(HudSystemTest, TranslucentBlocksShowTheBlockBelow) {
   Hud("over", "<hud translucent>Over");
   Engine().RunLine("hud panel");

@@ -90,6 +90,9 @@ class Page {
   float scaleY = 1.0f;
   bool loaded = true;
   bool covers = true;
+  // Blocks being read on this page right now, outermost first: a block that
+  // shows itself in a frame (directly or round a circle) is refused.
+  std::vector<std::string> building;
 
  protected:
   void DrawFrames(bool handleMouse);

@@ -6,6 +6,7 @@
 #include "menus/core/module_state.h"
 #include "menus/core/test_engine.h"
 #include "menus/pages/frame.h"
+#include "menus/pages/hud_system.h"
 #include "menus/pages/menu_page.h"
 #include "menus/pages/stm.h"
 
@@ -123,6 +124,20 @@ TEST_F(PageHeadersTest, FrameStatementErrors) {
   EXPECT_EQ(Open("<frame bad 10 10 show missing><set later 1>"), nullptr);
   EXPECT_TRUE(Has("Command \"frame\" : Could not create \"missing\""));
   EXPECT_EQ(Engine().cvars.Text("later"), "1");
+}
+
+TEST_F(PageHeadersTest, BlocksShowingThemselvesEnd) {
+  Menu("ping", "<frame p 10 10 show pong>Ping");
+  Menu("pong", "<frame q 10 10 show ping>Pong");
+  EXPECT_EQ(Open("<frame f 100 100 show page>"), nullptr);
+  EXPECT_TRUE(Has("Command \"frame\" : Could not create \"page\""));
+  Hud("loop", "<frame status 640 40 bottom show loop>");
+  Engine().RunLine("hud loop");
+  EXPECT_TRUE(Has("Command \"frame\" : Could not create \"loop\""));
+  EXPECT_TRUE(Module().hud->Pages().empty());
+  // A circle through two blocks ends the same way.
+  Engine().RunLine("menu ping");
+  EXPECT_TRUE(Has("Command \"frame\" : Could not create \"ping\""));
 }
 
 TEST_F(PageHeadersTest, Defaults) {

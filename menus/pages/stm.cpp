@@ -29,8 +29,17 @@ engine::Colour WithAlpha(engine::Colour colour, float alpha) {
 Stm::Stm(Frame& frame, std::string name) : frame_(&frame), name_(std::move(name)) {}
 
 std::unique_ptr<Stm> Stm::Create(Frame& frame, const std::string& name) {
+  std::vector<std::string>& building = frame.page->building;
+  if (std::find(building.begin(), building.end(), name) != building.end()) {
+    return nullptr;
+  }
+  building.push_back(name);
+  ModuleState& m = Module();
+  const BuildScope scope(frame.page->IsMenuPage() ? m.menuBuilds : m.hudBuilds);
   std::unique_ptr<Stm> stm(new Stm(frame, name));
-  if (!stm->Load()) {
+  const bool loaded = stm->Load();
+  building.pop_back();
+  if (!loaded) {
     return nullptr;
   }
   return stm;
