@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
 # The settings window captures key combinations from real key presses; "Okay!"
-# saves them and the new hide key works on the running game.
+# refuses incomplete or equal combinations, saves accepted ones, and the new
+# hide key works on the running game after the next tick.
 set -u
 source "$(dirname "$0")/lib/harness.sh"
 source "$(dirname "$0")/helpers/tarnexmin.sh"
 wine_test_start
 
-# Clicks a client point of the settings window.
-click_settings() {
-  local at
-  at=$(probe clientpos "$TARNEX_SETTINGS_WINDOW" "$1" "$2") || fail "settings window not found"
-  # shellcheck disable=SC2086
-  xdotool mousemove $at click 1
-  sleep 0.5
+field_is() {  # ID TEXT
+  [ "$(control_text "$TARNEX_SETTINGS_WINDOW" "$1")" = "$2" ]
+}
+
+expect_field() {  # ID TEXT WHAT
+  field_is "$1" "$2" || fail "$3: field $1 shows '$(control_text "$TARNEX_SETTINGS_WINDOW" "$1")'"
+}
+
+# Holds the modifiers, taps nothing else, and lets them go.
+press_modifiers() {
+  local k
+  for k in "$@"; do xdotool keydown "$k"; done
+  sleep 0.3
+  for k in "$@"; do xdotool keyup "$k"; done
+  sleep 0.3
 }
 
 start_tarnexmin
@@ -21,15 +30,49 @@ wine_wait_until 10 setting_is currentgame "Vexa MP"
 probe post "$TARNEX_CONTROL" 512 0 515
 wine_wait_until 10 state_is "$TARNEX_SETTINGS_WINDOW" visible
 wine_focus_desktop
+expect_field $SET_HIDE_KEYZ Control "stored hide modifier"
+expect_field $SET_RESTORE_KEYZ Control+Shift "stored restore modifier"
 
-click_settings 150 83  # the hide modifier field
-xdotool keydown ctrl keydown alt
-sleep 0.3
-xdotool keyup alt keyup ctrl
-click_settings 280 83  # the hide letter field
+# A modifier field names the modifiers held, in the order Control, Alt, Shift.
+click_control "$TARNEX_SETTINGS_WINDOW" $SET_HIDE_KEYZ
+press_modifiers shift ctrl
+expect_field $SET_HIDE_KEYZ Control+Shift "Shift and Ctrl held"
+press_modifiers alt shift
+expect_field $SET_HIDE_KEYZ Alt+Shift "Alt and Shift held"
+# A letter alone there is no modifier: the field empties, then reads "None".
 xdotool key q
 sleep 0.3
-click_settings 512 98  # "Okay!"
+expect_field $SET_HIDE_KEYZ None "a letter in the modifier field"
+pass "modifier field: Control+Shift, Alt+Shift, None for a letter"
+
+# A letter field takes A to Z only; a digit or F1 gives "None".
+click_control "$TARNEX_SETTINGS_WINDOW" $SET_HIDE_CHAR
+for k in 7 F1; do
+  xdotool key "$k"
+  sleep 0.3
+  expect_field $SET_HIDE_CHAR None "key $k in the letter field"
+done
+xdotool key x
+sleep 0.3
+expect_field $SET_HIDE_CHAR X "x in the letter field"
+pass "letter field: X for x, None for 7 and F1"
+
+# "None" in a hide field is refused with its message and nothing is saved.
+click_control "$TARNEX_SETTINGS_WINDOW" $SET_OKAY
+wine_wait_until 10 box_shown "Hot Key field to Hide the game!"
+probe answer ok "to Hide" || fail "refusal box not answered"
+setting_is HideTarnFunc Control || fail "refused keys were saved"
+state_is "$TARNEX_SETTINGS_WINDOW" visible || fail "settings window closed after the refusal"
+pass "a None hide modifier is refused"
+
+click_control "$TARNEX_SETTINGS_WINDOW" $SET_HIDE_KEYZ
+press_modifiers ctrl alt
+click_control "$TARNEX_SETTINGS_WINDOW" $SET_HIDE_CHAR
+xdotool key q
+sleep 0.3
+expect_field $SET_HIDE_KEYZ Control+Alt "Ctrl and Alt held"
+expect_field $SET_HIDE_CHAR Q "q in the letter field"
+click_control "$TARNEX_SETTINGS_WINDOW" $SET_OKAY
 wine_wait_until 10 state_is "$TARNEX_SETTINGS_WINDOW" hidden
 setting_is HideTarnFunc "Control+Alt" ||
   fail "HideTarnFunc is '$(wine_reg_query "$TARNEX_SETTINGS" HideTarnFunc)'"
@@ -46,14 +89,12 @@ pass "the new hide key hides the game"
 probe post "$TARNEX_CONTROL" 512 0 515
 wine_wait_until 10 state_is "$TARNEX_SETTINGS_WINDOW" visible
 wine_focus_desktop
-click_settings 150 111  # the restore modifier field
-xdotool keydown ctrl keydown alt
-sleep 0.3
-xdotool keyup alt keyup ctrl
-click_settings 280 111
+click_control "$TARNEX_SETTINGS_WINDOW" $SET_RESTORE_KEYZ
+press_modifiers ctrl alt
+click_control "$TARNEX_SETTINGS_WINDOW" $SET_RESTORE_CHAR
 xdotool key q
 sleep 0.3
-click_settings 512 98
+click_control "$TARNEX_SETTINGS_WINDOW" $SET_OKAY
 wine_wait_until 10 box_shown "Bad! Smite! Evil!"
 setting_is ShowTarnFunc "Control+Shift" || fail "refused keys were saved"
 probe answer ok "Smite" || fail "refusal box not answered"
