@@ -24,16 +24,16 @@ constexpr Shown kOther = Shown::kOtherDpiOnly;
 }  // namespace
 
 const std::array<ControlSpec, static_cast<std::size_t>(MainControl::kCount)> kMainControls = {{
-    Box(16, 96, 267, 208, 8, kKeep, k96),               // txtAbout
-    Box(16, 96, 267, 208, 8, kScale, kOther),           // txtAboutScroll
-    Box(16, 320, 267, 21, 8, DpiRule::kScaleNoHeight),  // cmbGamesList
-    Box(20, 352, 259, 18, 8, kScale),                   // chkDynaScreenResMod
-    Box(20, 373, 259, 18, 8, kScale),                   // chkShowWinCheck
-    Box(20, 394, 259, 18, 8, kScale),                   // chkRebootCheck
-    Box(100, 428, 99, 30, 8, kScale),                   // btnOkay
-    Box(38, 355, 241, 14, 8, kKeep, k96),               // lblDynaScreenMod
-    Box(38, 376, 241, 14, 8, kKeep, k96),               // lblHideOnStartUp
-    Box(38, 397, 241, 14, 8, kKeep, k96),               // lblOpenOnStartUp
+    Box(16, 96, 267, 222, 8, kKeep, k96),               // txtAbout
+    Box(16, 96, 267, 222, 8, kScale, kOther),           // txtAboutScroll
+    Box(16, 328, 267, 21, 8, DpiRule::kScaleNoHeight),  // cmbGamesList
+    Box(20, 358, 259, 18, 8, kScale),                   // chkDynaScreenResMod
+    Box(20, 379, 259, 18, 8, kScale),                   // chkShowWinCheck
+    Box(20, 400, 259, 18, 8, kScale),                   // chkRebootCheck
+    Box(100, 430, 99, 28, 8, kScale),                   // btnOkay
+    Box(38, 361, 241, 14, 8, kKeep, k96),               // lblDynaScreenMod
+    Box(38, 382, 241, 14, 8, kKeep, k96),               // lblHideOnStartUp
+    Box(38, 403, 241, 14, 8, kKeep, k96),               // lblOpenOnStartUp
     Box(320, 0, 100, 20, 8, kKeep),                     // txtActualGame, off the picture
     {0, 0, 4488, 7320, 0, kKeep, Shown::kAlways},       // lblMouseRegion
 }};

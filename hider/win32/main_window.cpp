@@ -45,9 +45,7 @@ void CreateControls(HWND hwnd, Shell& shell) {
   constexpr DWORD kAboutStyle = ES_MULTILINE | ES_READONLY | ES_CENTER;
   HWND about = Add(hwnd, skin, txtAbout, "EDIT", kAbout, kAboutStyle);
   HWND about_scroll = Add(hwnd, skin, txtAboutScroll, "EDIT", kAbout, kAboutStyle | WS_VSCROLL);
-  for (HWND box : {about, about_scroll}) {
-    ::SendMessageA(box, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(6, 6));
-  }
+  for (HWND box : {about, about_scroll}) InsetText(box, 5, 6);
   shell.combo =
       Add(hwnd, skin, cmbGamesList, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP);
   for (std::string_view entry : kGamesListEntries) {

@@ -136,6 +136,13 @@ HWND CreateChild(HWND parent, const char* window_class, const char* text, DWORD 
   return child;
 }
 
+void InsetText(HWND edit, int dx, int dy) {
+  RECT r{};
+  if (!::GetClientRect(edit, &r)) return;
+  ::InflateRect(&r, -dx, -dy);
+  ::SendMessageA(edit, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&r));
+}
+
 bool RegisterCheckBox(HINSTANCE instance) {
   WNDCLASSA wc{};
   if (!::GetClassInfoA(nullptr, "BUTTON", &wc)) return false;

@@ -66,6 +66,9 @@ HWND CreateChild(HWND parent, const char* window_class, const char* text, DWORD 
 inline constexpr const char* kCheckBoxClass = "TarnexMinimizerCheckBox";
 bool RegisterCheckBox(HINSTANCE instance);
 
+// Keeps a multi-line text box's text this far from its edges.
+void InsetText(HWND edit, int dx, int dy);
+
 // lblMouseRegion: a transparent child that drags its borderless parent.
 bool RegisterDragArea(HINSTANCE instance);
 HWND CreateDragArea(HWND parent, int id, const PlacedControl& placed);

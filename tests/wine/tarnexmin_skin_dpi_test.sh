@@ -48,7 +48,7 @@ for id in $MAIN_SHADOWS; do
   [ "$(field "$TARNEX_MAIN_WINDOW" "$id" 3)" = hidden ] || fail "shadow $id shown at 120 dpi"
 done
 # The scaled controls keep the pixels they have on the picture.
-[ "$(control "$TARNEX_MAIN_WINDOW" $MAIN_OKAY | awk '{ print $4, $5, $6, $7 }')" = "100 428 99 30" ] ||
+[ "$(control "$TARNEX_MAIN_WINDOW" $MAIN_OKAY | awk '{ print $4, $5, $6, $7 }')" = "100 430 99 28" ] ||
   fail "Okay! moved at 120 dpi: $(control "$TARNEX_MAIN_WINDOW" $MAIN_OKAY)"
 pass "main window at 120 dpi: same about text, shadows hidden, Okay! in place"
 

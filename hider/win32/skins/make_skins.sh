@@ -66,10 +66,10 @@ logo 46 46 33
 text 96 26 'rgb(238,242,250)' $bold 17 'Tarnex Minimizer'
 text 97 50 "$soft" $font 10 'version 1.45  -  in-game hider'
 rule 96 70 283 70
-sunken 13 93 285 306
-rule 16 346 283 346
-rule 16 419 283 419
-text 105 466 'rgb(110,134,170)' $font 8 'drag me anywhere'
+sunken 13 93 285 320
+rule 16 353 283 353
+rule 16 423 283 423
+text 105 467 'rgb(110,134,170)' $font 8 'drag me anywhere'
 bmp main.png frmMain.bmp
 
 # --- frmSettings: 573 x 142, the mark's disc at the right end -----------------
