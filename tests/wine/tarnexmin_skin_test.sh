@@ -103,3 +103,13 @@ check_shape "settings window" "$TARNEX_SETTINGS_WINDOW" "$TARNEX_SKINS/frmSettin
   [ "$(field "$TARNEX_SETTINGS_WINDOW" $SET_INSTRUCTIONS_SCROLL 3)" = hidden ] ||
   fail "the instructions at 96 dpi are not the plain text box"
 pass "96 dpi: plain instructions"
+
+# Escape hides the main window too: "Okay!" is also its cancel button.
+probe post "$TARNEX_SETTINGS_WINDOW" 0x10 0 0  # WM_CLOSE only hides it
+wine_wait_until 10 state_is "$TARNEX_SETTINGS_WINDOW" hidden
+probe post "$TARNEX_CONTROL" 0x111 1 0
+wine_wait_until 10 state_is "$TARNEX_MAIN_WINDOW" visible
+wine_focus_desktop
+xdotool key Escape
+wine_wait_until 10 state_is "$TARNEX_MAIN_WINDOW" hidden
+pass "Escape hides the main window"
