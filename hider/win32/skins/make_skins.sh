@@ -46,6 +46,11 @@ logo() {  # cx cy r
     -draw "text $((cx - r * 58 / 100)),$((cy - r * 54 / 100)) 'TA'")
 }
 
+# A lighter plate under the options, so that their shadows show.
+plate() {  # x0 y0 x1 y1
+  args+=(-stroke 'rgb(118,142,180)' -fill 'rgb(84,106,142)' -draw "roundrectangle $1,$2 $3,$4 5,5")
+}
+
 text() {  # x y colour font size text (x, y: top left)
   args+=(-stroke none -fill "$3" -font "$4" -pointsize "$5" -draw "text $1,$2 '$6'")
 }
@@ -68,6 +73,7 @@ text 97 50 "$soft" $font 10 'version 1.45  -  in-game hider'
 rule 96 70 283 70
 sunken 13 93 285 320
 rule 16 353 283 353
+plate 14 356 285 420
 rule 16 423 283 423
 text 105 467 'rgb(110,134,170)' $font 8 'drag me anywhere'
 bmp main.png frmMain.bmp
