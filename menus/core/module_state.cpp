@@ -4,8 +4,15 @@
 
 namespace menus {
 
+namespace {
+
+// At namespace scope, not in the function: every engine call reaches it, and
+// a function-local static would be guarded on each of those calls.
+ModuleState state;
+
+}  // namespace
+
 ModuleState& Module() {
-  static ModuleState state;
   return state;
 }
 

@@ -114,6 +114,10 @@ int ScriptReader::ReadCharacter(bool* binds, int* length) {
 }
 
 void ScriptReader::Append(std::string& token, int from, int length) const {
+  if (length == 1 && token.size() < kTokenBuffer - 1) {
+    token.push_back(buffer_.data()[from]);  // the common case, kept cheap
+    return;
+  }
   const std::size_t room = kTokenBuffer - 1 - std::min<std::size_t>(token.size(), kTokenBuffer - 1);
   token.append(buffer_.data() + from,
                std::min<std::size_t>(room, static_cast<std::size_t>(length)));
@@ -157,7 +161,8 @@ bool ScriptReader::ReadArgs(int count) {
   }
   // Built aside and stored at the end: an error skip inside this read reads
   // arguments of its own.
-  std::vector<ScriptArg> args;
+  std::vector<ScriptArg> args = std::move(spare_);
+  args.clear();
   args.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     std::string token;
@@ -232,6 +237,7 @@ bool ScriptReader::ReadArgs(int count) {
     }
     args.push_back(std::move(token));
   }
+  spare_ = std::move(args_);
   args_ = std::move(args);
   return false;
 }
@@ -305,16 +311,10 @@ bool ScriptReader::InsertAtCursor(std::string_view text) {
   const int oldSize = buffer_.size();
   // Never behind the terminator: the buffer must stay zero-terminated.
   cursor_ = std::min(cursor_, oldSize - 1);
-  EngineBuffer grown(oldSize + static_cast<int>(length));
-  if (!grown) {
+  if (!buffer_.InsertGap(cursor_, static_cast<int>(length))) {
     return false;
   }
-  char* out = grown.data();
-  std::memcpy(out, buffer_.data(), static_cast<std::size_t>(cursor_));
-  std::memcpy(out + cursor_, text.data(), text.size());
-  std::memcpy(out + cursor_ + length, buffer_.data() + cursor_,
-              static_cast<std::size_t>(oldSize - cursor_));
-  buffer_ = std::move(grown);
+  std::memcpy(buffer_.data() + cursor_, text.data(), text.size());
   return true;
 }
 

@@ -104,6 +104,7 @@ class ScriptReader {
   long splicedBytes_ = 0;
   std::string command_;
   std::vector<ScriptArg> args_;
+  std::vector<ScriptArg> spare_;  // the list before, reused for the next read
 };
 
 }  // namespace menus

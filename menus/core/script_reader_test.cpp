@@ -392,7 +392,13 @@ TEST_F(ScriptReaderTest, BuffersComeFromTheEngineHeap) {
     EXPECT_EQ(Engine().heap.OutstandingBytes(), 4u);
     reader.InsertAtCursor("xy");
     EXPECT_EQ(Engine().heap.Outstanding(), 1u);
-    EXPECT_EQ(Engine().heap.OutstandingBytes(), 6u);
+    // The block grows with room to spare, so later splices fit in place.
+    EXPECT_GE(Engine().heap.OutstandingBytes(), 6u);
+    EXPECT_EQ(reader.Size(), 6);
+    EXPECT_EQ(reader.Text(), "xyabc");
+    reader.InsertAtCursor("z");
+    EXPECT_EQ(Engine().heap.Outstanding(), 1u);
+    EXPECT_EQ(reader.Text(), "zxyabc");
     reader.OpenScriptText("other", false);
     EXPECT_EQ(Engine().heap.Outstanding(), 1u);
   }

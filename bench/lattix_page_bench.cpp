@@ -1,0 +1,216 @@
+// Build time of a large generated menu through `OpenMenu`, against one plain
+// tokenizer pass over the same expanded text; and the cost and heap
+// allocations of `DrawMenus` and `DrawHuds` in steady state. The engine's own
+// drawing is left out: its draw slots do nothing here.
+//
+// Counters: "allocs/frame" is the number of operator new calls per drawn
+// frame (the goal is 0); the build benchmark reports "expanded bytes".
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "host/engine.h"
+#include "menus/core/module_api.h"
+#include "menus/core/script_reader.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+// GCC pairs the replaced operators as if they were its own and warns about
+// free(); they are a matching pair here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) {
+    return p;
+  }
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// About 60 KB once expanded: 20 included files, 500 text runs and controls,
+// 200 package tokens.
+fs::path MakeData() {
+  const fs::path root = fs::temp_directory_path() / "lattix-page-bench";
+  fs::remove_all(root);
+  fs::create_directories(root / "menus");
+  fs::create_directories(root / "huds");
+  fs::create_directories(root / "strings");
+  std::ofstream(root / "strings" / "bench.str") << "WORD a localised phrase of some length\n";
+  std::string page = "<stm>\n<font type small>\n";
+  for (int include = 0; include < 20; ++include) {
+    std::string part;
+    for (int i = 0; i < 25; ++i) {
+      const int n = include * 25 + i;
+      if (n % 2 == 0) {
+        part += "Item " + std::to_string(n) +
+                " with a line of running text that wraps across the frame and goes on for a "
+                "while longer than one line would hold <br>\n";
+      } else {
+        part += "<text \"control " + std::to_string(n) +
+                "\" regular> <comment a control with some words after it>\n";
+      }
+      if (i % 5 < 2) {
+        part += "&BENCH_WORD& ";
+      }
+    }
+    const std::string name = "part" + std::to_string(include);
+    std::ofstream(root / "menus" / (name + ".rmf")) << part;
+    page += "<include " + name + ">\n";
+  }
+  page += "<key any \"echo key\">\n</stm>\n";
+  std::ofstream(root / "menus" / "big.rmf") << page;
+  std::ofstream(root / "huds" / "main.hud")
+      << "<hud>\n<frame status 640 40 bottom inset 8 show bar>\nHealth 100 ammunition 30\n</hud>\n";
+  std::ofstream(root / "huds" / "bar.hud") << "<hud>\nStatus bar text\n</hud>\n";
+  return root;
+}
+
+void NoDrawString(float, float, const char*, engine::Colour, int, float, int) {}
+void NoDrawPic(float, float, float, float, int) {}
+void NoDrawShaderRect(float, float, float, float, engine::Colour, int) {}
+void NoDrawLine(int, int, int, int, int, engine::Colour) {}
+void NoDrawBox(int, int, int, int, engine::Colour) {}
+void NoSetClipRect(int, int, int, int, int) {}
+void NoSetColor(const float*) {}
+void NoAddLight(const float*, float, int) {}
+// Fixed metrics as cheap as an engine's table lookup.
+float FixedStringWidth(const char* text, int, float scale) {
+  return 8.0f * static_cast<float>(std::char_traits<char>::length(text)) * scale;
+}
+float FixedFontHeight(int, float scale) {
+  return 16.0f * scale;
+}
+
+struct Setup {
+  Setup() : engine(MakeData()) {
+    engine::ImportTable& t = engine.Imports();
+    t.Set(engine::kDrawString, NoDrawString);
+    t.Set(engine::kDrawPic, NoDrawPic);
+    t.Set(engine::kDrawShaderRect, NoDrawShaderRect);
+    t.Set(engine::kDrawLine, NoDrawLine);
+    t.Set(engine::kDrawBox, NoDrawBox);
+    t.Set(engine::kSetClipRect, NoSetClipRect);
+    t.Set(engine::kSetColor, NoSetColor);
+    t.Set(engine::kAddLight, NoAddLight);
+    t.Set(engine::kStringWidth, FixedStringWidth);
+    t.Set(engine::kFontHeight, FixedFontHeight);
+    exports = menus::GetModuleApi(engine::kMenuApiVersion, &t);
+    exports->Init();
+  }
+  ~Setup() { exports->Shutdown(); }
+  host::Engine engine;
+  engine::ModuleExports* exports = nullptr;
+};
+
+// The page as the reader sees it after every include and package token.
+std::string ExpandedText(Setup& s) {
+  menus::ScriptReader reader;
+  reader.OpenScriptFile("big", true, false);
+  while (reader.HasMore()) {
+    if (reader.ReadArgs(1) && reader.HasMore()) {
+      reader.ReadArgs(1);
+      if (reader.Arg(0) == "include") {
+        reader.ReadArgs(1);
+        const std::string name = reader.Arg(0);
+        reader.ExpectEnd();
+        reader.IncludeFile(name, true);
+      } else {
+        reader.SkipToControl();
+      }
+    }
+  }
+  (void)s;
+  // The buffer keeps each package token before the text it was replaced by.
+  std::string text;
+  const std::string_view all = reader.Text();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (all[i] == '&') {
+      i = all.find('&', i + 1);
+      if (i == std::string_view::npos) {
+        break;
+      }
+      continue;
+    }
+    text += all[i];
+  }
+  return text;
+}
+
+void BM_OpenLargeMenu(benchmark::State& state) {
+  Setup s;
+  for (auto _ : state) {
+    s.exports->OpenMenu("big", nullptr, 0);
+    state.PauseTiming();
+    s.exports->CloseMenus(1);
+    s.engine.console.Clear();
+    s.engine.ExecutePending();
+    state.ResumeTiming();
+  }
+  state.counters["expanded bytes"] = static_cast<double>(ExpandedText(s).size());
+}
+BENCHMARK(BM_OpenLargeMenu)->Unit(benchmark::kMicrosecond);
+
+void BM_TokenizeExpandedText(benchmark::State& state) {
+  Setup s;
+  const std::string text = ExpandedText(s);
+  for (auto _ : state) {
+    menus::ScriptReader reader;
+    reader.OpenScriptText(text, false);
+    int words = 0;
+    while (reader.HasMore()) {
+      reader.ReadArgs(1);
+      ++words;
+    }
+    benchmark::DoNotOptimize(words);
+  }
+}
+BENCHMARK(BM_TokenizeExpandedText)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawMenusAndHuds(benchmark::State& state) {
+  Setup s;
+  s.exports->ShowHud("main", nullptr);
+  s.exports->OpenMenu("big", nullptr, 0);
+  for (int i = 0; i < 3; ++i) {  // settle: the focus list and first frames
+    s.exports->DrawHuds();
+    s.exports->DrawMenus();
+  }
+  s.engine.ExecutePending();
+  long frames = 0;
+  const long before = allocations.load();
+  for (auto _ : state) {
+    s.engine.milliseconds += 16;
+    s.exports->DrawHuds();
+    s.exports->DrawMenus();
+    ++frames;
+  }
+  const long made = allocations.load() - before;
+  state.counters["allocs/frame"] =
+      frames > 0 ? static_cast<double>(made) / static_cast<double>(frames) : 0.0;
+}
+BENCHMARK(BM_DrawMenusAndHuds)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
