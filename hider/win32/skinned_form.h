@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -36,7 +37,6 @@ class SkinnedForm {
   SkinnedForm& operator=(const SkinnedForm&) = delete;
 
   [[nodiscard]] Dpi dpi() const { return dpi_; }
-  [[nodiscard]] bool has_picture() const { return picture_ != nullptr; }
   // Cuts the window to its picture; the region lives as long as this object.
   bool Shape(HWND window);
   void PaintBackground(HDC dc) const;
