@@ -17,14 +17,37 @@ scenario=(--data sample
   --exec "ui_test"
   --exec "echo done")
 
+# Menus open, navigate and close; HUDs show, cross-fade and pop. The draw
+# calls of the last frame are part of the transcript.
+menu_scenario=(--data sample
+  --exec "menu main" --frames 1
+  --keys o --frames 2 --keys m --frames 4 --keys b --frames 2
+  --keys q --frames 2 --keys n --frames 2
+  --mouse 40,-30 --frames 1 --dump)
+hud_scenario=(--data sample
+  --exec "hud main" --frames 1
+  --exec "hudxfade status 1" --frames 10
+  --exec "hud flash" --frames 50 --exec "hudxfade ammo 0.5 status" --frames 5
+  --exec "pophud status" --frames 2 --dump)
+
+# Runs one scenario through both hosts; the transcripts must be equal.
+compare() {
+  local what=$1
+  shift
+  local native windows
+  native=$("$NATIVE_BIN/lattix-host" "$@") || fail "native host failed ($what)"
+  windows=$(wine_run "$WIN_BIN/lattix-host.exe" "$@" | tr -d '\r') ||
+    fail "windows host failed ($what)"
+  [ -n "$native" ] || fail "empty native transcript ($what)"
+  if [ "$native" != "$windows" ]; then
+    diff <(printf '%s\n' "$native") <(printf '%s\n' "$windows") | head -n 40 >&2
+    fail "transcripts differ ($what)"
+  fi
+  pass "$what transcripts equal ($(printf '%s\n' "$native" | wc -l) lines)"
+}
+
 wine_test_start
 cd "$REPO" || fail "no repo"
-native=$("$NATIVE_BIN/lattix-host" "${scenario[@]}") || fail "native host failed"
-windows=$(wine_run "$WIN_BIN/lattix-host.exe" "${scenario[@]}" | tr -d '\r') ||
-  fail "windows host failed"
-[ -n "$native" ] || fail "empty native transcript"
-if [ "$native" != "$windows" ]; then
-  diff <(printf '%s\n' "$native") <(printf '%s\n' "$windows") | head -n 40 >&2
-  fail "transcripts differ"
-fi
-pass "transcripts equal ($(printf '%s\n' "$native" | wc -l) lines)"
+compare "console" "${scenario[@]}"
+compare "menu" "${menu_scenario[@]}"
+compare "hud" "${hud_scenario[@]}"
