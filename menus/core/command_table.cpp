@@ -178,9 +178,9 @@ void AutoScroll(Stm& stm, ScriptReader& reader) {
   if (reader.Arg(0) == ">") {
     return;
   }
-  while (!reader.ReadArgs(1)) {
+  while (reader.HasMore() && !reader.ReadArgs(1)) {
     if (reader.Arg(0) == "timed") {
-      if (reader.ReadArgs(1)) {
+      if (!reader.HasMore() || reader.ReadArgs(1)) {
         break;
       }
       stm.autoScrollCvar = engine::CvarGet(reader.Arg(0).c_str(), "0", 0);
@@ -254,14 +254,14 @@ void ExitCfg(Stm& stm, ScriptReader& reader) {
 }
 
 void Tab(Stm& stm, ScriptReader& reader) {
-  while (!reader.ReadArgs(1)) {
+  while (reader.HasMore() && !reader.ReadArgs(1)) {
     const float position = stm.GetPage().LookUpConstFloat(reader.Arg(0)) * stm.GetPage().scaleX;
     stm.layout.TabStops().push_back(static_cast<int>(std::lround(position)));
   }
 }
 
 void Comment(Stm& /*stm*/, ScriptReader& reader) {
-  while (!reader.ReadArgs(1)) {
+  while (reader.HasMore() && !reader.ReadArgs(1)) {
   }
 }
 

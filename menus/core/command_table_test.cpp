@@ -209,6 +209,18 @@ TEST_F(CommandTableTest, TimersScrollTabsLightsAndComments) {
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
 }
 
+TEST_F(CommandTableTest, CommandsLeftOpenAtTheEndOfTheBlockEnd) {
+  // Each reads words up to a bracket that never comes.
+  for (const char* body :
+       {"<comment a b", "<tab 1 2", "<autoscroll 1 timed", "<font tint 5", "<stm nopush",
+        "<defaults tiptint", "<frame f 10 10 border", "<backdrop pic a"}) {
+    exports_->CloseMenus(1);
+    Menu("open", body);  // the block ends before the command does
+    exports_->OpenMenu("open", nullptr, 0);
+    EXPECT_NE(Module().menu, nullptr) << body;
+  }
+}
+
 TEST_F(CommandTableTest, FrameTimeoutIsMarked) {
   Stm* stm = Open("<frametimeout 1>");
   ASSERT_NE(stm, nullptr);

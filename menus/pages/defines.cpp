@@ -102,7 +102,7 @@ bool ReadFontStatement(ScriptReader& reader, FontState& state, const DefineTable
   const auto tint = [&](const std::string& text) {
     return tables != nullptr ? tables->Tint(text) : TintLiteral(text);
   };
-  while (!reader.ReadArgs(1)) {
+  while (reader.HasMore() && !reader.ReadArgs(1)) {
     const std::string word = reader.Arg(0);
     if (word == "type") {
       reader.ReadArgs(1);

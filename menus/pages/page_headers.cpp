@@ -13,9 +13,10 @@ namespace menus {
 
 namespace {
 
-// The next word of a header; empty at the closing bracket (consumed).
+// The next word of a header; false at the closing bracket (consumed) and at
+// the end of the script.
 bool NextWord(ScriptReader& reader, std::string& word) {
-  if (reader.ReadArgs(1)) {
+  if (!reader.HasMore() || reader.ReadArgs(1)) {
     return false;
   }
   word = reader.Arg(0);
