@@ -1,15 +1,24 @@
-// The control base: what the blocks hold, draw and send keys to. The concrete
-// controls come later; until then every control keyword makes a base control
-// that reads past its block, so that scripts with controls load.
+// The control base: what every control a block holds shares. Position, size,
+// scale and border; five colours; the bound cvar; key actions; the creation
+// conditions and the grey-out condition; the tip; the common keywords.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "menus/core/engine_api.h"
+#include "menus/core/format.h"
 
 namespace menus {
 
+class Page;
 class ScriptReader;
 class Stm;
+struct Frame;
 
 // Kind codes of the controls, stored in every control.
 enum class ControlKind : std::uint8_t {
@@ -34,39 +43,200 @@ enum class ControlKind : std::uint8_t {
   kMeter = 20,
 };
 
+// One key action; a list, newest first, owned by the control.
+struct KeyLink {
+  std::unique_ptr<KeyLink> next;
+  int key = 0;  // 0: any key
+  engine::CvarRecord* cvar = nullptr;
+  std::string command;
+  std::string altCommand;
+};
+
+// A control's own copy of a border. A non-zero `second` draws it only while
+// the control is hovered or focused (a highlight frame).
+struct Border {
+  std::uint16_t thickness = 0;
+  int second = 0;
+  engine::Colour colour = 0xffffffffu;
+  float scale = 1.0f;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Grey-out condition kinds.
+enum GrayKind : std::uint8_t {
+  kGrayNever = 0,
+  kGrayAlways = 1,
+  kGrayLt = 2,
+  kGrayGt,
+  kGrayLe,
+  kGrayGe,
+  kGrayNe,
+  kGrayEq,
+  kGraySet,
+  kGrayClr,
+  kGraySame,
+  kGrayNotSame,
+  kGrayBlank,
+  kGrayNotBlank,
+};
+
 class Control {
  public:
-  Control(Stm& owner, ControlKind kind) : owner_(&owner), kind_(kind) {}
-  virtual ~Control() = default;
+  Control(Stm& owner, ControlKind kind);
+  virtual ~Control();
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
 
-  // Reads the control's block after its keyword, closing bracket included.
-  virtual void ReadKeywords(ScriptReader& reader);
-  // Whether the control is complete after reading; incomplete ones are dropped.
-  virtual bool IsValid() const { return true; }
-  // Whether it stays once the whole block is read.
-  virtual bool Stays() const { return true; }
-  // Size wanted in the flow, in screen pixels; 0 wide takes the rest of the line.
-  virtual int FlowWidth() const { return 1; }
-  virtual int FlowHeight() const { return 0; }
-  virtual bool TakesFocus() const { return false; }
-  virtual void Draw(int /*x*/, int /*y*/, float /*alpha*/) {}
-  virtual void Key(int /*key*/, bool /*release*/) {}
-  // The page became the top page again.
+  virtual int Bottom() const { return y + outerHeight; }
+  // Takes the position the layout gave the control in its block.
+  virtual void PlaceAtCursor();
+  virtual void Prepare(int /*a*/, int /*b*/) {}
+  virtual bool TipBelowControl() const { return true; }
+  virtual void Update() {}
+  // Base: one common keyword (argument 0 of the reader's last read); true
+  // when it was one. Concrete controls read their whole block.
+  virtual bool Parse(ScriptReader& reader);
+  virtual bool IsValid() const { return valid; }
+  virtual void Draw() {}
+  virtual void KeyEvent(int key, bool released);
+  virtual void Step(int code);
+  virtual void FinishParse();
+  virtual bool Layout(ScriptReader* reader);
+  virtual bool IsInView() const;
+  // The engine asked for a redraw (key bindings may have changed).
+  virtual void Refresh() {}
+  // The page was entered again (lists re-read their values).
   virtual void PageEntered() {}
+  virtual bool CanFocus() const { return true; }
+  virtual bool HasTip() const { return !tipLines.empty(); }
+  virtual std::vector<std::string> GetTip() const { return tipLines; }
 
-  ControlKind Kind() const { return kind_; }
-  Stm& Owner() const { return *owner_; }
-  // Index of the control's rectangle in its block's layout; -1 before placing.
+  // Cvar access through `cvar`.
+  std::string CvarText() const;
+  float CvarValue() const;
+  int CvarIntegerValue() const;
+  void SetCvarText(const std::string& text);
+  void SetCvarValue(float value);
+  bool CvarModified() const;
+  void ClearCvarModified();
+
+  bool IsGrayed(bool ignoreConditions) const;
+  // Top-left corner on the screen, scroll taken off.
+  void ScreenPosition(int& sx, int& sy) const;
+  void RecomputeOuterSize();
+  void AlignFromWord(ScriptReader& reader, const std::string& word);
+
+  // Whether a frame-relative point (scroll taken off) hits the control.
+  bool Contains(int fx, int fy) const;
+  // Keys reach it and it can hold the focus.
+  bool TakesFocus() const { return active && CanFocus() && !IsGrayed(clickable); }
+  ControlKind Kind() const { return static_cast<ControlKind>(kind); }
+  Stm& Owner() const { return *owner; }
+  Page& OwnerPage() const;
+  Frame& OwnerFrame() const;
+  // Hovered by the mouse, or holding the focus.
+  bool Highlighted() const;
+
+  Stm* owner;
+  std::uint8_t kind;
+  std::uint8_t align;
+  std::uint8_t grayKind = kGrayNever;
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+  std::int16_t xoff = 0;
+  std::int16_t yoff = 0;
+  std::int16_t boltx = 0;
+  std::int16_t bolty = 0;
+  std::int16_t width = 0;
+  std::int16_t height = 0;
+  std::int16_t outerWidth = 0;
+  std::int16_t outerHeight = 0;
+  float scalex = 1.0f;
+  float scaley = 1.0f;
+  std::int16_t tab = 0;
+  engine::Colour tint = 0xffffffffu;
+  engine::Colour atint = 0xffffffffu;
+  engine::Colour btint = 0x00000000u;
+  engine::Colour ctint = 0xffffffffu;
+  engine::Colour dtint = 0xffffffffu;
+  engine::CvarRecord* cvar = nullptr;
+  float stepValue = 0.0f;
+  float inc = 0.0f;
+  float mod = 0.0f;
+  engine::CvarRecord* alphaCvar = nullptr;
+  engine::CvarRecord* grayCvar = nullptr;
+  float grayValue = 0.0f;
+  std::string grayText;
+  float change = 0.0f;
+  bool active = false;
+  bool overlay = false;
+  bool noshade = false;
+  bool noscale = false;
+  bool valid = true;
+  bool clickable = false;
+  bool archive = false;
+  Control* overlayControl = nullptr;
+  Stm* backOverlay = nullptr;
+  std::unique_ptr<KeyLink> keyLinks;
+  Frame* link = nullptr;
+  std::optional<Border> border;
+  std::vector<std::string> tipLines;
+  std::vector<std::vector<std::string>> itemTips;
+  // Index of the control's rectangle in its block's layout; -1 when it is not
+  // in the flow (overlays).
   int box = -1;
 
+ protected:
+  // The block loop every concrete control runs: its own keywords through
+  // `own` (true when it knew the word), then the common ones; an unknown word
+  // reports `unknown` and fails.
+  template <class Own>
+  bool ParseBlock(ScriptReader& reader, Own own, engine::Format unknown);
+  // Reads `count` arguments of a keyword; false when the block's bracket came
+  // first (the block has then ended).
+  bool ReadValues(ScriptReader& reader, int count);
+  const std::string& Value(ScriptReader& reader, int index) const;
+  bool BlockEnded() const { return ended_; }
+  bool CommonKeyword(ScriptReader& reader, const std::string& word);
+
+  // Value conversions of the owning page (defines or literals).
+  int IntValue(const std::string& text) const;
+  float FloatValue(const std::string& text) const;
+  engine::Colour ColourValue(const std::string& text) const;
+
+  // Drawing helpers: colours faded with the block and "cvaralpha".
+  engine::Colour Faded(engine::Colour colour) const;
+  // The colour of text: the highlight while hovered or focused, greyed down.
+  engine::Colour TextColour() const;
+  // Draws the border round the control when it has one.
+  void DrawBorder() const;
+  // Whether to draw now: in view, position known.
+  bool PreDraw(int& sx, int& sy) const;
+  // Draws `label` at the control and `value` at `tab` (or after the label).
+  void DrawLabelAndValue(const std::string& label, const std::string& value, int font,
+                         engine::Colour valueColour) const;
+  // Runs a command line for this control through the module's queue.
+  void RunCommand(const std::string& command) const;
+
  private:
-  Stm* owner_;
-  ControlKind kind_;
+  void WrapTip(const std::string& text, std::vector<std::string>& lines) const;
+  bool Condition(ScriptReader& reader, const std::string& word);
+  bool GrayCondition(ScriptReader& reader, const std::string& word);
+  void AddKeyLink(int key, engine::CvarRecord* switchCvar, std::string command,
+                  std::string altCommand);
+  void Rescale();
+
+  bool ended_ = false;
 };
+
+bool EqualsNoCase(std::string_view a, std::string_view b);
 
 // One creation function per kind, called by the command table.
 std::unique_ptr<Control> MakeControl(Stm& owner, ControlKind kind);
 
 }  // namespace menus
+
+#include "menus/controls/control_parse.h"

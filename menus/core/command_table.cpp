@@ -23,19 +23,6 @@ namespace {
 
 using Handler = void (*)(Stm&, ScriptReader&);
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 std::string CvarText(const std::string& name, int size) {
   std::string buffer(static_cast<std::size_t>(size), '\0');
   engine::CvarString(name.c_str(), buffer.data(), size);
@@ -90,8 +77,7 @@ void Include(Stm& stm, ScriptReader& reader, const std::string& name) {
 
 void ControlKeyword(Stm& stm, ScriptReader& reader, ControlKind kind) {
   std::unique_ptr<Control> control = MakeControl(stm, kind);
-  control->ReadKeywords(reader);
-  if (control->IsValid()) {
+  if (control->Parse(reader) && control->IsValid()) {
     stm.AddControl(std::move(control), &reader);
   }
 }
@@ -123,9 +109,11 @@ void Chbr(Stm& stm, ScriptReader& reader) {
     stm.layout.Break(1.0f);
   }
 }
+// A rule is a line control on a line of its own.
 void Hr(Stm& stm, ScriptReader& reader) {
-  reader.SkipToControl();
-  stm.layout.Rule();
+  stm.layout.Break(0.0f);
+  ControlKeyword(stm, reader, ControlKind::kLine);
+  stm.layout.Break(0.0f);
 }
 
 template <Align A>

@@ -235,8 +235,8 @@ TEST_F(CommandTableTest, MissingParametersArriveAsError) {
                        ErrorLine(2, "einclude", "Unexpected control char (not enough params)")));
 }
 
-TEST_F(CommandTableTest, ControlKeywordsMakeControlsThatSkipTheirBlock) {
-  Stm* stm = Open("<text \"a\" regular><ctext x y><slider cvar s><blank><set after 1>");
+TEST_F(CommandTableTest, ControlKeywordsMakeControlsThatReadTheirBlock) {
+  Stm* stm = Open("<text \"a\" regular><ctext cvar y><slider cvar s><blank><set after 1>");
   ASSERT_NE(stm, nullptr);
   ASSERT_EQ(stm->controls.size(), 4u);
   EXPECT_EQ(stm->controls[0]->Kind(), ControlKind::kText);

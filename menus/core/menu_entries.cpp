@@ -181,7 +181,7 @@ int KeyEvent(int key, unsigned char release, unsigned char decline) {
     if (key == 27) {
       menu->capture = nullptr;
     } else {
-      menu->capture->Key(key, false);
+      menu->capture->KeyEvent(key, false);
     }
     return 1;
   }

@@ -104,7 +104,12 @@ bool Stm::Load() {
   layout.EndRun();
   layout.Finish(&reader);
 
-  std::erase_if(controls, [](const std::unique_ptr<Control>& c) { return !c->Stays(); });
+  std::erase_if(controls, [](const std::unique_ptr<Control>& c) { return !c->IsValid(); });
+  // Lines are aligned when they end: positions are final only now.
+  for (const auto& control : controls) {
+    control->PlaceAtCursor();
+    control->Layout(&reader);
+  }
   startTime = page.TimeNow();
   if (autoScrollSpeed != 0.0f) {
     timeout = -1.0f;
@@ -122,11 +127,23 @@ void Stm::AddText(const std::string& word) {
 }
 
 void Stm::AddControl(std::unique_ptr<Control> control, ScriptReader* reader) {
-  control->box = layout.PlaceBox(control->FlowWidth(), control->FlowHeight(), reader);
+  // Overlays sit on another object; they take no room in the flow.
+  if (!control->overlay) {
+    control->box = layout.PlaceBox(control->outerWidth, control->outerHeight, reader);
+    control->PlaceAtCursor();
+  }
   if (focused == nullptr && control->TakesFocus()) {
     focused = control.get();
   }
   controls.push_back(std::move(control));
+}
+
+int Stm::NextTabStop() {
+  const std::vector<int>& stops = layout.TabStops();
+  if (stops.empty()) {
+    return 0;
+  }
+  return stops[nextTab_++ % stops.size()];
 }
 
 void Stm::Key(int key, bool release) {
@@ -134,11 +151,29 @@ void Stm::Key(int key, bool release) {
     waitForKey = false;
   }
   seenInput = true;
-  if (focused != nullptr) {
-    focused->Key(key, release);
+  // While a control holds the keyboard, keys reach it alone (the menu system
+  // sends them); the key that started the capture must not reach it again.
+  if (Module().menu && Module().menu->capture != nullptr) {
+    return;
   }
-  if (hovered != nullptr && hovered != focused) {
-    hovered->Key(key, release);
+  // A click (and Enter, which arrives as a click) goes to the control under
+  // the mouse, or to the focused one when the mouse is over none; other keys
+  // reach both.
+  if (key == 141) {
+    Control* target = hovered != nullptr ? hovered : focused;
+    if (target != nullptr) {
+      target->KeyEvent(key, release);
+      if (!release) {
+        target->Step(key);
+      }
+    }
+  } else {
+    if (focused != nullptr) {
+      focused->KeyEvent(key, release);
+    }
+    if (hovered != nullptr && hovered != focused) {
+      hovered->KeyEvent(key, release);
+    }
   }
   if (release) {
     return;
@@ -225,11 +260,14 @@ void Stm::Draw(float alpha) {
     engine::DrawLine(ox + rule.x, oy + rule.y, ox + rule.x + rule.width, oy + rule.y, 1,
                      WithAlpha(font.tint, alpha));
   }
+  drawAlpha = alpha;
+  const bool refresh = Module().redrawRequested;
   for (const auto& control : controls) {
-    if (control->box >= 0) {
-      const LayoutRect& r = layout.Boxes()[static_cast<std::size_t>(control->box)];
-      control->Draw(ox + r.x, oy + r.y, alpha);
+    if (refresh) {
+      control->Refresh();
     }
+    control->Update();
+    control->Draw();
   }
   if (clip) {
     engine::SetClipRect(-1, -1, -1, -1, false);
@@ -237,10 +275,13 @@ void Stm::Draw(float alpha) {
 }
 
 Control* Stm::ControlAt(int x, int y) const {
-  for (const auto& control : controls) {
-    if (control->box >= 0 &&
-        layout.Boxes()[static_cast<std::size_t>(control->box)].Contains(x, y + scroll_)) {
-      return control.get();
+  const Page& page = GetPage();
+  const int sx = x + frame_->x + page.PageOffsetX();
+  const int sy = y + frame_->y + page.PageOffsetY();
+  // Overlays lie over what they sit on: the last made is hit first.
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+    if ((*it)->active && (*it)->Contains(sx, sy)) {
+      return it->get();
     }
   }
   return nullptr;

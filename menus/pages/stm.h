@@ -4,16 +4,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "menus/controls/control.h"
 #include "menus/core/engine_api.h"
 #include "menus/pages/defines.h"
 #include "menus/pages/layout.h"
 
 namespace menus {
 
-class Control;
 struct Frame;
 class Page;
 class ScriptReader;
@@ -82,6 +83,7 @@ class Stm {
   bool translucent = false;
   bool escapable = false;
   bool waitForKey = false;
+  Control* waitingFor = nullptr;  // the control the wait is for
   bool seenInput = false;
   std::string escapeCommand;
   std::string completeCommand;
@@ -89,6 +91,16 @@ class Stm {
   Control* focused = nullptr;
   Control* hovered = nullptr;
   float startTime = 0.0f;
+  // Fade of the frame while the block is drawn; controls scale their alpha.
+  float drawAlpha = 1.0f;
+  // Cleared when a control asked for a cvar that the engine could not give.
+  bool cvarsFound = true;
+  // Copied by every control made after it is set.
+  std::optional<Border> defaultBorder;
+
+  // The tab stops in turn, for controls that line up their values ("tab").
+  int NextTabStop();
+  bool WordPerCharacter() const { return wordPerCharacter_; }
 
   // Scroll offset of the content in pixels (auto-scroll).
   int ScrollOffset() const { return scroll_; }
@@ -105,6 +117,7 @@ class Stm {
   bool wordPerCharacter_ = false;
   int scroll_ = 0;
   bool scrollComplete_ = false;
+  std::size_t nextTab_ = 0;
 };
 
 }  // namespace menus

@@ -1,0 +1,139 @@
+#include "menus/controls/image_control.h"
+
+#include <algorithm>
+#include <array>
+
+#include "menus/core/engine.h"
+#include "menus/core/script_reader.h"
+
+namespace menus {
+
+namespace {
+
+bool Size(int shader, int& w, int& h) {
+  std::int16_t sw = 0;
+  std::int16_t sh = 0;
+  engine::GetShaderSize(&sw, &sh, shader);
+  w = sw;
+  h = sh;
+  return w > 0 && h > 0;
+}
+
+}  // namespace
+
+bool ImageControl::Parse(ScriptReader& reader) {
+  if (ReadValues(reader, 1)) {
+    name_ = Value(reader, 0);
+    shader_ = engine::RegisterShader(name_.c_str());
+    int w = 0;
+    int h = 0;
+    if (!Size(shader_, w, h)) {
+      reader.ReportError(false, "Unable to find \"%s\"", name_.c_str());
+      missing_ = true;
+    }
+  }
+  if (BlockEnded()) {
+    FinishParse();
+    return !missing_;
+  }
+  const bool read = ParseBlock(
+      reader,
+      [&](const std::string& word) {
+        const auto is = [&](const char* k) { return EqualsNoCase(word, k); };
+        if (is("proportional")) {
+          proportional_ = true;
+        } else if (is("hflip")) {
+          hflip_ = true;
+        } else if (is("vflip")) {
+          vflip_ = true;
+        } else if (is("saving")) {
+          saving_ = true;
+        } else if (is("setimage") || is("baseimage")) {
+          if (ReadValues(reader, 1)) {
+            (is("setimage") ? setShader_ : baseShader_) =
+                engine::RegisterShader(Value(reader, 0).c_str());
+          }
+        } else {
+          return false;
+        }
+        return true;
+      },
+      "Unrecognised pic keyword '%s'");
+  return read && !missing_;
+}
+
+void ImageControl::FinishParse() {
+  int w = 0;
+  int h = 0;
+  if (Size(shader_, w, h)) {
+    if (width == 0) {
+      width = static_cast<std::int16_t>(w);
+    }
+    if (height == 0) {
+      height = static_cast<std::int16_t>(h);
+    }
+  }
+  RecomputeOuterSize();
+  Control::FinishParse();
+}
+
+void ImageControl::DrawPicture(int shader, int sx, int sy) const {
+  const int t = border ? border->thickness : 0;
+  float bx = static_cast<float>(sx + t);
+  float by = static_cast<float>(sy + t);
+  float bw = static_cast<float>(outerWidth - 2 * t);
+  float bh = static_cast<float>(outerHeight - 2 * t);
+  int w = 0;
+  int h = 0;
+  if (proportional_ && Size(shader, w, h)) {
+    const float fit = std::min(bw / static_cast<float>(w), bh / static_cast<float>(h));
+    const float fw = static_cast<float>(w) * fit;
+    const float fh = static_cast<float>(h) * fit;
+    bx += (bw - fw) / 2.0f;
+    by += (bh - fh) / 2.0f;
+    bw = fw;
+    bh = fh;
+  }
+  // A mirrored picture is drawn from its far edge with a negative extent.
+  if (hflip_) {
+    bx += bw;
+    bw = -bw;
+  }
+  if (vflip_) {
+    by += bh;
+    bh = -bh;
+  }
+  engine::DrawPic(bx, by, bw, bh, shader);
+}
+
+void ImageControl::Draw() {
+  int sx = 0;
+  int sy = 0;
+  if (!PreDraw(sx, sy)) {
+    return;
+  }
+  const engine::Colour c =
+      IsGrayed(false) ? 0x80808080u : Faded(Highlighted() && active ? atint : tint);
+  const std::array<float, 4> rgba = {static_cast<float>(c & 0xffu) / 255.0f,
+                                     static_cast<float>((c >> 8) & 0xffu) / 255.0f,
+                                     static_cast<float>((c >> 16) & 0xffu) / 255.0f,
+                                     static_cast<float>((c >> 24) & 0xffu) / 255.0f};
+  engine::SetColor(rgba.data());
+  if (baseShader_ != 0) {
+    DrawPicture(baseShader_, sx, sy);
+  }
+  int shader = shader_;
+  if (saving_) {
+    const std::string name = CvarText();
+    shader = name.empty() ? 0 : engine::RegisterShader(name.c_str());
+  } else if (setShader_ != 0 && CvarIntegerValue() != 0) {
+    shader = setShader_;
+  }
+  if (shader != 0) {
+    DrawPicture(shader, sx, sy);
+  }
+  engine::SetColor(nullptr);
+  DrawBorder();
+}
+
+}  // namespace menus

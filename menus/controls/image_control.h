@@ -1,0 +1,38 @@
+// A picture ("image"): the first word names it. Beyond its keywords:
+// "setimage NAME" is shown instead while the cvar is not 0 (a check box),
+// "baseimage NAME" is drawn under it, "saving" takes the picture's name from
+// the cvar's text (a saved game's shot). Without a size it takes the
+// picture's own; "proportional" keeps its shape inside the box, "hflip" and
+// "vflip" mirror it. A missing picture is "Unable to find" and no control.
+#pragma once
+
+#include <string>
+
+#include "menus/controls/control.h"
+
+namespace menus {
+
+class ImageControl : public Control {
+ public:
+  explicit ImageControl(Stm& stm) : Control(stm, ControlKind::kImage) {}
+  bool Parse(ScriptReader& reader) override;
+  void FinishParse() override;
+  void Draw() override;
+
+  int Shader() const { return shader_; }
+
+ private:
+  void DrawPicture(int shader, int sx, int sy) const;
+
+  std::string name_;
+  int shader_ = 0;
+  int setShader_ = 0;
+  int baseShader_ = 0;
+  bool proportional_ = false;
+  bool hflip_ = false;
+  bool vflip_ = false;
+  bool saving_ = false;
+  bool missing_ = false;
+};
+
+}  // namespace menus

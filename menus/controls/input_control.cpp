@@ -1,0 +1,183 @@
+#include "menus/controls/input_control.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "menus/core/engine.h"
+#include "menus/core/module_state.h"
+#include "menus/core/script_reader.h"
+#include "menus/pages/stm.h"
+
+namespace menus {
+
+InputControl::InputControl(Stm& stm) : Control(stm, ControlKind::kInput) {
+  font_ = stm.font.Handle();
+  tint = stm.font.tint;
+  atint = stm.font.atint;
+  active = true;
+}
+
+InputControl::~InputControl() {
+  MenuSystem* menu = Module().menu.get();
+  if (menu != nullptr && menu->capture == this) {
+    menu->capture = nullptr;
+  }
+}
+
+bool InputControl::Parse(ScriptReader& reader) {
+  return ParseBlock(
+      reader,
+      [&](const std::string& word) {
+        const auto is = [&](const char* k) { return EqualsNoCase(word, k); };
+        if (is("maxchars")) {
+          if (ReadValues(reader, 1)) {
+            maxChars_ = static_cast<std::size_t>(std::clamp(IntValue(Value(reader, 0)), 1, 1023));
+          }
+        } else if (is("history")) {
+          if (ReadValues(reader, 1)) {
+            historySize_ = static_cast<std::size_t>(std::clamp(IntValue(Value(reader, 0)), 0, 64));
+          }
+        } else if (is("hidden")) {
+          hidden_ = true;
+        } else if (is("global")) {
+          global_ = true;
+        } else {
+          return false;
+        }
+        return true;
+      },
+      "Unrecognised input keyword '%s'");
+}
+
+void InputControl::FinishParse() {
+  if (width == 0) {
+    width = static_cast<std::int16_t>(std::min<std::size_t>(
+        400, maxChars_ *
+                 static_cast<std::size_t>(std::max(1.0f, engine::StringWidth("M", font_, 1.0f)))));
+  }
+  if (height == 0) {
+    height = static_cast<std::int16_t>(std::lround(engine::FontHeight(font_, 1.0f)) + 4);
+  }
+  RecomputeOuterSize();
+  Control::FinishParse();
+}
+
+bool InputControl::Editing() const {
+  const MenuSystem* menu = Module().menu.get();
+  return editing_ && menu != nullptr && menu->capture == this;
+}
+
+void InputControl::Begin() {
+  text_ = CvarText().substr(0, maxChars_);
+  editing_ = true;
+  historyAt_ = history_.size();
+  if (MenuSystem* menu = Module().menu.get()) {
+    menu->capture = this;
+  }
+}
+
+void InputControl::End(bool store) {
+  editing_ = false;
+  if (MenuSystem* menu = Module().menu.get(); menu != nullptr && menu->capture == this) {
+    menu->capture = nullptr;
+  }
+  if (store) {
+    SetCvarText(text_);
+    if (historySize_ > 0 && !text_.empty()) {
+      history_.push_back(text_);
+      if (history_.size() > historySize_) {
+        history_.erase(history_.begin());
+      }
+    }
+  }
+}
+
+void InputControl::Insert(const std::string& text) {
+  for (const char c : text) {
+    if (text_.size() >= maxChars_) {
+      break;
+    }
+    // One line: control characters (line breaks of a pasted text) are left out.
+    if (static_cast<unsigned char>(c) >= 32) {
+      text_ += c;
+    }
+  }
+}
+
+void InputControl::KeyEvent(int key, bool released) {
+  if (released || IsGrayed(clickable)) {
+    Control::KeyEvent(key, released);
+    return;
+  }
+  if (!Editing()) {
+    if (key == 141) {
+      Begin();
+      PlayFeedback(Sound::kSelect, Effect::kSelect);
+    }
+    Control::KeyEvent(key, released);
+    return;
+  }
+  const engine::KeyRecord* keys = engine::KeyStates();
+  const bool ctrl = keys != nullptr && (keys[2].down & 0xff) != 0;
+  if (key == 13 || key == 10) {
+    End(true);
+    return;
+  }
+  if (key == 141) {
+    return;
+  }
+  if (ctrl && (key == 'v' || key == 'V')) {
+    char clip[1024] = {};
+    engine::GetClipboardText(clip, static_cast<int>(sizeof clip));
+    clip[sizeof clip - 1] = '\0';
+    Insert(clip);
+  } else if (key == 127) {
+    if (!text_.empty()) {
+      text_.pop_back();
+    }
+  } else if ((key == 170 || key == 171) && !history_.empty()) {
+    if (key == 170 && historyAt_ > 0) {
+      --historyAt_;
+    } else if (key == 171 && historyAt_ < history_.size()) {
+      ++historyAt_;
+    }
+    text_ = historyAt_ < history_.size() ? history_[historyAt_] : std::string();
+  } else if (key >= 32 && key < 127) {
+    Insert(std::string(1, static_cast<char>(key)));
+  } else {
+    return;
+  }
+  engine::StartLocalSound(Module().sounds[static_cast<int>(Sound::kClick)]);
+  if (global_) {
+    SetCvarText(text_);
+  }
+}
+
+void InputControl::Draw() {
+  int sx = 0;
+  int sy = 0;
+  if (!PreDraw(sx, sy)) {
+    return;
+  }
+  const bool editing = Editing();
+  if (editing_ && !editing) {
+    editing_ = false;  // Escape took the keyboard back
+  }
+  std::string shown = editing ? text_ : CvarText();
+  if (hidden_) {
+    shown.assign(shown.size(), '*');
+  }
+  const int t = border ? border->thickness : 0;
+  const float tx = static_cast<float>(sx + t + 2);
+  const float ty = static_cast<float>(sy + t + 2);
+  engine::DrawString(tx, ty, shown.c_str(), TextColour(), font_, 1.0f);
+  const ModuleState& m = Module();
+  const int blink = m.cursorBlinkSpeed != nullptr ? std::max(1, m.cursorBlinkSpeed->integer) : 500;
+  if (editing && (engine::Milliseconds() / blink) % 2 == 0) {
+    const float cx = tx + engine::StringWidth(shown.c_str(), font_, 1.0f);
+    engine::DrawString(cx, ty, "_", Faded(atint), font_, 1.0f);
+  }
+  DrawBorder();
+}
+
+}  // namespace menus

@@ -1,0 +1,205 @@
+#include "menus/controls/list_control.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "menus/controls/file_list.h"
+#include "menus/core/engine.h"
+#include "menus/core/module_state.h"
+#include "menus/core/script_reader.h"
+#include "menus/pages/stm.h"
+
+namespace menus {
+
+std::vector<std::string> SplitItems(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t bar = text.find('|', from);
+    parts.push_back(text.substr(from, bar == std::string::npos ? bar : bar - from));
+    if (bar == std::string::npos) {
+      return parts;
+    }
+    from = bar + 1;
+  }
+}
+
+ListControl::ListControl(Stm& stm) : Control(stm, ControlKind::kList) {
+  font_ = stm.font.Handle();
+  tint = stm.font.tint;
+  atint = stm.font.atint;
+  ctint = stm.font.atint;
+  active = true;
+}
+
+bool ListControl::Parse(ScriptReader& reader) {
+  if (ReadValues(reader, 1)) {
+    items_ = SplitItems(Value(reader, 0));
+  }
+  if (BlockEnded()) {
+    FinishParse();
+    return true;
+  }
+  bool mismatch = false;
+  const bool read = ParseBlock(
+      reader,
+      [&](const std::string& word) {
+        const auto is = [&](const char* k) { return EqualsNoCase(word, k); };
+        if (is("atext")) {
+          if (ReadValues(reader, 1)) {
+            label_ = Value(reader, 0);
+          }
+        } else if (is("match")) {
+          if (ReadValues(reader, 1)) {
+            match_ = SplitItems(Value(reader, 0));
+            mismatch = match_.size() != items_.size();
+          }
+        } else if (is("files")) {
+          if (ReadValues(reader, 2)) {
+            filesDir_ = Value(reader, 0);
+            filesExt_ = Value(reader, 1);
+            ReadFiles();
+          }
+        } else if (is("bitmask")) {
+          if (ReadValues(reader, 1)) {
+            bit_ = std::clamp(IntValue(Value(reader, 0)), 0, 31);
+          }
+        } else if (is("lock")) {
+          lock_ = true;
+        } else {
+          return false;
+        }
+        return true;
+      },
+      "Unrecognised list keyword '%s'");
+  if (mismatch) {
+    reader.ReportError(false, "Different number of match parameters to list parameters");
+    match_.clear();
+  }
+  return read;
+}
+
+void ListControl::ReadFiles() {
+  items_.clear();
+  match_.clear();
+  for (const FileEntry& entry : ListDataFiles(filesDir_, filesExt_, {})) {
+    items_.push_back(entry.name);
+  }
+}
+
+void ListControl::PageEntered() {
+  if (!filesDir_.empty()) {
+    ReadFiles();
+  }
+}
+
+void ListControl::FinishParse() {
+  if (width == 0) {
+    int widest = 0;
+    for (const std::string& item : items_) {
+      widest = std::max(widest, static_cast<int>(engine::StringWidth(item.c_str(), font_, 1.0f)));
+    }
+    const int gap = label_.empty() ? 0 : static_cast<int>(engine::StringWidth(" ", font_, 1.0f));
+    const int valueX =
+        tab != 0 ? tab : static_cast<int>(engine::StringWidth(label_.c_str(), font_, 1.0f)) + gap;
+    width = static_cast<std::int16_t>(std::min(32767, valueX + widest));
+  }
+  if (height == 0) {
+    height = static_cast<std::int16_t>(std::lround(engine::FontHeight(font_, 1.0f)));
+  }
+  RecomputeOuterSize();
+  Control::FinishParse();
+}
+
+int ListControl::Current() const {
+  if (items_.empty()) {
+    return 0;
+  }
+  if (bit_ >= 0) {
+    return ((static_cast<unsigned>(CvarIntegerValue()) >> bit_) & 1u) != 0 ? 1 : 0;
+  }
+  if (!match_.empty()) {
+    const std::string text = CvarText();
+    for (std::size_t i = 0; i < match_.size(); ++i) {
+      if (EqualsNoCase(match_[i], text)) {
+        return static_cast<int>(i);
+      }
+    }
+    // A number stored as "1.000000" still matches "1".
+    for (std::size_t i = 0; i < match_.size(); ++i) {
+      if (!text.empty() && !match_[i].empty() && std::atof(match_[i].c_str()) == CvarValue() &&
+          match_[i].find_first_not_of("0123456789.-") == std::string::npos) {
+        return static_cast<int>(i);
+      }
+    }
+    return 0;
+  }
+  if (!filesDir_.empty()) {
+    const auto it = std::find(items_.begin(), items_.end(), CvarText());
+    return it == items_.end() ? 0 : static_cast<int>(it - items_.begin());
+  }
+  return std::clamp(CvarIntegerValue(), 0, static_cast<int>(items_.size()) - 1);
+}
+
+void ListControl::Choose(int index) {
+  const int n = static_cast<int>(items_.size());
+  if (n == 0) {
+    return;
+  }
+  if (lock_) {
+    index = std::clamp(index, 0, n - 1);
+  } else {
+    index = ((index % n) + n) % n;
+  }
+  if (bit_ >= 0) {
+    const unsigned mask = 1u << bit_;
+    const unsigned v = static_cast<unsigned>(CvarIntegerValue());
+    SetCvarText(std::to_string(static_cast<int>(index != 0 ? v | mask : v & ~mask)));
+  } else if (!match_.empty()) {
+    SetCvarText(match_[static_cast<std::size_t>(index)]);
+  } else if (!filesDir_.empty()) {
+    SetCvarText(items_[static_cast<std::size_t>(index)]);
+  } else {
+    SetCvarText(std::to_string(index));
+  }
+}
+
+void ListControl::KeyEvent(int key, bool released) {
+  if (!released && !IsGrayed(clickable)) {
+    if (key == 141 || key == 173) {
+      Choose(Current() + 1);
+      PlayFeedback(Sound::kSelect, Effect::kSelect);
+    } else if (key == 172) {
+      Choose(Current() - 1);
+      PlayFeedback(Sound::kSelect, Effect::kSelect);
+    }
+  }
+  Control::KeyEvent(key, released);
+}
+
+bool ListControl::HasTip() const {
+  const auto i = static_cast<std::size_t>(Current());
+  return (i < itemTips.size() && !itemTips[i].empty()) || Control::HasTip();
+}
+
+std::vector<std::string> ListControl::GetTip() const {
+  const auto i = static_cast<std::size_t>(Current());
+  if (i < itemTips.size() && !itemTips[i].empty()) {
+    return itemTips[i];
+  }
+  return Control::GetTip();
+}
+
+void ListControl::Draw() {
+  int sx = 0;
+  int sy = 0;
+  if (!PreDraw(sx, sy)) {
+    return;
+  }
+  const std::string value =
+      items_.empty() ? std::string() : items_[static_cast<std::size_t>(Current())];
+  DrawLabelAndValue(label_, value, font_, Highlighted() ? atint : ctint);
+  DrawBorder();
+}
+
+}  // namespace menus

@@ -1,0 +1,228 @@
+#include "menus/controls/setkey_control.h"
+
+#include <cstring>
+
+#include "menus/core/engine.h"
+#include "menus/core/module_state.h"
+#include "menus/core/script_reader.h"
+#include "menus/pages/stm.h"
+
+namespace menus {
+
+namespace {
+
+int Measure(const std::string& text, int font) {
+  return static_cast<int>(engine::StringWidth(text.c_str(), font, 1.0f));
+}
+
+// Texts that would end or split a quoted argument of a console line.
+bool Quotable(const char* text) {
+  return text != nullptr && *text != '\0' && std::strpbrk(text, "\"\r\n") == nullptr;
+}
+
+}  // namespace
+
+SetKeyControl::SetKeyControl(Stm& stm) : Control(stm, ControlKind::kSetKey) {
+  font_ = stm.font.Handle();
+  tint = stm.font.tint;
+  atint = stm.font.atint;
+  active = true;
+  noBind_ = false;
+}
+
+SetKeyControl::~SetKeyControl() {
+  StopWaiting();
+}
+
+bool SetKeyControl::Parse(ScriptReader& reader) {
+  if (ReadValues(reader, 1)) {
+    command_ = Value(reader, 0);
+  }
+  width = static_cast<std::int16_t>(ReadKeys());
+  height = static_cast<std::int16_t>(engine::FontHeight(font_, 1.0f));
+  RecomputeOuterSize();
+  if (BlockEnded()) {
+    FinishParse();
+    return true;
+  }
+  return ParseBlock(
+      reader,
+      [&](const std::string& word) {
+        if (EqualsNoCase(word, "atext")) {
+          if (ReadValues(reader, 1)) {
+            label_ = Value(reader, 0);
+          }
+          return true;
+        }
+        if (EqualsNoCase(word, "nobind")) {
+          noBind_ = true;
+          active = false;
+          return true;
+        }
+        return false;
+      },
+      "Unrecognised setkey keyword '%s'");
+}
+
+int SetKeyControl::ReadKeys() {
+  keyNames_.clear();
+  keyCount_ = 0;
+  int measured = 0;
+  const engine::KeyRecord* keys = engine::KeyStates();
+  const ModuleState& m = Module();
+  const bool symbols = m.uiSymbols != nullptr && m.uiSymbols->integer != 0;
+  for (int key = 0; keys != nullptr && key < engine::kKeyCount && keyCount_ <= 1; ++key) {
+    const char* binding = keys[key].binding;
+    if (binding == nullptr || !EqualsNoCase(binding, command_)) {
+      continue;
+    }
+    std::string name;
+    if (!symbols) {
+      const char* text = engine::KeyNumberToName(key);
+      name = text != nullptr ? text : "";
+      if (engine::KeyNameIsLocalised(key)) {
+        const char* reference = engine::FormatTemp("KEYS_%s", name.c_str());
+        const char* localised = reference ? engine::GetPackageString(reference) : nullptr;
+        if (localised != nullptr) {
+          name = localised;
+        }
+      }
+    } else {
+      const char* text = engine::KeySymbol(key);
+      name = text != nullptr ? text : "";
+    }
+    keyNames_.push_back(name);
+    ++keyCount_;
+    measured = static_cast<int>(static_cast<float>(measured) +
+                                engine::StringWidth(name.c_str(), font_, 1.0f));
+  }
+  if (keyCount_ == 2) {
+    measured += Measure(" / ", font_);
+  } else if (keyCount_ == 0) {
+    measured = Measure("???", font_);
+  }
+  return measured;
+}
+
+std::string SetKeyControl::DisplayText() const {
+  if (keyCount_ == 0 || keyNames_.empty()) {
+    return "???";
+  }
+  std::string text = keyNames_[0];
+  if (keyCount_ == 2 && keyNames_.size() == 2) {
+    text += " / " + keyNames_[1];
+  }
+  return text;
+}
+
+void SetKeyControl::SizeToText() {
+  const int labelWidth = Measure(label_, font_);
+  int valueX = label_.empty() ? 0 : labelWidth + Measure(" ", font_);
+  if (tab != 0) {
+    valueX = tab;
+  }
+  width = static_cast<std::int16_t>(std::min(32767, valueX + Measure(DisplayText(), font_)));
+  RecomputeOuterSize();
+}
+
+void SetKeyControl::FinishParse() {
+  SizeToText();
+  Control::FinishParse();
+}
+
+void SetKeyControl::Update() {
+  if (Module().redrawRequested) {
+    ReadKeys();
+  }
+}
+
+void SetKeyControl::Draw() {
+  const std::string display = DisplayText();
+  int sx = 0;
+  int sy = 0;
+  if (!PreDraw(sx, sy)) {
+    return;
+  }
+  const engine::Colour valueColour = Waiting() ? atint : (Highlighted() ? atint : ctint);
+  DrawLabelAndValue(label_, Waiting() ? "..." : display, font_, valueColour);
+  if (tab != 0) {
+    SizeToText();
+  }
+  DrawBorder();
+}
+
+bool SetKeyControl::Waiting() const {
+  const MenuSystem* menu = Module().menu.get();
+  return owner->waitForKey && owner->waitingFor == this && menu != nullptr && menu->capture == this;
+}
+
+void SetKeyControl::StartWaiting() {
+  owner->waitForKey = true;
+  owner->waitingFor = this;
+  if (MenuSystem* menu = Module().menu.get()) {
+    menu->capture = this;
+  }
+}
+
+void SetKeyControl::StopWaiting() {
+  if (owner->waitingFor == this) {
+    owner->waitForKey = false;
+    owner->waitingFor = nullptr;
+  }
+  MenuSystem* menu = Module().menu.get();
+  if (menu != nullptr && menu->capture == this) {
+    menu->capture = nullptr;
+  }
+}
+
+void SetKeyControl::ClearKeys() const {
+  const engine::KeyRecord* keys = engine::KeyStates();
+  for (int key = 0; keys != nullptr && key < engine::kKeyCount; ++key) {
+    if (keys[key].binding != nullptr && EqualsNoCase(keys[key].binding, command_)) {
+      engine::SetKeyBinding(key, nullptr);
+    }
+  }
+}
+
+void SetKeyControl::Bind(int key) {
+  StopWaiting();
+  const char* name = engine::KeyNumberToName(key);
+  static constexpr int kLine = 64;
+  // bind, two blanks, four quotes and the line feed round the two texts.
+  const std::size_t needed =
+      (name ? std::strlen(name) : 0) + command_.size() + std::strlen("bind  \"\"\"\"\n");
+  if (!Quotable(name) || !Quotable(command_.c_str()) || needed >= kLine) {
+    PlayFeedback(Sound::kInvalid, Effect::kInvalid);
+    return;
+  }
+  char line[kLine] = {};
+  engine::FormatString(line, kLine, "bind \"%s\" \"%s\"\n", name, command_.c_str());
+  engine::ExecuteCommandText(0, line);
+  ReadKeys();
+  SizeToText();
+}
+
+void SetKeyControl::KeyEvent(int key, bool released) {
+  if (IsGrayed(clickable)) {
+    return;
+  }
+  if (!released) {
+    if (Waiting()) {
+      Bind(key);
+    } else if (noBind_) {
+      PlayFeedback(Sound::kInvalid, Effect::kInvalid);
+      return;
+    } else if (key == 127) {
+      ClearKeys();
+    } else if (key == 141) {
+      if (keyCount_ > 1) {
+        ClearKeys();
+      }
+      StartWaiting();
+      PlayFeedback(Sound::kSelect, Effect::kSelect);
+    }
+  }
+  Control::KeyEvent(key, released);
+}
+
+}  // namespace menus

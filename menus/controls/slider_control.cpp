@@ -1,0 +1,130 @@
+#include "menus/controls/slider_control.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "menus/core/engine.h"
+#include "menus/core/module_state.h"
+#include "menus/core/script_reader.h"
+#include "menus/pages/page.h"
+
+namespace menus {
+
+SliderControl::SliderControl(Stm& stm) : Control(stm, ControlKind::kSlider) {
+  active = true;
+  width = 120;
+  height = 16;
+  RecomputeOuterSize();
+}
+
+bool SliderControl::Parse(ScriptReader& reader) {
+  std::string button;
+  const bool read = ParseBlock(
+      reader,
+      [&](const std::string& word) {
+        const auto is = [&](const char* k) { return EqualsNoCase(word, k); };
+        if (is("button")) {
+          if (ReadValues(reader, 1)) {
+            button = Value(reader, 0);
+          }
+        } else if (is("horizontal")) {
+          vertical_ = false;
+        } else if (is("vertical")) {
+          vertical_ = true;
+        } else if (is("step")) {
+          if (ReadValues(reader, 1)) {
+            step_ = std::fabs(FloatValue(Value(reader, 0)));
+          }
+        } else if (is("cvarmax")) {
+          if (ReadValues(reader, 1)) {
+            max_ = FloatValue(Value(reader, 0));
+          }
+        } else {
+          return false;
+        }
+        return true;
+      },
+      "Unrecognised slider keyword '%s'");
+  // A range of nothing has no place for the knob.
+  if (!(max_ > 0.0f)) {
+    max_ = 1.0f;
+  }
+  if (step_ <= 0.0f || step_ > max_) {
+    step_ = max_ / 10.0f;
+  }
+  cap_ = engine::RegisterShader(vertical_ ? "misc/capv" : "misc/cap");
+  bar_ = engine::RegisterShader(vertical_ ? "misc/barv" : "misc/bar");
+  button_ = engine::RegisterShader(!button.empty() ? button.c_str()
+                                                   : (vertical_ ? "misc/buttonv" : "misc/button"));
+  return read;
+}
+
+float SliderControl::Fraction() const {
+  return std::clamp(CvarValue() / max_, 0.0f, 1.0f);
+}
+
+void SliderControl::SetFraction(float fraction) {
+  const float steps = std::round(std::clamp(fraction, 0.0f, 1.0f) * max_ / step_);
+  SetCvarValue(std::min(max_, steps * step_));
+}
+
+void SliderControl::Step(int code) {
+  if (code != 141 || IsGrayed(clickable)) {
+    return;
+  }
+  int sx = 0;
+  int sy = 0;
+  ScreenPosition(sx, sy);
+  const Page& page = OwnerPage();
+  const float along = vertical_ ? static_cast<float>(sy + outerHeight - page.MouseY()) /
+                                      static_cast<float>(std::max<int>(1, outerHeight))
+                                : static_cast<float>(page.MouseX() - sx) /
+                                      static_cast<float>(std::max<int>(1, outerWidth));
+  SetFraction(along);
+}
+
+void SliderControl::KeyEvent(int key, bool released) {
+  if (!released && !IsGrayed(clickable)) {
+    const bool up = vertical_ ? key == 170 : key == 173;
+    const bool down = vertical_ ? key == 171 : key == 172;
+    if (up || down) {
+      const float v = CvarValue() + (up ? step_ : -step_);
+      SetFraction(v / max_);
+      PlayFeedback(Sound::kHilite, Effect::kHilite);
+    }
+  }
+  Control::KeyEvent(key, released);
+}
+
+void SliderControl::Draw() {
+  int sx = 0;
+  int sy = 0;
+  if (!PreDraw(sx, sy)) {
+    return;
+  }
+  const float x0 = static_cast<float>(sx);
+  const float y0 = static_cast<float>(sy);
+  const float w = static_cast<float>(outerWidth);
+  const float h = static_cast<float>(outerHeight);
+  const float f = Fraction();
+  if (!vertical_) {
+    const float barH = std::max(2.0f, h / 4.0f);
+    const float barY = y0 + (h - barH) / 2.0f;
+    engine::DrawPic(x0, barY, 4.0f, barH, cap_);
+    engine::DrawPic(x0 + 4.0f, barY, w - 8.0f, barH, bar_);
+    engine::DrawPic(x0 + w, barY, -4.0f, barH, cap_);
+    const float knobW = std::max(6.0f, h * 0.6f);
+    engine::DrawPic(x0 + f * (w - knobW), y0, knobW, h, button_);
+  } else {
+    const float barW = std::max(2.0f, w / 4.0f);
+    const float barX = x0 + (w - barW) / 2.0f;
+    engine::DrawPic(barX, y0, barW, 4.0f, cap_);
+    engine::DrawPic(barX, y0 + 4.0f, barW, h - 8.0f, bar_);
+    engine::DrawPic(barX, y0 + h, barW, -4.0f, cap_);
+    const float knobH = std::max(6.0f, w * 0.6f);
+    engine::DrawPic(x0, y0 + (1.0f - f) * (h - knobH), w, knobH, button_);
+  }
+  DrawBorder();
+}
+
+}  // namespace menus

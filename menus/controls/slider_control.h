@@ -1,0 +1,33 @@
+// A slider: moves the cvar between 0 and "cvarmax" (1 by default) in steps of
+// "step" (a tenth of the range by default). Drawn as the bar picture with a
+// cap at each end and the "button" picture (the knob) at the value;
+// "vertical" stands it up with the vertical pictures. A click puts the knob
+// under the mouse; the arrow keys step.
+#pragma once
+
+#include "menus/controls/control.h"
+
+namespace menus {
+
+class SliderControl : public Control {
+ public:
+  explicit SliderControl(Stm& stm);
+  bool Parse(ScriptReader& reader) override;
+  void Draw() override;
+  void KeyEvent(int key, bool released) override;
+  void Step(int code) override;
+
+  float Fraction() const;
+
+ private:
+  void SetFraction(float fraction);
+
+  float max_ = 1.0f;
+  float step_ = 0.0f;
+  bool vertical_ = false;
+  int cap_ = 0;
+  int button_ = 0;
+  int bar_ = 0;
+};
+
+}  // namespace menus

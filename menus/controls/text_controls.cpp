@@ -1,0 +1,219 @@
+#include "menus/controls/text_controls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "menus/core/engine.h"
+#include "menus/core/module_state.h"
+#include "menus/pages/defines.h"
+#include "menus/pages/page.h"
+#include "menus/pages/stm.h"
+
+namespace menus {
+
+namespace {
+
+int Measure(const std::string& text, int font) {
+  return static_cast<int>(engine::StringWidth(text.c_str(), font, 1.0f));
+}
+
+int Handle(std::uint32_t fontValue) {
+  return static_cast<int>(fontValue & ~kFontStyleMask);
+}
+
+void DrawStyled(float x, float y, const std::string& text, engine::Colour colour,
+                std::uint32_t fontValue, float scale) {
+  if ((fontValue & kFontDropShadow) != 0) {
+    engine::DrawString(x + 1.0f, y + 1.0f, text.c_str(), colour & 0xff000000u, Handle(fontValue),
+                       scale);
+  }
+  engine::DrawString(x, y, text.c_str(), colour, Handle(fontValue), scale);
+}
+
+}  // namespace
+
+TextControl::TextControl(Stm& stm) : Control(stm, ControlKind::kText) {
+  Prepare(static_cast<int>(stm.font.font), static_cast<int>(stm.font.tint));
+  atint = stm.font.atint;
+}
+
+void TextControl::Prepare(int fontValue, int colour) {
+  font_ = static_cast<std::uint32_t>(fontValue);
+  tint = static_cast<engine::Colour>(colour);
+}
+
+bool TextControl::Parse(ScriptReader& reader) {
+  if (ReadValues(reader, 1)) {
+    text_ = Value(reader, 0);
+  }
+  if (BlockEnded()) {
+    FinishParse();
+    return true;
+  }
+  return ParseBlock(
+      reader,
+      [&](const std::string& word) {
+        if (EqualsNoCase(word, "regular")) {
+          font_ &= ~kFontStyleMask;
+          return true;
+        }
+        if (EqualsNoCase(word, "atext")) {
+          if (ReadValues(reader, 1)) {
+            hoverText_ = Value(reader, 0);
+          }
+          return true;
+        }
+        return false;
+      },
+      "Unrecognised text keyword '%s'");
+}
+
+void TextControl::FinishParse() {
+  const int f = Handle(font_);
+  if (width == 0) {
+    width = static_cast<std::int16_t>(
+        std::min(32767, std::max(Measure(text_, f), Measure(hoverText_, f))));
+  }
+  if (height == 0) {
+    height = static_cast<std::int16_t>(std::lround(engine::FontHeight(f, 1.0f)));
+  }
+  RecomputeOuterSize();
+  Control::FinishParse();
+}
+
+void TextControl::Draw() {
+  int sx = 0;
+  int sy = 0;
+  if (!PreDraw(sx, sy)) {
+    return;
+  }
+  std::string shown = Highlighted() && active && !hoverText_.empty() ? hoverText_ : text_;
+  if ((font_ & kFontTypematic) != 0) {
+    const float now = OwnerPage().TimeNow();
+    if (startTime_ < 0.0f) {
+      startTime_ = now;
+      engine::StartLocalSound(Module().sounds[static_cast<int>(Sound::kPrintout)]);
+    }
+    // The font's speed is seconds per character; 20 a second without one.
+    const float perChar = owner->font.speed > 0.0f ? owner->font.speed : 0.05f;
+    const auto count = static_cast<std::size_t>(std::max(0.0f, (now - startTime_) / perChar));
+    shown.resize(std::min(shown.size(), count));
+  }
+  const int t = border ? border->thickness : 0;
+  engine::Colour colour = TextColour();
+  if ((font_ & kFontBlink) != 0 && (engine::Milliseconds() / 500) % 2 == 1) {
+    colour = (colour & 0x00ffffffu) | ((colour >> 25) << 24);
+  }
+  // Centred and right-aligned texts line up inside a box wider than they are.
+  const int textWidth =
+      static_cast<int>(static_cast<float>(Measure(shown, Handle(font_))) * scaley);
+  const int room = outerWidth - 2 * t - textWidth;
+  const int dx = align == 1 ? room / 2 : align == 3 ? room : 0;
+  DrawStyled(static_cast<float>(sx + t + std::max(0, dx)), static_cast<float>(sy + t), shown,
+             colour, font_, scaley);
+  DrawBorder();
+}
+
+CTextControl::CTextControl(Stm& stm) : Control(stm, ControlKind::kCText) {
+  font_ = stm.font.Handle();
+  tint = stm.font.tint;
+  atint = stm.font.atint;
+  ctint = stm.font.atint;
+}
+
+bool CTextControl::Parse(ScriptReader& reader) {
+  return ParseBlock(
+      reader,
+      [&](const std::string& word) {
+        if (EqualsNoCase(word, "atext")) {
+          if (ReadValues(reader, 1)) {
+            label_ = Value(reader, 0);
+          }
+          return true;
+        }
+        if (EqualsNoCase(word, "invisible")) {
+          invisible_ = true;
+          return true;
+        }
+        if (EqualsNoCase(word, "integer")) {
+          integer_ = true;
+          return true;
+        }
+        return false;
+      },
+      "Unrecognised ctext keyword '%s'");
+}
+
+std::string CTextControl::ValueText() const {
+  return integer_ ? std::to_string(CvarIntegerValue()) : CvarText();
+}
+
+void CTextControl::FinishParse() {
+  if (width == 0) {
+    const int gap = label_.empty() ? 0 : Measure(" ", font_);
+    const int valueX = tab != 0 ? tab : Measure(label_, font_) + gap;
+    width = static_cast<std::int16_t>(std::min(32767, valueX + Measure(ValueText(), font_)));
+  }
+  if (height == 0) {
+    height = static_cast<std::int16_t>(std::lround(engine::FontHeight(font_, 1.0f)));
+  }
+  RecomputeOuterSize();
+  Control::FinishParse();
+}
+
+void CTextControl::Draw() {
+  int sx = 0;
+  int sy = 0;
+  if (!PreDraw(sx, sy)) {
+    return;
+  }
+  DrawLabelAndValue(label_, invisible_ ? std::string() : ValueText(), font_, ctint);
+  DrawBorder();
+}
+
+bool BlankControl::Parse(ScriptReader& reader) {
+  return ParseBlock(
+      reader, [](const std::string&) { return false; }, "Unrecognised blank keyword '%s'");
+}
+
+void BlankControl::Draw() {
+  int sx = 0;
+  int sy = 0;
+  if (PreDraw(sx, sy)) {
+    DrawBorder();
+  }
+}
+
+LineControl::LineControl(Stm& stm) : Control(stm, ControlKind::kLine) {
+  tint = atint = stm.font.tint;
+  width = static_cast<std::int16_t>(std::max(0, stm.layout.TextWidth()));
+  height = static_cast<std::int16_t>(stm.layout.LineHeight());
+  RecomputeOuterSize();
+}
+
+bool LineControl::Parse(ScriptReader& reader) {
+  return ParseBlock(
+      reader,
+      [&](const std::string& word) {
+        if (EqualsNoCase(word, "line")) {
+          if (ReadValues(reader, 1)) {
+            line_ = std::clamp(IntValue(Value(reader, 0)), 0, 64);
+          }
+          return true;
+        }
+        return false;
+      },
+      "Unrecognised line keyword '%s'");
+}
+
+void LineControl::Draw() {
+  int sx = 0;
+  int sy = 0;
+  if (!PreDraw(sx, sy) || line_ == 0) {
+    return;
+  }
+  const int mid = sy + outerHeight / 2;
+  engine::DrawLine(sx, mid, sx + outerWidth - 1, mid, line_, Faded(tint));
+}
+
+}  // namespace menus

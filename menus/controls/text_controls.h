@@ -1,0 +1,72 @@
+// Text shown by a block as one control: a caption or a button ("text"), and a
+// caption with a cvar's value ("ctext").
+#pragma once
+
+#include <string>
+
+#include "menus/controls/control.h"
+
+namespace menus {
+
+// Draws its text in the block's font, tint and style. With key actions it is
+// a button: "atext" is then the text shown while it is hovered or focused,
+// "regular" drops the style flags of the font. A typematic font types the
+// text out (the printout sound plays as it starts).
+class TextControl : public Control {
+ public:
+  explicit TextControl(Stm& stm);
+  void Prepare(int fontValue, int colour) override;
+  bool Parse(ScriptReader& reader) override;
+  void FinishParse() override;
+  void Draw() override;
+
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::uint32_t font_ = 0;
+  std::string text_;
+  std::string hoverText_;
+  float startTime_ = -1.0f;
+};
+
+// A label ("atext") and the cvar's text, or its integer with "integer";
+// "invisible" keeps the room but shows only the label. The value is drawn in
+// `ctint` at the tab stop, or after the label.
+class CTextControl : public Control {
+ public:
+  explicit CTextControl(Stm& stm);
+  bool Parse(ScriptReader& reader) override;
+  void FinishParse() override;
+  void Draw() override;
+
+  std::string ValueText() const;
+
+ private:
+  int font_ = 0;
+  std::string label_;
+  bool invisible_ = false;
+  bool integer_ = false;
+};
+
+// Room in the flow of `width` by `height`, drawn as its back colour and
+// border; with key actions it is an invisible hot spot.
+class BlankControl : public Control {
+ public:
+  explicit BlankControl(Stm& stm) : Control(stm, ControlKind::kBlank) {}
+  bool Parse(ScriptReader& reader) override;
+  void Draw() override;
+};
+
+// A rule ("hr"): a line of "line" pixels across its width (the frame's text
+// width by default), in its tint, in the middle of its height.
+class LineControl : public Control {
+ public:
+  explicit LineControl(Stm& stm);
+  bool Parse(ScriptReader& reader) override;
+  void Draw() override;
+
+ private:
+  int line_ = 1;
+};
+
+}  // namespace menus
