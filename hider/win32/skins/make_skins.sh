@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Draws the background pictures of the two windows with ImageMagick and writes
-# frmMain.bmp and frmSettings.bmp (24-bit) next to this script. Black is the
+# frmMain.bmp and frmSettings.bmp (8-bit, RLE) next to this script. Black is the
 # background the window region cuts away, so nothing inside the outline may be
 # pure black. Run it again after changing the layout of a window.
 set -euo pipefail
@@ -60,7 +60,11 @@ rule() {  # x0 y0 x1 y1
 }
 
 bmp() {  # in out
-  convert "$1" -gravity NorthWest "${args[@]}" -define bmp:format=bmp3 -type TrueColor "BMP3:$2"
+  # 8-bit, run-length coded: the pictures are a few flat colours and smooth
+  # gradients, so 255 colours lose nothing visible and the program stays small.
+  # Quantising without dither keeps pure black exactly where the outline cuts.
+  convert "$1" -gravity NorthWest "${args[@]}" +dither -colors 255 -type Palette \
+    -compress RLE -define bmp:format=bmp3 "BMP3:$2"
   args=()
   rm -f "$1"
 }
