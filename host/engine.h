@@ -79,6 +79,7 @@ class Engine {
   NameRegistry sounds;
   NameRegistry fonts;
   NameRegistry effects;
+  NameRegistry models;
   std::vector<int> playedSounds;
   std::vector<int> playedEffects;
   // Metrics and picture sizes behind the font and shader handles (the same

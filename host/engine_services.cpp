@@ -1,7 +1,12 @@
 // The engine services as C-callable functions over the current engine.
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "host/engine.h"
@@ -146,6 +151,44 @@ engine::FileList ListFiles(const char* dir, const char* ext, int /*zero*/, int* 
     *count = static_cast<int>(names.size());
   }
   return names.empty() ? nullptr : E().fileBuffers.HoldList(names);
+}
+int FileInfo(const char* path, int* size, int* time) {
+  const auto resolved = E().files.Resolve(path != nullptr ? path : "");
+  std::error_code error;
+  if (!resolved || !std::filesystem::is_regular_file(*resolved, error)) {
+    return 0;
+  }
+  const auto bytes = std::filesystem::file_size(*resolved, error);
+  const auto written = std::filesystem::last_write_time(*resolved, error);
+  if (size != nullptr) {
+    *size = static_cast<int>(std::min<std::uintmax_t>(bytes, 0x7fffffff));
+  }
+  if (time != nullptr) {
+    const auto since = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::file_clock::to_sys(written).time_since_epoch());
+    *time = static_cast<int>(since.count());
+  }
+  return 1;
+}
+int RegisterModel(const char* path) {
+  const std::string name = path != nullptr ? path : "";
+  if (name.empty() || !E().files.Read(name)) {
+    return 0;
+  }
+  return E().models.Register(name);
+}
+int ModelFrameCount(int model) {
+  return model > 0 ? 1 : 0;
+}
+void DrawModel(int model, float x, float y, float w, float h, const float* angles, float scale,
+               int frame) {
+  char line[160];
+  std::snprintf(line, sizeof line, "DrawModel %d %.0f %.0f %.0f %.0f yaw %.0f scale %.2f frame %d",
+                model, x, y, w, h, angles != nullptr ? angles[1] : 0.0f, scale, frame);
+  E().Record(line);
+}
+void FreeModel(int model) {
+  E().Record("FreeModel " + std::to_string(model));
 }
 void FreeFileList(engine::FileList list) {
   if (list != nullptr && !E().fileBuffers.ReleaseList(list)) {
@@ -313,6 +356,11 @@ void FillImportTable(engine::ImportTable& t, Engine& engine) {
   t.Set(kReleaseFileBuffer, FreeFile);
   t.Set(kListFiles, ListFiles);
   t.Set(kFreeFileList, FreeFileList);
+  t.Set(kFileInfo, FileInfo);
+  t.Set(kRegisterModel, RegisterModel);
+  t.Set(kModelFrameCount, ModelFrameCount);
+  t.Set(kDrawModel, DrawModel);
+  t.Set(kFreeModel, FreeModel);
   t.Set(kAllocate, Allocate);
   t.Set(kFree, Free);
   t.Set(kMilliseconds, Milliseconds);

@@ -1,40 +1,21 @@
 #include <memory>
 
 #include "menus/controls/control.h"
+#include "menus/controls/file_boxes.h"
 #include "menus/controls/image_control.h"
 #include "menus/controls/input_control.h"
 #include "menus/controls/list_control.h"
+#include "menus/controls/meter_control.h"
+#include "menus/controls/model_control.h"
+#include "menus/controls/save_boxes.h"
+#include "menus/controls/scroll_bars.h"
+#include "menus/controls/selection_control.h"
 #include "menus/controls/setkey_control.h"
 #include "menus/controls/slider_control.h"
 #include "menus/controls/text_controls.h"
-#include "menus/core/script_reader.h"
+#include "menus/controls/ticker_control.h"
 
 namespace menus {
-
-namespace {
-
-// The kinds whose own behaviour is not built yet (ticker, meter, selection,
-// the file and saved-game boxes, the scroll bars, the model view): they read
-// the common keywords and their block, so that pages with them still load,
-// and draw as a blank control does.
-class UnfinishedControl : public Control {
- public:
-  UnfinishedControl(Stm& stm, ControlKind k) : Control(stm, k) {}
-  bool Parse(ScriptReader& reader) override {
-    while (reader.HasMore() && !reader.ReadArgs(1)) {
-      if (!CommonKeyword(reader, reader.Arg(0))) {
-        continue;
-      }
-      if (BlockEnded()) {
-        break;
-      }
-    }
-    FinishParse();
-    return true;
-  }
-};
-
-}  // namespace
 
 std::unique_ptr<Control> MakeControl(Stm& owner, ControlKind kind) {
   switch (kind) {
@@ -56,9 +37,28 @@ std::unique_ptr<Control> MakeControl(Stm& owner, ControlKind kind) {
       return std::make_unique<BlankControl>(owner);
     case ControlKind::kLine:
       return std::make_unique<LineControl>(owner);
-    default:
-      return std::make_unique<UnfinishedControl>(owner, kind);
+    case ControlKind::kTicker:
+      return std::make_unique<TickerControl>(owner);
+    case ControlKind::kModel:
+      return std::make_unique<ModelControl>(owner);
+    case ControlKind::kFileBox:
+      return std::make_unique<FileBoxControl>(owner);
+    case ControlKind::kFileRequester:
+      return std::make_unique<FileRequesterControl>(owner);
+    case ControlKind::kLoadBox:
+      return std::make_unique<LoadBoxControl>(owner);
+    case ControlKind::kLoadList:
+      return std::make_unique<LoadListControl>(owner);
+    case ControlKind::kHBar:
+      return std::make_unique<HBarControl>(owner);
+    case ControlKind::kVBar:
+      return std::make_unique<VBarControl>(owner);
+    case ControlKind::kSelection:
+      return std::make_unique<SelectionControl>(owner);
+    case ControlKind::kMeter:
+      return std::make_unique<MeterControl>(owner);
   }
+  return std::make_unique<BlankControl>(owner);
 }
 
 }  // namespace menus

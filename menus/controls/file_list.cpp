@@ -18,6 +18,11 @@ std::string Lower(std::string s) {
 
 }  // namespace
 
+bool IsSortKey(const std::string& key) {
+  const std::string k = Lower(key);
+  return k == "name" || k == "size" || k == "time" || k == "rname" || k == "rsize" || k == "rtime";
+}
+
 std::vector<FileEntry> ListDataFiles(const std::string& dir, const std::string& ext,
                                      const std::string& sort) {
   std::vector<FileEntry> entries;
@@ -30,19 +35,34 @@ std::vector<FileEntry> ListDataFiles(const std::string& dir, const std::string& 
     if (list[i] == nullptr) {
       continue;
     }
-    std::string name = list[i];
-    if (ext != "/" && name.size() >= ext.size() &&
-        Lower(name.substr(name.size() - ext.size())) == Lower(ext)) {
-      name.resize(name.size() - ext.size());
+    FileEntry entry;
+    entry.name = list[i];
+    if (ext != "/") {
+      engine::FileInfo((dir + entry.name).c_str(), &entry.size, &entry.time);
+      if (entry.name.size() >= ext.size() &&
+          Lower(entry.name.substr(entry.name.size() - ext.size())) == Lower(ext)) {
+        entry.name.resize(entry.name.size() - ext.size());
+      }
     }
-    entries.push_back({name});
+    entries.push_back(entry);
   }
   engine::FreeFileList(list);
-  const bool reverse = Lower(sort) == "rname";
-  std::stable_sort(entries.begin(), entries.end(),
-                   [reverse](const FileEntry& a, const FileEntry& b) {
-                     return reverse ? Lower(b.name) < Lower(a.name) : Lower(a.name) < Lower(b.name);
-                   });
+  std::string key = IsSortKey(sort) ? Lower(sort) : "name";
+  const bool reverse = key[0] == 'r';
+  if (reverse) {
+    key.erase(0, 1);
+  }
+  std::stable_sort(entries.begin(), entries.end(), [&](const FileEntry& a, const FileEntry& b) {
+    const FileEntry& x = reverse ? b : a;
+    const FileEntry& y = reverse ? a : b;
+    if (key == "size" && x.size != y.size) {
+      return x.size < y.size;
+    }
+    if (key == "time" && x.time != y.time) {
+      return x.time < y.time;
+    }
+    return Lower(x.name) < Lower(y.name);
+  });
   return entries;
 }
 

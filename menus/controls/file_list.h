@@ -8,12 +8,17 @@ namespace menus {
 
 struct FileEntry {
   std::string name;  // without the extension
+  int size = 0;
+  int time = 0;
 };
 
-enum class FileSort { kName, kReverseName };
+// Whether `key` is a sort key: "name", "size", "time", or one of them with
+// "r" before it for the reverse order.
+bool IsSortKey(const std::string& key);
 
-// The names in `dir` with the extension `ext`, sorted by `sort` ("name" or
-// "rname"; names compare without regard to case).
+// The names in `dir` with the extension `ext` ("/" lists sub-directories),
+// sorted by `sort` (names compare without regard to case and break ties;
+// anything but a sort key sorts by name).
 std::vector<FileEntry> ListDataFiles(const std::string& dir, const std::string& ext,
                                      const std::string& sort);
 

@@ -132,6 +132,22 @@ inline void ReleaseFileBuffer(void* buffer) {
 inline FileList ListFiles(const char* dir, const char* ext, int* count) {
   return detail::Call(kListFiles, dir, ext, 0, count);
 }
+inline int FileInfo(const char* path, int* size, int* time) {
+  return detail::Call(kFileInfo, path, size, time);
+}
+inline int RegisterModel(const char* path) {
+  return detail::Call(kRegisterModel, path);
+}
+inline int ModelFrameCount(int model) {
+  return detail::Call(kModelFrameCount, model);
+}
+inline void DrawModel(int model, float x, float y, float w, float h, const float* angles,
+                      float scale, int frame) {
+  detail::Call(kDrawModel, model, x, y, w, h, angles, scale, frame);
+}
+inline void FreeModel(int model) {
+  detail::Call(kFreeModel, model);
+}
 inline void FreeFileList(FileList list) {
   detail::Call(kFreeFileList, list);
 }

@@ -87,6 +87,8 @@ inline constexpr Slot<void (*)(void* buffer)> kReleaseFileBuffer{10};
 inline constexpr Slot<FileList (*)(const char* dir, const char* ext, int zero, int* count)>
     kListFiles{12};
 inline constexpr Slot<void (*)(FileList list)> kFreeFileList{14};
+// Size in bytes and modification time (seconds) of a file; 0 when missing.
+inline constexpr Slot<int (*)(const char* path, int* size, int* time)> kFileInfo{13};
 inline constexpr Slot<void* (*)(int size, int tag, int zeroFill)> kAllocate{36};
 inline constexpr Slot<void (*)(void* pointer)> kFree{38};
 inline constexpr Slot<int (*)(int zero)> kMilliseconds{16};
@@ -140,6 +142,14 @@ inline constexpr Slot<void (*)(const float* rgba)> kSetColor{99};
 inline constexpr Slot<float (*)(float min, float max, float value)> kClampFloat{49};
 inline constexpr Slot<int (*)(int zero, int a, int b)> kScaleValue{48};
 inline constexpr Slot<void (*)()> kBeginPageBatch{66};
+// Models of the model view: a handle (0 when the model cannot be had), its
+// frame count, one draw into a screen box with its angles, and the release.
+inline constexpr Slot<int (*)(const char* path)> kRegisterModel{68};
+inline constexpr Slot<int (*)(int model)> kModelFrameCount{69};
+inline constexpr Slot<void (*)(int model, float x, float y, float w, float h, const float* angles,
+                               float scale, int frame)>
+    kDrawModel{70};
+inline constexpr Slot<void (*)(int model)> kFreeModel{71};
 inline constexpr Slot<void (*)()> kEndPageBatch{67};
 inline constexpr Slot<void (*)(const float* origin, float radius, int handle)> kAddLight{72};
 

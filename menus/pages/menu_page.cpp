@@ -167,9 +167,13 @@ void MenuPage::MoveCursorToFocus() {
 }
 
 void MenuPage::Scroll(float amount) {
-  // Scrolling by the wheel: the blocks have no scroll bars yet, so there is
-  // nothing to move beyond what auto-scroll does.
-  (void)amount;
+  // The wheel moves by lines of the block's text.
+  for (const auto& frame : Frames()) {
+    if (Stm* top = frame->Top()) {
+      top->ScrollBy(
+          static_cast<int>(std::lround(amount * static_cast<float>(top->layout.LineHeight()))));
+    }
+  }
 }
 
 void MenuPage::Draw(bool isTop) {

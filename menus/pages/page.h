@@ -93,6 +93,8 @@ class Page {
   // Blocks being read on this page right now, outermost first: a block that
   // shows itself in a frame (directly or round a circle) is refused.
   std::vector<std::string> building;
+  // Inventory kinds that have a selection control on this page.
+  std::vector<std::string> selectionTypes;
 
  protected:
   void DrawFrames(bool handleMouse);

@@ -138,6 +138,18 @@ void Stm::AddControl(std::unique_ptr<Control> control, ScriptReader* reader) {
   controls.push_back(std::move(control));
 }
 
+int Stm::MaxScroll() const {
+  return std::max(0, layout.ContentHeight() - frame_->height);
+}
+
+void Stm::ScrollTo(int pixels) {
+  userScroll_ = std::clamp(pixels, 0, MaxScroll());
+}
+
+void Stm::ScrollBy(int pixels) {
+  ScrollTo(userScroll_ + pixels);
+}
+
 int Stm::NextTabStop() {
   const std::vector<int>& stops = layout.TabStops();
   if (stops.empty()) {
@@ -239,8 +251,8 @@ void Stm::Draw(float alpha) {
   }
   const Page& page = GetPage();
   const int ox = frame_->x + page.PageOffsetX();
-  const int oy = frame_->y + page.PageOffsetY() - scroll_;
-  const bool clip = scroll_ != 0 || layout.ContentHeight() > frame_->height;
+  const int oy = frame_->y + page.PageOffsetY() - ScrollOffset();
+  const bool clip = ScrollOffset() != 0 || layout.ContentHeight() > frame_->height;
   if (clip) {
     engine::SetClipRect(frame_->x + page.PageOffsetX(), frame_->y + page.PageOffsetY(),
                         frame_->width, frame_->height, true);

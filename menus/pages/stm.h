@@ -103,7 +103,12 @@ class Stm {
   bool WordPerCharacter() const { return wordPerCharacter_; }
 
   // Scroll offset of the content in pixels (auto-scroll).
-  int ScrollOffset() const { return scroll_; }
+  int ScrollOffset() const { return scroll_ + userScroll_; }
+  // How far the player can scroll: the content's overhang below the frame.
+  int MaxScroll() const;
+  // Scrolls by the player (wheel, scroll bars), kept within the content.
+  void ScrollBy(int pixels);
+  void ScrollTo(int pixels);
 
  private:
   Stm(Frame& frame, std::string name);
@@ -116,6 +121,7 @@ class Stm {
   int textFont_ = 0;
   bool wordPerCharacter_ = false;
   int scroll_ = 0;
+  int userScroll_ = 0;
   bool scrollComplete_ = false;
   std::size_t nextTab_ = 0;
 };

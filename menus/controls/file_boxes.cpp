@@ -1,0 +1,91 @@
+#include "menus/controls/file_boxes.h"
+
+#include "menus/controls/file_list.h"
+#include "menus/core/safe_name.h"
+#include "menus/core/script_reader.h"
+
+namespace menus {
+
+FileBoxControl::FileBoxControl(Stm& stm, ControlKind k) : RowBoxControl(stm, k) {}
+
+bool FileBoxControl::FileKeyword(ScriptReader& reader, const std::string& word) {
+  if (EqualsNoCase(word, "sort")) {
+    if (ReadValues(reader, 1)) {
+      sort_ = Value(reader, 0);
+    }
+    return true;
+  }
+  return EqualsNoCase(word, "backfill") && RowKeyword(reader, word);
+}
+
+bool FileBoxControl::Parse(ScriptReader& reader) {
+  if (ReadValues(reader, 2)) {
+    dir_ = Value(reader, 0);
+    ext_ = Value(reader, 1);
+  }
+  if (BlockEnded()) {
+    FinishParse();
+    return true;
+  }
+  return ParseBlock(
+      reader, [&](const std::string& word) { return FileKeyword(reader, word); },
+      "Unrecognised filebox keyword '%s'");
+}
+
+std::vector<Row> FileBoxControl::ReadRows() {
+  std::vector<Row> rows;
+  for (const FileEntry& entry : ListDataFiles(dir_, ext_, sort_)) {
+    rows.push_back({entry.name, entry.name, {}});
+  }
+  return rows;
+}
+
+FileRequesterControl::FileRequesterControl(Stm& stm)
+    : FileBoxControl(stm, ControlKind::kFileRequester) {}
+
+bool FileRequesterControl::Parse(ScriptReader& reader) {
+  if (ReadValues(reader, 2)) {
+    dir_ = Value(reader, 0);
+    ext_ = Value(reader, 1);
+  }
+  if (BlockEnded()) {
+    FinishParse();
+    return true;
+  }
+  return ParseBlock(
+      reader, [&](const std::string& word) { return FileKeyword(reader, word); },
+      "Unrecognised filereq keyword '%s'");
+}
+
+std::vector<Row> FileRequesterControl::ReadRows() {
+  std::vector<Row> rows;
+  const std::string folder = dir_ + sub_;
+  if (!sub_.empty()) {
+    rows.push_back({"..", "..", {}});
+  }
+  for (const FileEntry& entry : ListDataFiles(folder, "/", sort_)) {
+    if (entry.name != "." && entry.name != "..") {
+      rows.push_back({entry.name + "/", sub_ + entry.name + "/", {}});
+    }
+  }
+  for (const FileEntry& entry : ListDataFiles(folder, ext_, sort_)) {
+    rows.push_back({entry.name, sub_ + entry.name, {}});
+  }
+  return rows;
+}
+
+void FileRequesterControl::Picked(const Row& row) {
+  if (row.value == "..") {
+    const std::size_t slash = sub_.find_last_of('/', sub_.size() >= 2 ? sub_.size() - 2 : 0);
+    sub_ =
+        slash == std::string::npos || sub_.size() < 2 ? std::string() : sub_.substr(0, slash + 1);
+  } else if (!row.value.empty() && row.value.back() == '/' && IsSafeName(row.value)) {
+    sub_ = row.value;
+  } else {
+    return;
+  }
+  SetCvarText(sub_);
+  Reload();
+}
+
+}  // namespace menus

@@ -1,0 +1,65 @@
+#include "menus/controls/meter_control.h"
+
+#include <algorithm>
+
+#include "menus/core/engine.h"
+#include "menus/core/script_reader.h"
+#include "menus/pages/page.h"
+#include "menus/pages/stm.h"
+
+namespace menus {
+
+MeterControl::MeterControl(Stm& stm) : Control(stm, ControlKind::kMeter) {
+  tint = atint = stm.font.tint;
+  btint = 0x80000000u;
+  width = 100;
+  height = 8;
+  RecomputeOuterSize();
+}
+
+bool MeterControl::Parse(ScriptReader& reader) {
+  const bool read = ParseBlock(
+      reader,
+      [&](const std::string& word) {
+        if (EqualsNoCase(word, "timed")) {
+          timed_ = true;
+          return true;
+        }
+        return false;
+      },
+      "Unrecognised meter keyword '%s'");
+  if (read && cvar == nullptr && !timed_) {
+    reader.ReportError(false, "Unable to create meter");
+    return false;
+  }
+  return read;
+}
+
+float MeterControl::Fraction() const {
+  const float full = change > 0.0f ? change : 100.0f;
+  if (timed_) {
+    const float now = OwnerPage().TimeNow();
+    return std::clamp((now - (start_ < 0.0f ? now : start_)) / full, 0.0f, 1.0f);
+  }
+  return std::clamp(CvarValue() / full, 0.0f, 1.0f);
+}
+
+void MeterControl::Draw() {
+  if (timed_ && start_ < 0.0f) {
+    start_ = OwnerPage().TimeNow();
+  }
+  int sx = 0;
+  int sy = 0;
+  if (!PreDraw(sx, sy)) {
+    return;
+  }
+  const int t = border ? border->thickness : 0;
+  const int inner = outerWidth - 2 * t;
+  const int filled = static_cast<int>(static_cast<float>(inner) * Fraction());
+  if (filled > 0) {
+    engine::DrawBox(sx + t, sy + t, filled, outerHeight - 2 * t, Faded(tint));
+  }
+  DrawBorder();
+}
+
+}  // namespace menus

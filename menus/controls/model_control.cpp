@@ -1,0 +1,168 @@
+#include "menus/controls/model_control.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "menus/core/engine.h"
+#include "menus/core/safe_name.h"
+#include "menus/core/script_reader.h"
+#include "menus/pages/page.h"
+#include "menus/pages/stm.h"
+
+namespace menus {
+
+ModelControl::ModelControl(Stm& stm) : Control(stm, ControlKind::kModel) {
+  width = 128;
+  height = 128;
+  RecomputeOuterSize();
+}
+
+ModelControl::~ModelControl() {
+  if (model_ != 0) {
+    engine::FreeModel(model_);
+  }
+}
+
+bool ModelControl::Load() {
+  const std::string fromCvar = CvarText();
+  const std::string name = fromCvar.empty() ? folder_ : fromCvar;
+  if (name == loadedName_ && model_ != 0) {
+    return true;
+  }
+  if (!IsSafeName(folder_) || !IsSafeName(name)) {
+    return false;
+  }
+  const std::string path = "models/" + folder_ + "/" + name + ".glm";
+  const int model = engine::RegisterModel(path.c_str());
+  if (model == 0) {
+    return false;
+  }
+  if (model_ != 0) {
+    engine::FreeModel(model_);
+  }
+  model_ = model;
+  loadedName_ = name;
+  return true;
+}
+
+bool ModelControl::Parse(ScriptReader& reader) {
+  if (ReadValues(reader, 1)) {
+    folder_ = Value(reader, 0);
+  }
+  bool read = true;
+  if (BlockEnded()) {
+    FinishParse();
+  } else {
+    read = ParseBlock(
+        reader,
+        [&](const std::string& word) {
+          const auto is = [&](const char* k) { return EqualsNoCase(word, k); };
+          const auto number = [&](float& into) {
+            if (ReadValues(reader, 1)) {
+              into = FloatValue(Value(reader, 0));
+            }
+          };
+          if (is("cvar2")) {
+            if (ReadValues(reader, 1)) {
+              cvar2_ = engine::CvarGet(Value(reader, 0).c_str(), "0", 0);
+            }
+          } else if (is("rotation")) {
+            number(yaw_);
+          } else if (is("pitch")) {
+            number(pitch_);
+          } else if (is("roll")) {
+            number(roll_);
+          } else if (is("rotate")) {
+            number(rotate_);
+          } else if (is("gscale")) {
+            number(scale_);
+            scale_ = std::clamp(scale_, 0.01f, 100.0f);
+          } else if (is("animate")) {
+            number(fps_);
+            fps_ = std::clamp(fps_, 0.0f, 1000.0f);
+          } else if (is("time")) {
+            number(wait_);
+            wait_ = std::clamp(wait_, 0.0f, 3600.0f);
+          } else if (is("anim")) {
+            if (ReadValues(reader, 2)) {
+              firstFrame_ = std::max(0, IntValue(Value(reader, 0)));
+              lastFrame_ = std::max(firstFrame_, IntValue(Value(reader, 1)));
+            }
+          } else if (is("oneshot")) {
+            oneshot_ = true;
+          } else if (is("mousex")) {
+            mouseX_ = true;
+          } else if (is("mousey")) {
+            mouseY_ = true;
+          } else if (is("control")) {
+            control_ = true;
+            active = true;
+          } else {
+            return false;
+          }
+          return true;
+        },
+        "Unrecognised vazov keyword '%s'");
+  }
+  if (read && !Load()) {
+    reader.ReportError(false, "Invalid vazov model");
+    return false;
+  }
+  frame_ = firstFrame_;
+  return read;
+}
+
+void ModelControl::Update() {
+  const float now = OwnerPage().TimeNow();
+  if (start_ < 0.0f) {
+    start_ = last_ = now;
+  }
+  const float dt = std::max(0.0f, now - last_);
+  last_ = now;
+  Load();
+  if (turning_) {
+    yaw_ = std::fmod(yaw_ + rotate_ * dt, 360.0f);
+  }
+  int sx = 0;
+  int sy = 0;
+  ScreenPosition(sx, sy);
+  const Page& page = OwnerPage();
+  if (mouseX_ && outerWidth > 0) {
+    yaw_ = 180.0f * static_cast<float>(page.MouseX() - sx - outerWidth / 2) /
+           static_cast<float>(outerWidth);
+  }
+  if (mouseY_ && outerHeight > 0) {
+    pitch_ = 90.0f * static_cast<float>(page.MouseY() - sy - outerHeight / 2) /
+             static_cast<float>(outerHeight);
+  }
+  if (fps_ > 0.0f && now - start_ >= wait_) {
+    const int span = lastFrame_ - firstFrame_ + 1;
+    const int steps = static_cast<int>((now - start_ - wait_) * fps_);
+    frame_ = firstFrame_ + (oneshot_ ? std::min(steps, span - 1) : steps % span);
+  }
+  if (cvar2_ != nullptr) {
+    engine::CvarSetValue(cvar2_->name, yaw_);
+  }
+}
+
+void ModelControl::Step(int code) {
+  if (code == 141 && control_ && !IsGrayed(clickable)) {
+    turning_ = !turning_;
+  }
+  Control::Step(code);
+}
+
+void ModelControl::Draw() {
+  int sx = 0;
+  int sy = 0;
+  if (!PreDraw(sx, sy) || model_ == 0) {
+    return;
+  }
+  const float angles[3] = {pitch_, yaw_, roll_};
+  engine::DrawModel(model_, static_cast<float>(sx), static_cast<float>(sy),
+                    static_cast<float>(outerWidth), static_cast<float>(outerHeight), angles,
+                    scale_ * scalex, frame_);
+  DrawBorder();
+}
+
+}  // namespace menus

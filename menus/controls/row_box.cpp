@@ -1,0 +1,133 @@
+#include "menus/controls/row_box.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "menus/core/engine.h"
+#include "menus/core/module_state.h"
+#include "menus/core/script_reader.h"
+#include "menus/pages/page.h"
+#include "menus/pages/stm.h"
+
+namespace menus {
+
+RowBoxControl::RowBoxControl(Stm& stm, ControlKind k) : Control(stm, k) {
+  font_ = stm.font.Handle();
+  tint = stm.font.tint;
+  atint = stm.font.atint;
+  active = true;
+  width = 240;
+  height = 96;
+  RecomputeOuterSize();
+}
+
+bool RowBoxControl::RowKeyword(ScriptReader& reader, const std::string& word) {
+  if (EqualsNoCase(word, "backfill")) {
+    if (ReadValues(reader, 1)) {
+      backfill_ = ColourValue(Value(reader, 0));
+    }
+    return true;
+  }
+  if (EqualsNoCase(word, "spacing")) {
+    if (ReadValues(reader, 1)) {
+      spacing_ = std::clamp(IntValue(Value(reader, 0)), 0, 64);
+    }
+    return true;
+  }
+  return false;
+}
+
+void RowBoxControl::FinishParse() {
+  Control::FinishParse();
+  Reload();
+}
+
+void RowBoxControl::Reload() {
+  rows_ = ReadRows();
+  canFocus_ = !rows_.empty();
+}
+
+void RowBoxControl::PageEntered() {
+  Reload();
+}
+
+int RowBoxControl::RowHeight() const {
+  return std::max(1, static_cast<int>(std::lround(engine::FontHeight(font_, 1.0f))) + spacing_);
+}
+
+int RowBoxControl::Chosen() const {
+  const std::string value = CvarText();
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (rows_[i].value == value) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+void RowBoxControl::Pick(int index) {
+  if (rows_.empty()) {
+    return;
+  }
+  index = std::clamp(index, 0, static_cast<int>(rows_.size()) - 1);
+  const Row row = rows_[static_cast<std::size_t>(index)];
+  SetCvarText(row.value);
+  PlayFeedback(Sound::kSelect, Effect::kSelect);
+  Picked(row);
+}
+
+void RowBoxControl::KeyEvent(int key, bool released) {
+  if (!released && !IsGrayed(clickable) && !rows_.empty()) {
+    if (key == 141) {
+      int sx = 0;
+      int sy = 0;
+      ScreenPosition(sx, sy);
+      const int t = border ? border->thickness : 0;
+      const int at = (OwnerPage().MouseY() - sy - t) / RowHeight() + first_;
+      if (Contains(OwnerPage().MouseX(), OwnerPage().MouseY()) && at >= 0 &&
+          at < static_cast<int>(rows_.size())) {
+        Pick(at);
+      }
+    } else if (key == 170 || key == 171) {
+      Pick(std::max(0, Chosen() + (key == 170 ? -1 : 1)));
+    }
+  }
+  Control::KeyEvent(key, released);
+}
+
+void RowBoxControl::Draw() {
+  int sx = 0;
+  int sy = 0;
+  if (!PreDraw(sx, sy)) {
+    return;
+  }
+  const int t = border ? border->thickness : 0;
+  const int rowHeight = RowHeight();
+  const int inside = std::max(1, outerHeight - 2 * t);
+  const int shown = std::max(1, inside / rowHeight);
+  const int chosen = Chosen();
+  if (chosen >= 0) {
+    first_ = std::clamp(first_, std::max(0, chosen - shown + 1), chosen);
+  }
+  first_ = std::clamp(first_, 0, std::max(0, static_cast<int>(rows_.size()) - shown));
+  engine::SetClipRect(sx + t, sy + t, outerWidth - 2 * t, inside, true);
+  for (int i = first_; i < static_cast<int>(rows_.size()) && i < first_ + shown + 1; ++i) {
+    const Row& row = rows_[static_cast<std::size_t>(i)];
+    const int ry = sy + t + (i - first_) * rowHeight;
+    if (i == chosen) {
+      engine::DrawBox(sx + t, ry, outerWidth - 2 * t, rowHeight, Faded(backfill_));
+    }
+    const engine::Colour c = i == chosen ? Faded(atint) : TextColour();
+    const float ty = static_cast<float>(ry + spacing_ / 2);
+    engine::DrawString(static_cast<float>(sx + t + 4), ty, row.text.c_str(), c, font_, 1.0f);
+    if (!row.detail.empty()) {
+      const float w = engine::StringWidth(row.detail.c_str(), font_, 1.0f);
+      engine::DrawString(static_cast<float>(sx + outerWidth - t - 4) - w, ty, row.detail.c_str(), c,
+                         font_, 1.0f);
+    }
+  }
+  engine::SetClipRect(-1, -1, -1, -1, false);
+  DrawBorder();
+}
+
+}  // namespace menus

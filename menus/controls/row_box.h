@@ -1,0 +1,54 @@
+// A box of rows the player picks one from; what the rows are is the kind's.
+// The chosen row's value goes to the cvar. A click picks the row under the
+// mouse, the up and down arrows move the choice; the box scrolls itself so
+// that the choice stays in sight. "backfill" is the colour behind the
+// chosen row. Rows are read again whenever the page is entered again.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "menus/controls/control.h"
+
+namespace menus {
+
+struct Row {
+  std::string text;    // what is shown
+  std::string value;   // what the cvar gets
+  std::string detail;  // shown at the right, may be empty
+};
+
+class RowBoxControl : public Control {
+ public:
+  RowBoxControl(Stm& stm, ControlKind kind);
+  void FinishParse() override;
+  void Draw() override;
+  void KeyEvent(int key, bool released) override;
+  void PageEntered() override;
+  bool CanFocus() const override { return canFocus_; }
+
+  const std::vector<Row>& Rows() const { return rows_; }
+  // The row whose value the cvar holds; -1 when none.
+  int Chosen() const;
+
+ protected:
+  virtual std::vector<Row> ReadRows() = 0;
+  // A row was picked (its value is already in the cvar).
+  virtual void Picked(const Row& /*row*/) {}
+  // The keywords every row box has: "backfill" and "spacing".
+  bool RowKeyword(ScriptReader& reader, const std::string& word);
+  void Reload();
+  void Pick(int index);
+
+  int font_ = 0;
+  int spacing_ = 0;
+  engine::Colour backfill_ = 0x80406080u;
+
+ private:
+  int RowHeight() const;
+  std::vector<Row> rows_;
+  int first_ = 0;  // first row in sight
+  bool canFocus_ = false;
+};
+
+}  // namespace menus

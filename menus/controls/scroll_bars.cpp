@@ -1,0 +1,187 @@
+#include "menus/controls/scroll_bars.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "menus/core/engine.h"
+#include "menus/core/module_state.h"
+#include "menus/core/script_reader.h"
+#include "menus/pages/frame.h"
+#include "menus/pages/page.h"
+#include "menus/pages/stm.h"
+
+namespace menus {
+
+namespace {
+
+constexpr int kBarSize = 16;
+
+// Thumb start and length along a track of `track` pixels.
+void Thumb(const Stm& stm, int track, int& start, int& length) {
+  const int content = std::max(1, stm.layout.ContentHeight());
+  const int view = stm.GetFrame().height;
+  length = std::clamp(track * view / std::max(view, content), 8, std::max(8, track));
+  const int max = stm.MaxScroll();
+  start = max == 0 ? 0 : (track - length) * stm.ScrollOffset() / max;
+}
+
+void ScrollToFraction(Stm& stm, float f) {
+  stm.ScrollTo(static_cast<int>(
+      std::lround(std::clamp(f, 0.0f, 1.0f) * static_cast<float>(stm.MaxScroll()))));
+}
+
+}  // namespace
+
+VBarControl::VBarControl(Stm& stm) : Control(stm, ControlKind::kVBar) {
+  active = true;
+  tint = atint = 0xffffffffu;
+}
+
+bool VBarControl::Parse(ScriptReader& reader) {
+  const bool read = ParseBlock(
+      reader, [](const std::string&) { return false; }, "Unrecognised vbar keyword '%s'");
+  arrow_ = engine::RegisterShader("misc/scroll_arrow");
+  bar_ = engine::RegisterShader("misc/scroll_bar");
+  return read;
+}
+
+void VBarControl::FinishParse() {
+  // Fixed to the frame: the content scrolls under it.
+  const Frame& frame = OwnerFrame();
+  backOverlay = owner;
+  overlay = true;
+  width = kBarSize;
+  height = static_cast<std::int16_t>(frame.height);
+  scalex = scaley = 1.0f;
+  RecomputeOuterSize();
+  xoff = static_cast<std::int16_t>(frame.width - outerWidth);
+  yoff = 0;
+  if (frame.width < 2 * kBarSize) {
+    valid = false;
+  }
+}
+
+void VBarControl::Step(int code) {
+  if (code != 141 || IsGrayed(clickable)) {
+    return;
+  }
+  int sx = 0;
+  int sy = 0;
+  ScreenPosition(sx, sy);
+  const int my = OwnerPage().MouseY() - sy;
+  const int line = owner->layout.LineHeight();
+  if (my < kBarSize) {
+    owner->ScrollBy(-line);
+  } else if (my >= outerHeight - kBarSize) {
+    owner->ScrollBy(line);
+  } else {
+    const int track = std::max(1, outerHeight - 2 * kBarSize);
+    ScrollToFraction(*owner, static_cast<float>(my - kBarSize) / static_cast<float>(track));
+  }
+}
+
+void VBarControl::KeyEvent(int key, bool released) {
+  if (!released && (key == 170 || key == 171) && !IsGrayed(clickable)) {
+    owner->ScrollBy(key == 170 ? -owner->layout.LineHeight() : owner->layout.LineHeight());
+  }
+  Control::KeyEvent(key, released);
+}
+
+void VBarControl::Draw() {
+  int sx = 0;
+  int sy = 0;
+  if (!PreDraw(sx, sy)) {
+    return;
+  }
+  const float x0 = static_cast<float>(sx);
+  const float y0 = static_cast<float>(sy);
+  const float w = static_cast<float>(outerWidth);
+  const float h = static_cast<float>(outerHeight);
+  const float s = static_cast<float>(kBarSize);
+  const int track = outerHeight - 2 * kBarSize;
+  engine::DrawShaderRect(x0, y0 + s, w, static_cast<float>(track), Faded(0x60000000u),
+                         Module().blankShader);
+  engine::DrawPic(x0, y0, w, s, arrow_);
+  engine::DrawPic(x0, y0 + h, w, -s, arrow_);
+  int start = 0;
+  int length = 0;
+  Thumb(*owner, track, start, length);
+  engine::DrawPic(x0, y0 + s + static_cast<float>(start), w, static_cast<float>(length), bar_);
+  DrawBorder();
+}
+
+HBarControl::HBarControl(Stm& stm) : Control(stm, ControlKind::kHBar) {
+  active = true;
+  tint = stm.font.tint;
+  atint = stm.font.atint;
+  btint = 0x60000000u;
+}
+
+bool HBarControl::Parse(ScriptReader& reader) {
+  return ParseBlock(
+      reader,
+      [&](const std::string& word) {
+        if (EqualsNoCase(word, "invert")) {
+          invert_ = true;
+          return true;
+        }
+        if (EqualsNoCase(word, "invisible")) {
+          invisible_ = true;
+          return true;
+        }
+        return false;
+      },
+      "Unrecognised hbar keyword '%s'");
+}
+
+void HBarControl::FinishParse() {
+  const Frame& frame = OwnerFrame();
+  backOverlay = owner;
+  overlay = true;
+  scalex = scaley = 1.0f;
+  width = static_cast<std::int16_t>(frame.width);
+  if (height == 0) {
+    height = 6;
+  }
+  RecomputeOuterSize();
+  xoff = 0;
+  yoff = static_cast<std::int16_t>(frame.height - outerHeight);
+}
+
+void HBarControl::Step(int code) {
+  if (code != 141 || IsGrayed(clickable)) {
+    return;
+  }
+  int sx = 0;
+  int sy = 0;
+  ScreenPosition(sx, sy);
+  float f = static_cast<float>(OwnerPage().MouseX() - sx) /
+            static_cast<float>(std::max<int>(1, outerWidth));
+  ScrollToFraction(*owner, invert_ ? 1.0f - f : f);
+}
+
+void HBarControl::KeyEvent(int key, bool released) {
+  if (!released && (key == 172 || key == 173) && !IsGrayed(clickable)) {
+    const bool forward = (key == 173) != invert_;
+    owner->ScrollBy(forward ? owner->layout.LineHeight() : -owner->layout.LineHeight());
+  }
+  Control::KeyEvent(key, released);
+}
+
+void HBarControl::Draw() {
+  int sx = 0;
+  int sy = 0;
+  if (invisible_ || !PreDraw(sx, sy)) {
+    return;
+  }
+  int start = 0;
+  int length = 0;
+  Thumb(*owner, outerWidth, start, length);
+  if (invert_) {
+    start = outerWidth - start - length;
+  }
+  engine::DrawBox(sx + start, sy, length, outerHeight, TextColour());
+  DrawBorder();
+}
+
+}  // namespace menus

@@ -1,0 +1,45 @@
+// Scroll bars of their block's frame. Both sit over the frame, outside the
+// flow and unmoved by the scroll, and move the block's content.
+#pragma once
+
+#include "menus/controls/control.h"
+
+namespace menus {
+
+// Down the frame's right edge: an arrow at each end ("misc/scroll_arrow",
+// the lower one mirrored) and the track with its thumb ("misc/scroll_bar").
+// The arrows scroll a line, a click on the track puts the thumb there, the
+// up and down arrow keys scroll a line.
+class VBarControl : public Control {
+ public:
+  explicit VBarControl(Stm& stm);
+  bool Parse(ScriptReader& reader) override;
+  void FinishParse() override;
+  void Draw() override;
+  void KeyEvent(int key, bool released) override;
+  void Step(int code) override;
+
+ private:
+  int arrow_ = 0;
+  int bar_ = 0;
+};
+
+// Along the frame's bottom edge: a thin track whose thumb shows how far the
+// content is scrolled; a click scrolls to that point, the left and right
+// arrow keys by a line. "invert" runs it from right to left; "invisible"
+// keeps the clicks and keys but draws nothing.
+class HBarControl : public Control {
+ public:
+  explicit HBarControl(Stm& stm);
+  bool Parse(ScriptReader& reader) override;
+  void FinishParse() override;
+  void Draw() override;
+  void KeyEvent(int key, bool released) override;
+  void Step(int code) override;
+
+ private:
+  bool invert_ = false;
+  bool invisible_ = false;
+};
+
+}  // namespace menus

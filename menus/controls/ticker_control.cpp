@@ -1,0 +1,92 @@
+#include "menus/controls/ticker_control.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "menus/core/engine.h"
+#include "menus/core/script_reader.h"
+#include "menus/pages/page.h"
+#include "menus/pages/stm.h"
+
+namespace menus {
+
+TickerControl::TickerControl(Stm& stm) : Control(stm, ControlKind::kTicker) {
+  font_ = stm.font.Handle();
+  tint = atint = stm.font.tint;
+}
+
+bool TickerControl::Parse(ScriptReader& reader) {
+  if (ReadValues(reader, 1)) {
+    text_ = Value(reader, 0);
+  }
+  if (BlockEnded()) {
+    FinishParse();
+    return true;
+  }
+  return ParseBlock(
+      reader,
+      [&](const std::string& word) {
+        if (EqualsNoCase(word, "delay") || EqualsNoCase(word, "speed")) {
+          if (ReadValues(reader, 1)) {
+            const float v = FloatValue(Value(reader, 0));
+            if (EqualsNoCase(word, "delay")) {
+              delay_ = std::clamp(v, 0.0f, 3600.0f);
+            } else if (v > 0.0f) {
+              speed_ = std::min(v, 10000.0f);
+            }
+          }
+          return true;
+        }
+        return false;
+      },
+      "Unrecognised ticker keyword '%s'");
+}
+
+void TickerControl::FinishParse() {
+  if (width == 0) {
+    width = static_cast<std::int16_t>(std::max(0, owner->layout.FreeWidth()));
+  }
+  if (height == 0) {
+    height = static_cast<std::int16_t>(std::lround(engine::FontHeight(font_, 1.0f)));
+  }
+  RecomputeOuterSize();
+  Control::FinishParse();
+}
+
+std::string TickerControl::Text() const {
+  const std::string fromCvar = CvarText();
+  return fromCvar.empty() ? text_ : fromCvar;
+}
+
+int TickerControl::Offset(float now) const {
+  const int textWidth = static_cast<int>(engine::StringWidth(Text().c_str(), font_, 1.0f));
+  const float run = static_cast<float>(outerWidth + textWidth) / speed_;
+  const float t = now - (start_ < 0.0f ? now : start_);
+  const float cycle = std::fmod(std::max(0.0f, t), delay_ + run);
+  if (cycle < delay_) {
+    return 0;
+  }
+  return static_cast<int>((cycle - delay_) * speed_);
+}
+
+void TickerControl::Draw() {
+  int sx = 0;
+  int sy = 0;
+  if (!PreDraw(sx, sy)) {
+    return;
+  }
+  const float now = OwnerPage().TimeNow();
+  if (start_ < 0.0f) {
+    start_ = now;
+  }
+  const int offset = Offset(now);
+  if (offset > 0) {
+    engine::SetClipRect(sx, sy, outerWidth, outerHeight, true);
+    engine::DrawString(static_cast<float>(sx + outerWidth - offset), static_cast<float>(sy),
+                       Text().c_str(), TextColour(), font_, 1.0f);
+    engine::SetClipRect(-1, -1, -1, -1, false);
+  }
+  DrawBorder();
+}
+
+}  // namespace menus
