@@ -163,18 +163,8 @@ LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 }  // namespace
 
 HWND CreateMainWindow(HINSTANCE instance, HWND owner, Shell* shell) {
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = MainProc;
-  wc.hInstance = instance;
-  wc.hIcon = ::LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROGRAM));
-  wc.hCursor = ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
-  wc.lpszClassName = kMainClass;
-  if (!::RegisterClassA(&wc)) return nullptr;
-  const FormSize size = PlaceForm(kMainFormSpec, shell->main_skin->dpi());
-  const POINT at = CentredOnScreen(size.width, size.height);
-  return ::CreateWindowExA(WS_EX_TOOLWINDOW, kMainClass, "Tarnex Minimizer Main",
-                           WS_POPUP | WS_CLIPSIBLINGS, at.x, at.y, size.width, size.height, owner,
-                           nullptr, instance, shell);
+  return CreateFormWindow(instance, owner, MainProc, kMainClass, "Tarnex Minimizer Main",
+                          kMainFormSpec, shell->main_skin->dpi(), shell);
 }
 
 }  // namespace hider::win32

@@ -186,18 +186,9 @@ std::string* Shell::FieldText(int field) {
 }
 
 HWND CreateSettingsWindow(HINSTANCE instance, HWND owner, Shell* shell) {
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = SettingsProc;
-  wc.hInstance = instance;
-  wc.hIcon = ::LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROGRAM));
-  wc.hCursor = ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
-  wc.lpszClassName = kSettingsClass;
-  if (!::RegisterClassA(&wc)) return nullptr;
-  const FormSize size = PlaceForm(kSettingsFormSpec, shell->settings_skin->dpi());
-  const POINT at = CentredOnScreen(size.width, size.height);
-  return ::CreateWindowExA(WS_EX_TOOLWINDOW, kSettingsClass, "Tarnex Minimizer Settings",
-                           WS_POPUP | WS_CLIPSIBLINGS, at.x, at.y, size.width, size.height, owner,
-                           nullptr, instance, shell);
+  return CreateFormWindow(instance, owner, SettingsProc, kSettingsClass,
+                          "Tarnex Minimizer Settings", kSettingsFormSpec,
+                          shell->settings_skin->dpi(), shell);
 }
 
 }  // namespace hider::win32

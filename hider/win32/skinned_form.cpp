@@ -1,6 +1,7 @@
 #include "hider/win32/skinned_form.h"
 
 #include "hider/mouse_region.h"
+#include "hider/win32/resource_ids.h"
 #include "hider/win32/shell.h"
 
 namespace hider::win32 {
@@ -184,6 +185,21 @@ POINT CentredOnScreen(int width, int height) {
   ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
   return {work.left + (work.right - work.left - width) / 2,
           work.top + (work.bottom - work.top - height) / 2};
+}
+
+HWND CreateFormWindow(HINSTANCE instance, HWND owner, WNDPROC proc, const char* class_name,
+                      const char* caption, const FormSpec& spec, Dpi dpi, void* param) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = proc;
+  wc.hInstance = instance;
+  wc.hIcon = ::LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROGRAM));
+  wc.hCursor = ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
+  wc.lpszClassName = class_name;
+  if (!::RegisterClassA(&wc)) return nullptr;
+  const FormSize size = PlaceForm(spec, dpi);
+  const POINT at = CentredOnScreen(size.width, size.height);
+  return ::CreateWindowExA(WS_EX_TOOLWINDOW, class_name, caption, WS_POPUP | WS_CLIPSIBLINGS, at.x,
+                           at.y, size.width, size.height, owner, nullptr, instance, param);
 }
 
 }  // namespace hider::win32

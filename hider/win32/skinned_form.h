@@ -84,4 +84,10 @@ void KeepAbove(HWND shadow, HWND label);
 // The work area's centre for a window of this size.
 POINT CentredOnScreen(int width, int height);
 
+// Registers the class of a form and creates its borderless window, centred,
+// sized for the screen density, owned by `owner` (so it has no taskbar
+// button); `param` reaches the procedure with WM_NCCREATE.
+HWND CreateFormWindow(HINSTANCE instance, HWND owner, WNDPROC proc, const char* class_name,
+                      const char* caption, const FormSpec& spec, Dpi dpi, void* param);
+
 }  // namespace hider::win32
