@@ -186,6 +186,14 @@ void DrawModel(int model, float x, float y, float w, float h, const float* angle
   std::snprintf(line, sizeof line, "DrawModel %d %.0f %.0f %.0f %.0f yaw %.0f scale %.2f frame %d",
                 model, x, y, w, h, angles != nullptr ? angles[1] : 0.0f, scale, frame);
   E().Record(line);
+  // The stand-in has no 3D view: a model shows as its picture ("<path>.png"
+  // beside the model file), in its box.
+  const std::string path = E().models.Name(model);
+  if (!path.empty()) {
+    const std::string picture = path.substr(0, path.rfind('.'));
+    E().pictures.Register(picture);
+    E().frames.Current().DrawPic(x, y, w, h, E().shaders.Register(picture));
+  }
 }
 void FreeModel(int model) {
   E().Record("FreeModel " + std::to_string(model));

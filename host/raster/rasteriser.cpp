@@ -127,7 +127,9 @@ class Painter {
  private:
   void Picture(float x, float y, float w, float h, int shader, const ColourF& colour,
                bool checkerWhenMissing) {
-    const PixelRect area = Cover(x, y, w, h, canvas_.Clip());
+    // A negative extent mirrors the picture: it is drawn from the far edge.
+    const PixelRect area =
+        Cover(w < 0 ? x + w : x, h < 0 ? y + h : y, std::fabs(w), std::fabs(h), canvas_.Clip());
     const Image* image = pictures_.Find(shader);
     if (image == nullptr) {
       const float white[4] = {255, 255, 255, 255};

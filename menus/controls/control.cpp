@@ -576,7 +576,8 @@ bool Control::Contains(int px, int py) const {
 }
 
 bool Control::Highlighted() const {
-  return owner->hovered == this || owner->focused == this;
+  // The mouse wins: the focus shows only while the mouse is over nothing.
+  return owner->hovered == this || (owner->hovered == nullptr && owner->focused == this);
 }
 
 void Control::WrapTip(const std::string& text, std::vector<std::string>& lines) const {

@@ -125,7 +125,9 @@ void ImageControl::Draw() {
   int shader = shader_;
   if (saving_) {
     const std::string name = CvarText();
-    shader = name.empty() ? 0 : engine::RegisterShader(name.c_str());
+    if (!name.empty()) {
+      shader = engine::RegisterShader(("save/" + name).c_str());
+    }
   } else if (setShader_ != 0 && CvarIntegerValue() != 0) {
     shader = setShader_;
   }

@@ -1,7 +1,7 @@
 // A picture ("image"): the first word names it. Beyond its keywords:
 // "setimage NAME" is shown instead while the cvar is not 0 (a check box),
-// "baseimage NAME" is drawn under it, "saving" takes the picture's name from
-// the cvar's text (a saved game's shot). Without a size it takes the
+// "baseimage NAME" is drawn under it, "saving" shows the shot of the saved game
+// the cvar names ("save/<name>"). Without a size it takes the
 // picture's own; "proportional" keeps its shape inside the box, "hflip" and
 // "vflip" mirror it. A missing picture is "Unable to find" and no control.
 #pragma once

@@ -117,7 +117,9 @@ void RowBoxControl::Draw() {
     if (i == chosen) {
       engine::DrawBox(sx + t, ry, outerWidth - 2 * t, rowHeight, Faded(backfill_));
     }
-    const engine::Colour c = i == chosen ? Faded(atint) : TextColour();
+    const engine::Colour c = i == chosen       ? Faded(atint)
+                             : IsGrayed(false) ? TextColour()
+                                               : Faded(tint);
     const float ty = static_cast<float>(ry + spacing_ / 2);
     engine::DrawString(static_cast<float>(sx + t + 4), ty, row.text.c_str(), c, font_, 1.0f);
     if (!row.detail.empty()) {
@@ -126,7 +128,7 @@ void RowBoxControl::Draw() {
                          font_, 1.0f);
     }
   }
-  engine::SetClipRect(-1, -1, -1, -1, false);
+  owner->RestoreClip();
   DrawBorder();
 }
 

@@ -50,12 +50,14 @@ void VBarControl::FinishParse() {
   const Frame& frame = OwnerFrame();
   backOverlay = owner;
   overlay = true;
+  // Inside the frame's art, by half its inset.
+  const int m = frame.inset / 2;
   width = kBarSize;
-  height = static_cast<std::int16_t>(frame.height);
+  height = static_cast<std::int16_t>(std::max(0, frame.height - 2 * m));
   scalex = scaley = 1.0f;
   RecomputeOuterSize();
-  xoff = static_cast<std::int16_t>(frame.width - outerWidth);
-  yoff = 0;
+  xoff = static_cast<std::int16_t>(frame.width - m - outerWidth);
+  yoff = static_cast<std::int16_t>(m);
   if (frame.width < 2 * kBarSize) {
     valid = false;
   }
@@ -139,13 +141,14 @@ void HBarControl::FinishParse() {
   backOverlay = owner;
   overlay = true;
   scalex = scaley = 1.0f;
-  width = static_cast<std::int16_t>(frame.width);
+  const int m = frame.inset / 2;
+  width = static_cast<std::int16_t>(std::max(0, frame.width - 2 * m));
   if (height == 0) {
     height = 6;
   }
   RecomputeOuterSize();
-  xoff = 0;
-  yoff = static_cast<std::int16_t>(frame.height - outerHeight);
+  xoff = static_cast<std::int16_t>(m);
+  yoff = static_cast<std::int16_t>(frame.height - m - outerHeight);
 }
 
 void HBarControl::Step(int code) {

@@ -109,7 +109,9 @@ void TextControl::Draw() {
       static_cast<int>(static_cast<float>(Measure(shown, Handle(font_))) * scaley);
   const int room = outerWidth - 2 * t - textWidth;
   const int dx = align == 1 ? room / 2 : align == 3 ? room : 0;
-  DrawStyled(static_cast<float>(sx + t + std::max(0, dx)), static_cast<float>(sy + t), shown,
+  const int lineHeight = static_cast<int>(engine::FontHeight(Handle(font_), scaley));
+  const int dy = std::max(0, (outerHeight - 2 * t - lineHeight) / 2);
+  DrawStyled(static_cast<float>(sx + t + std::max(0, dx)), static_cast<float>(sy + t + dy), shown,
              colour, font_, scaley);
   DrawBorder();
 }

@@ -84,7 +84,7 @@ void TickerControl::Draw() {
     engine::SetClipRect(sx, sy, outerWidth, outerHeight, true);
     engine::DrawString(static_cast<float>(sx + outerWidth - offset), static_cast<float>(sy),
                        Text().c_str(), TextColour(), font_, 1.0f);
-    engine::SetClipRect(-1, -1, -1, -1, false);
+    owner->RestoreClip();
   }
   DrawBorder();
 }

@@ -1,5 +1,6 @@
 #include "menus/pages/menu_page.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "menus/controls/control.h"
@@ -176,6 +177,66 @@ void MenuPage::Scroll(float amount) {
   }
 }
 
+void MenuPage::UpdateTip() {
+  if (hover == lastHover_) {
+    if (!tipLines_.empty() && TimeNow() > tipUntil_) {
+      tipLines_.clear();
+    }
+    return;
+  }
+  lastHover_ = hover;
+  tipLines_.clear();
+  if (hover == nullptr) {
+    return;
+  }
+  PlayFeedback(Sound::kHilite1, Effect::kMouseover);
+  if (!hover->HasTip()) {
+    return;
+  }
+  tipLines_ = hover->GetTip();
+  tipUntil_ = TimeNow() + static_cast<float>(TipMilliseconds(tipLines_)) * 0.001f;
+  PlayFeedback(Sound::kHilite, Effect::kHilite);
+  int width = 0;
+  for (const std::string& line : tipLines_) {
+    width = std::max(width, static_cast<int>(engine::StringWidth(line.c_str(), tipFont_, 1.0f)));
+  }
+  const int height =
+      static_cast<int>(engine::FontHeight(tipFont_, 1.0f)) * static_cast<int>(tipLines_.size());
+  if (hover->TipBelowControl()) {
+    int sx = 0;
+    int sy = 0;
+    hover->ScreenPosition(sx, sy);
+    tipX_ = sx + hover->outerWidth / 2 - width / 2;
+    tipY_ = sy + hover->outerHeight + 4;
+  } else {
+    // The page's own place: centred near the bottom of its main frame.
+    const Frame& frame = DefaultFrame();
+    tipX_ = frame.x + offsetX_ + frame.width / 2 - width / 2;
+    tipY_ = frame.y + offsetY_ + frame.height - height - 12;
+  }
+  tipX_ = std::clamp(tipX_, 4, std::max(4, engine::ScreenWidth() - width - 4));
+  tipY_ = std::clamp(tipY_, 2, std::max(2, engine::ScreenHeight() - height - 2));
+}
+
+void MenuPage::DrawTip() const {
+  if (tipLines_.empty()) {
+    return;
+  }
+  const int lineHeight = static_cast<int>(engine::FontHeight(tipFont_, 1.0f));
+  int width = 0;
+  for (const std::string& line : tipLines_) {
+    width = std::max(width, static_cast<int>(engine::StringWidth(line.c_str(), tipFont_, 1.0f)));
+  }
+  const int height = lineHeight * static_cast<int>(tipLines_.size());
+  engine::DrawBox(tipX_ - 4, tipY_ - 2, width + 8, height + 4, tipBack_);
+  int y = tipY_;
+  for (const std::string& line : tipLines_) {
+    engine::DrawString(static_cast<float>(tipX_), static_cast<float>(y), line.c_str(), tipText_,
+                       tipFont_, 1.0f);
+    y += lineHeight;
+  }
+}
+
 void MenuPage::Draw(bool isTop) {
   if (!focusBuilt_) {
     BuildFocusList();
@@ -194,6 +255,8 @@ void MenuPage::Draw(bool isTop) {
   DrawFrames(isTop);
   engine::EndPageBatch();
   if (isTop) {
+    UpdateTip();
+    DrawTip();
     if (cursorShader_ != 0) {
       engine::DrawPic(
           static_cast<float>(MouseX() - cursor_.hotX), static_cast<float>(MouseY() - cursor_.hotY),

@@ -62,7 +62,14 @@ class MenuPage : public Page {
   // Scrolls the top block of every frame (mouse wheel).
   void Scroll(float amount);
   void StartDrag();
+  // The tip shown now (empty when none) and where it is drawn.
+  const std::vector<std::string>& TipLines() const { return tipLines_; }
 
+ private:
+  void UpdateTip();
+  void DrawTip() const;
+
+ public:
  private:
   MenuSystem* owner_;
   std::string configName_;
@@ -84,6 +91,11 @@ class MenuPage : public Page {
   int focusIndex_ = -1;
   bool focusBuilt_ = false;
   std::vector<Control*> focusList_;
+  Control* lastHover_ = nullptr;
+  std::vector<std::string> tipLines_;
+  float tipUntil_ = 0.0f;
+  int tipX_ = 0;
+  int tipY_ = 0;
 };
 
 }  // namespace menus

@@ -253,15 +253,15 @@ void Stm::Draw(float alpha) {
   const int ox = frame_->x + page.PageOffsetX();
   const int oy = frame_->y + page.PageOffsetY() - ScrollOffset();
   const bool clip = ScrollOffset() != 0 || layout.ContentHeight() > frame_->height;
-  if (clip) {
-    engine::SetClipRect(frame_->x + page.PageOffsetX(), frame_->y + page.PageOffsetY(),
-                        frame_->width, frame_->height, true);
-  }
   if (backdrop != 0) {
     engine::DrawPic(static_cast<float>(frame_->x + page.PageOffsetX()),
                     static_cast<float>(frame_->y + page.PageOffsetY()),
                     static_cast<float>(frame_->width), static_cast<float>(frame_->height),
                     backdrop);
+  }
+  clip_ = clip;
+  if (clip_) {
+    RestoreClip();
   }
   for (const TextPiece& piece : layout.Texts()) {
     engine::DrawString(static_cast<float>(ox + piece.rect.x), static_cast<float>(oy + piece.rect.y),
@@ -281,9 +281,22 @@ void Stm::Draw(float alpha) {
     control->Update();
     control->Draw();
   }
-  if (clip) {
-    engine::SetClipRect(-1, -1, -1, -1, false);
+  if (clip_) {
+    clip_ = false;
+    RestoreClip();
   }
+}
+
+void Stm::RestoreClip() const {
+  if (!clip_) {
+    engine::SetClipRect(-1, -1, -1, -1, false);
+    return;
+  }
+  // Scrolled content stops at half the inset, inside any frame art.
+  const Page& page = GetPage();
+  const int m = frame_->inset / 2;
+  engine::SetClipRect(frame_->x + page.PageOffsetX() + m, frame_->y + page.PageOffsetY() + m,
+                      frame_->width - 2 * m, frame_->height - 2 * m, true);
 }
 
 Control* Stm::ControlAt(int x, int y) const {

@@ -101,6 +101,9 @@ class Stm {
   // The tab stops in turn, for controls that line up their values ("tab").
   int NextTabStop();
   bool WordPerCharacter() const { return wordPerCharacter_; }
+  // Puts back the clipping of the block being drawn (controls that clip
+  // their own box call it when they are done).
+  void RestoreClip() const;
 
   // Scroll offset of the content in pixels (auto-scroll).
   int ScrollOffset() const { return scroll_ + userScroll_; }
@@ -122,6 +125,7 @@ class Stm {
   bool wordPerCharacter_ = false;
   int scroll_ = 0;
   int userScroll_ = 0;
+  bool clip_ = false;
   bool scrollComplete_ = false;
   std::size_t nextTab_ = 0;
 };
