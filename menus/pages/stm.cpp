@@ -159,7 +159,9 @@ int Stm::NextTabStop() {
 }
 
 void Stm::Key(int key, bool release) {
-  if (key == 141) {
+  // Only a press ends the wait: the release of the click that started it
+  // comes right after.
+  if (key == 141 && !release) {
     waitForKey = false;
   }
   seenInput = true;

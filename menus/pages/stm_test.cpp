@@ -109,14 +109,17 @@ TEST_F(StmTest, EnterSettingsAgainOnReEntryExitSettingsOnceAtTheEnd) {
   EXPECT_EQ(Engine().cvars.Text("out"), "1");
 }
 
-TEST_F(StmTest, KeyOneFortyOneEndsTheWaitAndEveryKeyIsInput) {
+TEST_F(StmTest, APressOfOneFortyOneEndsTheWaitAndEveryKeyIsInput) {
   Stm* stm = Open("text");
   ASSERT_NE(stm, nullptr);
   stm->waitForKey = true;
   stm->Key(5, false);
   EXPECT_TRUE(stm->waitForKey);
   EXPECT_TRUE(stm->seenInput);
+  // The release of the click that started a wait does not end it.
   stm->Key(141, true);
+  EXPECT_TRUE(stm->waitForKey);
+  stm->Key(141, false);
   EXPECT_FALSE(stm->waitForKey);
 }
 

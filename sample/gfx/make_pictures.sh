@@ -91,12 +91,14 @@ convert -size 128x96 gradient:'#e08a4a'-'#1a2440' \
   -fill none -stroke '#5d7f99' -strokewidth 2 -draw 'rectangle 1,1 126,94' \
   -quality 90 levelshot.jpg
 
-# Mouse cursor: a white arrow with a dark rim and a soft shadow.
+# Mouse cursor: a white arrow with a dark rim and a soft shadow. Its tip
+# lies on the hot spot of the module's cursors, the middle of the picture.
 convert -size 32x32 xc:none \
-  -fill '#00000070' -draw 'polygon 3,3 3,25 9,19 13,28 17,26 13,17 21,17' -blur 0x1.2 \
-  -fill white -stroke '#101820' -strokewidth 1.5 \
-  -draw 'polygon 1,1 1,23 7,17 11,26 15,24 11,15 19,15' \
+  -fill '#00000070' -draw 'polygon 18,18 18,32 22,28 24,33 27,32 24,27 29,27' -blur 0x1 \
+  -fill white -stroke '#101820' -strokewidth 1.2 \
+  -draw 'polygon 16,16 16,30 20,26 22,31 25,30 22,25 27,25' \
   -define tga:image-origin=BottomLeft cursor.tga
+cp cursor.tga ../../cursor/cursor.tga
 
 # The blank shader: plain white, for flat fills.
 convert -size 8x8 xc:white hud/blank.tga
