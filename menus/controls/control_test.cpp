@@ -1,0 +1,454 @@
+#include "menus/controls/control.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "menus/controls/control_fixture.h"
+#include "menus/core/script_reader.h"
+
+namespace menus {
+namespace {
+
+using ControlTest = ControlFixture;
+
+// One common keyword line on a blank control and what it leaves in the fields.
+struct KeywordCase {
+  const char* name;
+  const char* block;
+  std::function<void(const Control&, host::Engine&)> check;
+};
+
+void PrintTo(const KeywordCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class CommonKeywordTest : public ControlFixture,
+                          public ::testing::WithParamInterface<KeywordCase> {};
+
+TEST_P(CommonKeywordTest, SetsItsFields) {
+  Write("menus/defines.rmf", "<stm><tint gold 0xff00d7ff><const big 7.5></stm>");
+  const KeywordCase& c = GetParam();
+  const Control* control = First(std::string("<tab 40 100><blank ") + c.block + ">");
+  ASSERT_NE(control, nullptr) << Developer();
+  c.check(*control, Engine());
+}
+
+const KeywordCase kKeywordCases[] = {
+    {"tint_sets_both", "tint gold",
+     [](const Control& c, host::Engine&) {
+       EXPECT_EQ(c.tint, 0xff00d7ffu);
+       EXPECT_EQ(c.atint, 0xff00d7ffu);
+     }},
+    {"atint_alone", "atint 0x11223344",
+     [](const Control& c, host::Engine&) {
+       EXPECT_EQ(c.atint, 0x11223344u);
+       EXPECT_EQ(c.tint, 0xffffffffu);
+     }},
+    {"other_tints", "btint 1 ctint 2 dtint 3",
+     [](const Control& c, host::Engine&) {
+       EXPECT_EQ(c.btint, 1u);
+       EXPECT_EQ(c.ctint, 2u);
+       EXPECT_EQ(c.dtint, 3u);
+     }},
+    {"flags", "noshade noscale archive clickable",
+     [](const Control& c, host::Engine&) {
+       EXPECT_TRUE(c.noshade && c.noscale && c.archive && c.clickable);
+       EXPECT_FALSE(c.active);
+     }},
+    {"scale_then_width", "scale 2 width 100 height 10",
+     [](const Control& c, host::Engine&) {
+       EXPECT_EQ(c.width, 100);
+       EXPECT_EQ(c.outerWidth, 200);
+       EXPECT_EQ(c.outerHeight, 20);
+     }},
+    {"border_adds_twice_its_thickness", "border 3 0 gold width 100 height 10",
+     [](const Control& c, host::Engine&) {
+       ASSERT_TRUE(c.border.has_value());
+       EXPECT_EQ(c.border->thickness, 3);
+       EXPECT_EQ(c.border->colour, 0xff00d7ffu);
+       EXPECT_EQ(c.outerWidth, 106);
+       EXPECT_EQ(c.outerHeight, 16);
+     }},
+    {"noborder_keeps_the_outer_size", "border 3 0 gold width 100 noborder",
+     [](const Control& c, host::Engine&) {
+       EXPECT_FALSE(c.border.has_value());
+       EXPECT_EQ(c.outerWidth, 106);
+     }},
+    {"scalex_and_scaley", "scalex 2 scaley 3 width 10 height 10",
+     [](const Control& c, host::Engine&) {
+       EXPECT_FLOAT_EQ(c.scalex, 2.0f);
+       EXPECT_FLOAT_EQ(c.scaley, 3.0f);
+       EXPECT_EQ(c.outerWidth, 20);
+       EXPECT_EQ(c.outerHeight, 30);
+     }},
+    {"negative_scale_is_ignored", "scale -2 width 10",
+     [](const Control& c, host::Engine&) {
+       EXPECT_FLOAT_EQ(c.scalex, 1.0f);
+       EXPECT_EQ(c.outerWidth, 10);
+     }},
+    {"huge_width_is_capped", "width 99999999",
+     [](const Control& c, host::Engine&) { EXPECT_EQ(c.width, 32767); }},
+    {"offsets_follow_the_scale", "scale 2 xoff 5 yoff -3 boltx 4 bolty 1",
+     [](const Control& c, host::Engine&) {
+       EXPECT_EQ(c.xoff, 10);
+       EXPECT_EQ(c.yoff, -6);
+       EXPECT_EQ(c.boltx, 8);
+       EXPECT_EQ(c.bolty, 2);
+     }},
+    {"inc_mod_change", "inc big mod 3.5 change 0.25",
+     [](const Control& c, host::Engine&) {
+       EXPECT_FLOAT_EQ(c.inc, 7.5f);
+       EXPECT_FLOAT_EQ(c.mod, 3.5f);
+       EXPECT_FLOAT_EQ(c.change, 0.25f);
+       EXPECT_TRUE(c.active);
+     }},
+    {"cvar_and_cvaralpha", "cvar ui_x cvaralpha ui_fade",
+     [](const Control& c, host::Engine& e) {
+       ASSERT_NE(c.cvar, nullptr);
+       EXPECT_STREQ(c.cvar->name, "ui_x");
+       ASSERT_NE(c.alphaCvar, nullptr);
+       EXPECT_EQ(e.cvars.Text("ui_fade"), "1");
+     }},
+    {"key_links_newest_first", "key x \"say one\" key any \"say two\"",
+     [](const Control& c, host::Engine& e) {
+       ASSERT_NE(c.keyLinks, nullptr);
+       EXPECT_EQ(c.keyLinks->key, 0);
+       EXPECT_EQ(c.keyLinks->command, "say two");
+       ASSERT_NE(c.keyLinks->next, nullptr);
+       EXPECT_EQ(c.keyLinks->next->key, e.keys.NameToNumber("x"));
+       EXPECT_TRUE(c.active);
+     }},
+    {"ckey_switch", "ckey ANY ui_sw \"a\" \"b\"",
+     [](const Control& c, host::Engine& e) {
+       ASSERT_NE(c.keyLinks, nullptr);
+       EXPECT_EQ(c.keyLinks->key, 0);
+       EXPECT_EQ(c.keyLinks->cvar, e.cvars.Find("ui_sw"));
+       EXPECT_EQ(c.keyLinks->altCommand, "b");
+     }},
+    {"next_clicks_to_the_next_menu", "next",
+     [](const Control& c, host::Engine&) {
+       ASSERT_NE(c.keyLinks, nullptr);
+       EXPECT_EQ(c.keyLinks->key, 141);
+       EXPECT_EQ(c.keyLinks->command, "menu $menu_next");
+     }},
+    {"tip", "tip \"Saves and restarts\"",
+     [](const Control& c, host::Engine&) {
+       EXPECT_EQ(c.tipLines, std::vector<std::string>{"Saves and restarts"});
+       EXPECT_TRUE(c.active);
+     }},
+    {"itip_grows_the_list", "itip 2 \"third\"",
+     [](const Control& c, host::Engine&) {
+       ASSERT_EQ(c.itemTips.size(), 3u);
+       EXPECT_TRUE(c.itemTips[0].empty());
+       EXPECT_EQ(c.itemTips[2], std::vector<std::string>{"third"});
+     }},
+    {"itip_out_of_range_is_refused", "itip 100000 \"x\"",
+     [](const Control& c, host::Engine&) { EXPECT_TRUE(c.itemTips.empty()); }},
+    {"tab_takes_the_stops_in_turn", "tab",
+     [](const Control& c, host::Engine&) { EXPECT_EQ(c.tab, 40); }},
+    {"align_words", "align right", [](const Control& c, host::Engine&) { EXPECT_EQ(c.align, 3); }},
+    {"link_finds_the_frame", "link default",
+     [](const Control& c, host::Engine&) { EXPECT_EQ(c.link, &c.OwnerPage().DefaultFrame()); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, CommonKeywordTest, ::testing::ValuesIn(kKeywordCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(ControlTest, UnknownAlignWordIsReportedAndAlignsLeft) {
+  Stm* stm = Open("<center><blank align middle><set after 1>");
+  ASSERT_NE(stm, nullptr);
+  ASSERT_EQ(stm->controls.size(), 1u);
+  EXPECT_EQ(stm->controls[0]->align, 2);
+  EXPECT_NE(Developer().find("Invalid align parameter"), std::string::npos);
+  EXPECT_EQ(Engine().cvars.Text("after"), "1");
+}
+
+TEST_F(ControlTest, AlignmentStartsFromTheBlock) {
+  Stm* stm = Open("<center><blank><right><blank>");
+  ASSERT_NE(stm, nullptr);
+  EXPECT_EQ(stm->controls[0]->align, 1);
+  EXPECT_EQ(stm->controls[1]->align, 3);
+}
+
+struct ConditionCase {
+  const char* name;
+  const char* setup;  // console lines
+  const char* conditions;
+  bool stays;
+};
+
+void PrintTo(const ConditionCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class CreationConditionTest : public ControlFixture,
+                              public ::testing::WithParamInterface<ConditionCase> {};
+
+TEST_P(CreationConditionTest, DecidesWhetherTheControlStays) {
+  const ConditionCase& c = GetParam();
+  Engine().RunLine(c.setup);
+  Stm* stm = Open(std::string("<blank ") + c.conditions + "><set after 1>");
+  ASSERT_NE(stm, nullptr);
+  EXPECT_EQ(stm->controls.size(), c.stays ? 1u : 0u);
+  EXPECT_EQ(Engine().cvars.Text("after"), "1");
+}
+
+const ConditionCase kConditionCases[] = {
+    {"ifeq_true", "set v 3", "ifeq v 3", true},
+    {"ifeq_false", "set v 3", "ifeq v 4", false},
+    {"last_condition_decides", "set v 0", "ifeq v 1 ifeq v 0", true},
+    {"last_condition_decides_false", "set v 1", "ifeq v 1 ifeq v 0", false},
+    {"iflt", "set v 2", "iflt v 3", true},
+    {"ifgt", "set v 2", "ifgt v 3", false},
+    {"ifle", "set v 3", "ifle v 3", true},
+    {"ifge", "set v 2", "ifge v 3", false},
+    {"ifne", "set v 2", "ifne v 3", true},
+    {"ifset_bit_33_is_bit_1", "set v 2", "ifset v 33", true},
+    {"ifset_clear_bit", "set v 2", "ifset v 0", false},
+    {"ifclr", "set v 2", "ifclr v 0", true},
+    {"ifsame_ignores_case", "set v Hello", "ifsame v hELLO", true},
+    {"ifnotsame", "set v Hello", "ifnotsame v hello", false},
+    {"ifblank", "set v \"\"", "ifblank v", true},
+    {"ifnotblank", "set v x", "ifnotblank v", true},
+    {"missing_cvar_reads_zero", "echo", "ifeq nothing 0", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, CreationConditionTest, ::testing::ValuesIn(kConditionCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+struct GrayCase {
+  const char* name;
+  const char* condition;
+  const char* value;
+  bool grayed;
+};
+
+void PrintTo(const GrayCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class GrayTest : public ControlFixture, public ::testing::WithParamInterface<GrayCase> {};
+
+TEST_P(GrayTest, IsAskedEveryTime) {
+  const GrayCase& c = GetParam();
+  Control* control = First(std::string("<blank ") + c.condition + ">");
+  ASSERT_NE(control, nullptr);
+  Engine().cvars.Set("g", c.value);
+  EXPECT_EQ(control->IsGrayed(false), c.grayed);
+  // Ignoring the conditions leaves only the fixed kinds.
+  EXPECT_FALSE(control->IsGrayed(true));
+}
+
+const GrayCase kGrayCases[] = {
+    {"gt_above", "grayifgt g 0.5", "0.7", true},
+    {"gt_below", "grayifgt g 0.5", "0.3", false},
+    {"lt", "grayiflt g 0.5", "0.3", true},
+    {"le", "grayifle g 0.5", "0.5", true},
+    {"ge", "grayifge g 0.5", "0.4", false},
+    {"ne", "grayifne g 1", "1", false},
+    {"eq", "grayifeq g 1", "1", true},
+    {"set", "grayifset g 2", "4", true},
+    {"clr", "grayifclr g 2", "4", false},
+    {"same", "grayifsame g OFF", "off", true},
+    {"notsame", "grayifnotsame g off", "on", true},
+    {"blank", "grayifblank g", "", true},
+    {"notblank", "grayifnotblank g", "", false},
+    {"only_the_last_counts", "grayifeq g 1 grayifeq g 2", "1", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, GrayTest, ::testing::ValuesIn(kGrayCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(ControlTest, EngineProtectedCvarGreysWhileConnected) {
+  Control* control = First("<blank cvar r_locked>");
+  ASSERT_NE(control, nullptr);
+  control->cvar->flags |= 0x20;
+  EXPECT_FALSE(control->IsGrayed(true));
+  Engine().connectionState = 3;
+  EXPECT_TRUE(control->IsGrayed(true));
+}
+
+TEST_F(ControlTest, GreyedControlTakesNoKeysUnlessClickable) {
+  Engine().cvars.Set("g", "1");
+  Stm* stm = Open(
+      "<blank width 50 height 20 grayifgt g 0.5 key any \"set hit_a 1\"><br>"
+      "<blank width 50 height 20 grayifgt g 0.5 clickable key any \"set hit_b 1\">");
+  ASSERT_NE(stm, nullptr);
+  ASSERT_EQ(stm->controls.size(), 2u);
+  stm->controls[0]->KeyEvent('x', false);
+  stm->controls[1]->KeyEvent('x', false);
+  EXPECT_EQ(Module().queue.Lines(), std::deque<std::string>{"set hit_b 1"});
+}
+
+TEST_F(ControlTest, CkeyRunsTheCommandTheSwitchChooses) {
+  Control* control = First("<blank ckey any ui_sw \"set out first\" \"set out second\">");
+  ASSERT_NE(control, nullptr);
+  control->KeyEvent('q', true);  // releases do nothing
+  EXPECT_TRUE(Module().queue.Empty());
+  control->KeyEvent('q', false);
+  Engine().cvars.Set("ui_sw", "1");
+  control->KeyEvent(141, false);
+  EXPECT_EQ(Module().queue.Lines(), (std::deque<std::string>{"set out first", "set out second"}));
+  EXPECT_EQ(Played("select"), 2);
+}
+
+TEST_F(ControlTest, StepAddsTheIncrementAndWraps) {
+  Control* control = First("<blank cvar v inc 0.5 mod 1.25>");
+  ASSERT_NE(control, nullptr);
+  control->Step(141);
+  EXPECT_FLOAT_EQ(Engine().cvars.Value("v"), 0.5f);
+  control->Step(13);  // only the click steps
+  EXPECT_FLOAT_EQ(Engine().cvars.Value("v"), 0.5f);
+  control->Step(141);
+  control->Step(141);
+  EXPECT_FLOAT_EQ(Engine().cvars.Value("v"), 0.25f);  // 1.5 wrapped at 1.25
+}
+
+TEST_F(ControlTest, StepBelowZeroWrapsToTheTop) {
+  Control* control = First("<blank cvar v inc -1 mod 4>");
+  ASSERT_NE(control, nullptr);
+  control->Step(141);
+  EXPECT_FLOAT_EQ(Engine().cvars.Value("v"), 3.0f);
+}
+
+TEST_F(ControlTest, ArchiveMarksTheCvarForSaving) {
+  First("<blank cvar ui_keep archive>");
+  EXPECT_NE(Engine().cvars.Find("ui_keep")->flags & engine::kCvarArchive, 0);
+}
+
+TEST_F(ControlTest, CentredOverlayIsAnchoredByHalfItsSize) {
+  Stm* stm = Open("<blank width 100 height 40><blank overlay align center width 20 height 10>");
+  ASSERT_NE(stm, nullptr);
+  ASSERT_EQ(stm->controls.size(), 2u);
+  const Control& over = *stm->controls[1];
+  EXPECT_TRUE(over.overlay);
+  EXPECT_EQ(over.overlayControl, stm->controls[0].get());
+  EXPECT_EQ(over.xoff, -10);
+  EXPECT_EQ(over.yoff, -5);
+  int bx = 0;
+  int by = 0;
+  int ox = 0;
+  int oy = 0;
+  stm->controls[0]->ScreenPosition(bx, by);
+  over.ScreenPosition(ox, oy);
+  EXPECT_EQ(ox, bx - 10);
+  EXPECT_EQ(oy, by - 5);
+}
+
+TEST_F(ControlTest, OverlayWithoutAnythingToSitOnChangesNothing) {
+  Control* control = First("<blank overlay width 20>");
+  ASSERT_NE(control, nullptr);
+  EXPECT_FALSE(control->overlay);
+  EXPECT_EQ(control->outerWidth, 20);
+}
+
+TEST_F(ControlTest, TipIsWrappedAtHalfTheScreen) {
+  // The small font is 8 pixels a character: lines stay below 320 pixels.
+  Control* control = First(
+      "<blank tip \"one two three four five six seven eight nine ten eleven twelve thirteen\">");
+  ASSERT_NE(control, nullptr);
+  ASSERT_EQ(control->tipLines.size(), 2u);
+  std::string joined;
+  for (std::size_t i = 0; i < control->tipLines.size(); ++i) {
+    const std::string& line = control->tipLines[i];
+    joined += (i == 0 ? "" : " ") + line;
+    if (i + 1 < control->tipLines.size()) {
+      // The next line's first word did not fit on this one.
+      const std::string next =
+          control->tipLines[i + 1].substr(0, control->tipLines[i + 1].find(' '));
+      EXPECT_GE((line.size() + 1 + next.size()) * 8, 320u) << line;
+    }
+  }
+  EXPECT_EQ(joined, "one two three four five six seven eight nine ten eleven twelve thirteen");
+  for (const std::string& line : control->tipLines) {
+    EXPECT_LT(line.size() * 8, 320u) << line;
+  }
+}
+
+TEST_F(ControlTest, MissingValuesEndTheBlockWithoutACrash) {
+  Stm* stm = Open("<blank width><blank border 2><set after 1>");
+  ASSERT_NE(stm, nullptr);
+  EXPECT_EQ(stm->controls.size(), 2u);
+  EXPECT_EQ(Engine().cvars.Text("after"), "1");
+}
+
+TEST_F(ControlTest, ControlsArePlacedInTheFlowAndHitByTheMouse) {
+  Stm* stm = Open("<blank width 100 height 20 key any \"x\"><blank width 50 height 20>");
+  ASSERT_NE(stm, nullptr);
+  const Control& a = *stm->controls[0];
+  const Control& b = *stm->controls[1];
+  EXPECT_EQ(a.x, 0);
+  EXPECT_EQ(b.x, 100);
+  EXPECT_EQ(a.Bottom(), 20);
+  Hover(a);
+  EXPECT_EQ(stm->hovered, &a);
+  // Only controls that take keys are hit.
+  Hover(b);
+  EXPECT_EQ(stm->hovered, nullptr);
+}
+
+TEST_F(ControlTest, TipShowsUnderTheHoveredControlForItsTime) {
+  Engine().milliseconds = 1000;
+  Stm* stm = Open("<blank width 100 height 20 tip \"Short tip\">");
+  ASSERT_NE(stm, nullptr);
+  Hover(*stm->controls[0]);
+  const auto& list = DrawFrame();
+  EXPECT_TRUE(HasText(list, "Short tip"));
+  EXPECT_EQ(Played("hilite"), 1);
+  const auto texts = list.Of<host::TextCall>();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_FLOAT_EQ(texts.back().y, 24.0f);  // under the control
+  // 9 characters at 75 ms and a line of 250 ms are less than the least 2500 ms.
+  Engine().milliseconds = 3400;
+  EXPECT_TRUE(HasText(DrawFrame(), "Short tip"));
+  Engine().milliseconds = 3600;
+  EXPECT_FALSE(HasText(DrawFrame(), "Short tip"));
+}
+
+struct UnknownCase {
+  const char* keyword;
+  const char* block;
+  const char* message;
+};
+
+class UnknownKeywordTest : public ControlFixture,
+                           public ::testing::WithParamInterface<UnknownCase> {};
+
+TEST_P(UnknownKeywordTest, IsReportedAndTheControlIsNotMade) {
+  const UnknownCase& c = GetParam();
+  Engine().RunLine("set ui_v 1");
+  Stm* stm = Open(std::string("<") + c.keyword + " " + c.block + " bogus width 10><set after 1>");
+  ASSERT_NE(stm, nullptr);
+  EXPECT_TRUE(stm->controls.empty());
+  EXPECT_NE(Developer().find(c.message), std::string::npos) << Developer();
+  EXPECT_EQ(Engine().cvars.Text("after"), "1");
+}
+
+const UnknownCase kUnknownCases[] = {
+    {"text", "\"Hi\"", "Unrecognised text keyword 'bogus'"},
+    {"ctext", "cvar ui_v", "Unrecognised ctext keyword 'bogus'"},
+    {"image", "gfx/menus/panel", "Unrecognised pic keyword 'bogus'"},
+    {"list", "\"a|b\"", "Unrecognised list keyword 'bogus'"},
+    {"slider", "cvar ui_v", "Unrecognised slider keyword 'bogus'"},
+    {"ticker", "\"news\"", "Unrecognised ticker keyword 'bogus'"},
+    {"hbar", "", "Unrecognised hbar keyword 'bogus'"},
+    {"vbar", "", "Unrecognised vbar keyword 'bogus'"},
+    {"input", "cvar ui_v", "Unrecognised input keyword 'bogus'"},
+    {"setkey", "+attack", "Unrecognised setkey keyword 'bogus'"},
+    {"vazov", "soldier", "Unrecognised vazov keyword 'bogus'"},
+    {"filebox", "demos/ .dem", "Unrecognised filebox keyword 'bogus'"},
+    {"filereq", "demos/ .dem", "Unrecognised filereq keyword 'bogus'"},
+    {"loadbox", "", "Unrecognised loadbox keyword 'bogus'"},
+    {"loadlist", "", "Unrecognised loadlist keyword 'bogus'"},
+    {"selection", "rifle", "Unrecognised selection keyword 'bogus'"},
+    {"meter", "cvar ui_v", "Unrecognised meter keyword 'bogus'"},
+    {"blank", "", "Unrecognised blank keyword 'bogus'"},
+    {"hr", "", "Unrecognised line keyword 'bogus'"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, UnknownKeywordTest, ::testing::ValuesIn(kUnknownCases),
+                         [](const auto& p) { return std::string(p.param.keyword); });
+
+}  // namespace
+}  // namespace menus

@@ -1,0 +1,180 @@
+#include "menus/controls/setkey_control.h"
+
+#include <gtest/gtest.h>
+
+#include "menus/controls/control_fixture.h"
+
+namespace menus {
+namespace {
+
+class SetKeyTest : public ControlFixture {
+ protected:
+  SetKeyControl* Binder(const std::string& words) {
+    return FirstAs<SetKeyControl>("<setkey " + words + ">");
+  }
+  std::vector<int> KeysOf(const std::string& command) {
+    std::vector<int> keys;
+    for (int key = 0; key < engine::kKeyCount; ++key) {
+      const char* binding = Engine().keys.Binding(key);
+      if (binding != nullptr && command == binding) {
+        keys.push_back(key);
+      }
+    }
+    return keys;
+  }
+};
+
+TEST_F(SetKeyTest, ShowsQuestionMarksWithoutABinding) {
+  SetKeyControl* binder = Binder("+attack atext Fire");
+  ASSERT_NE(binder, nullptr);
+  EXPECT_EQ(binder->DisplayText(), "???");
+  const auto& list = DrawFrame();
+  EXPECT_TRUE(HasText(list, "Fire"));
+  EXPECT_TRUE(HasText(list, "???"));
+}
+
+TEST_F(SetKeyTest, ShowsTwoKeysInKeyOrderAndNoThird) {
+  Engine().keys.Bind(9, "+ATTACK");  // the command is compared without case
+  Engine().keys.Bind(4, "+attack");
+  Engine().keys.Bind('z', "+attack");
+  SetKeyControl* binder = Binder("+attack");
+  ASSERT_NE(binder, nullptr);
+  EXPECT_EQ(binder->DisplayText(),
+            std::string(Engine().keys.NumberToName(4)) + " / " + Engine().keys.NumberToName(9));
+  // The box spans the text it shows.
+  EXPECT_EQ(binder->width, static_cast<int>(binder->DisplayText().size()) * 8);
+}
+
+TEST_F(SetKeyTest, LocalisedKeyNamesComeFromThePackages) {
+  Write("strings/keys.str", "TAB Tabulator\n");
+  Engine().keys.Bind(9, "+attack");
+  Engine().keys.SetLocalised(9, true);
+  SetKeyControl* binder = Binder("+attack");
+  ASSERT_NE(binder, nullptr);
+  EXPECT_EQ(binder->DisplayText(), "Tabulator");
+}
+
+TEST_F(SetKeyTest, ClickWaitsAndTheNextKeyIsBound) {
+  SetKeyControl* binder = Binder("+attack width 100");
+  ASSERT_NE(binder, nullptr);
+  Click(*binder);
+  EXPECT_TRUE(binder->Waiting());
+  EXPECT_EQ(Module().menu->capture, binder);
+  EXPECT_EQ(Played("select"), 1);
+  Press('k');
+  EXPECT_FALSE(binder->Waiting());
+  EXPECT_EQ(KeysOf("+attack"), std::vector<int>{'k'});
+  EXPECT_EQ(binder->DisplayText(), "k");
+}
+
+TEST_F(SetKeyTest, ClickWithTwoKeysUnbindsBothFirst) {
+  Engine().keys.Bind(4, "+attack");
+  Engine().keys.Bind(9, "+attack");
+  SetKeyControl* binder = Binder("+attack");
+  ASSERT_NE(binder, nullptr);
+  Click(*binder);
+  EXPECT_TRUE(KeysOf("+attack").empty());
+  EXPECT_TRUE(binder->Waiting());
+  Press('j');
+  EXPECT_EQ(KeysOf("+attack"), std::vector<int>{'j'});
+}
+
+TEST_F(SetKeyTest, ASecondKeyJoinsOneThatIsBound) {
+  Engine().keys.Bind(4, "+attack");
+  SetKeyControl* binder = Binder("+attack");
+  ASSERT_NE(binder, nullptr);
+  Click(*binder);
+  Press('j');
+  EXPECT_EQ(KeysOf("+attack"), (std::vector<int>{4, 'j'}));
+}
+
+TEST_F(SetKeyTest, BackspaceUnbindsAndTheRefreshShowsIt) {
+  Engine().keys.Bind(4, "+attack");
+  Engine().keys.Bind('q', "+attack");
+  SetKeyControl* binder = Binder("+attack");
+  ASSERT_NE(binder, nullptr);
+  Hover(*binder);
+  Press(127);
+  EXPECT_TRUE(KeysOf("+attack").empty());
+  EXPECT_NE(binder->DisplayText(), "???");  // not re-read yet
+  exports_->RequestRedraw();
+  EXPECT_TRUE(HasText(DrawFrame(), "???"));
+}
+
+TEST_F(SetKeyTest, NobindRefusesAndNeverWaits) {
+  Engine().keys.Bind(4, "toggleconsole");
+  Stm* stm = Open("<setkey toggleconsole nobind width 100>");
+  ASSERT_NE(stm, nullptr);
+  auto* binder = dynamic_cast<SetKeyControl*>(stm->controls.at(0).get());
+  ASSERT_NE(binder, nullptr);
+  EXPECT_FALSE(binder->active);
+  binder->KeyEvent(141, false);
+  EXPECT_FALSE(binder->Waiting());
+  EXPECT_EQ(Played("invalid"), 1);
+  EXPECT_EQ(KeysOf("toggleconsole"), std::vector<int>{4});
+}
+
+TEST_F(SetKeyTest, EscapeGivesUpTheWait) {
+  SetKeyControl* binder = Binder("+attack");
+  ASSERT_NE(binder, nullptr);
+  Click(*binder);
+  Press(27);
+  EXPECT_FALSE(binder->Waiting());
+  EXPECT_TRUE(KeysOf("+attack").empty());
+  // The menu is still up: Escape went to the wait, not to the page.
+  EXPECT_NE(Module().menu, nullptr);
+}
+
+TEST_F(SetKeyTest, GreyedBinderIgnoresKeys) {
+  Engine().cvars.Set("g", "1");
+  SetKeyControl* binder = Binder("+attack grayifeq g 1");
+  ASSERT_NE(binder, nullptr);
+  binder->KeyEvent(141, false);
+  EXPECT_FALSE(binder->Waiting());
+}
+
+// Texts that would break the quoted bind line are refused, never cut.
+struct BadBind {
+  const char* name;
+  const char* command;
+  int key;
+};
+
+class SetKeyBindLineTest : public SetKeyTest, public ::testing::WithParamInterface<BadBind> {};
+
+TEST_P(SetKeyBindLineTest, IsRefusedWithTheInvalidSound) {
+  const BadBind& c = GetParam();
+  Stm* stm = Open(std::string("<setkey ") + c.command + " width 100>");
+  ASSERT_NE(stm, nullptr);
+  auto* binder = dynamic_cast<SetKeyControl*>(stm->controls.at(0).get());
+  ASSERT_NE(binder, nullptr);
+  binder->KeyEvent(141, false);
+  ASSERT_TRUE(binder->Waiting());
+  binder->KeyEvent(c.key, false);
+  EXPECT_FALSE(binder->Waiting());
+  EXPECT_EQ(Played("invalid"), 1);
+  EXPECT_TRUE(EventsStarting("cmd bind").empty());
+  for (int key = 0; key < engine::kKeyCount; ++key) {
+    EXPECT_EQ(Engine().keys.Binding(key), nullptr) << key;
+  }
+}
+
+const BadBind kBadBinds[] = {
+    {"quote_key", "+attack", '"'},
+    {"long_command", "\"say this command is far too long for one short bind line\"", 'k'},
+    {"unnamed_key", "+attack", 400},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, SetKeyBindLineTest, ::testing::ValuesIn(kBadBinds),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(SetKeyTest, ACommandWithBlanksAndSemicolonsStaysOneBinding) {
+  SetKeyControl* binder = Binder("\"weapon 1; say go\"");
+  ASSERT_NE(binder, nullptr);
+  binder->KeyEvent(141, false);
+  binder->KeyEvent('k', false);
+  EXPECT_EQ(KeysOf("weapon 1; say go"), std::vector<int>{'k'});
+}
+
+}  // namespace
+}  // namespace menus
