@@ -27,6 +27,7 @@ struct Program {
 
 void BM_TickDetecting(benchmark::State& state) {
   Program p;
+  p.d.reset_counts();  // the start-up tick is not a steady-state one
   for (auto _ : state) p.app.Tick();
   state.counters["FindWindowA/tick"] = benchmark::Counter(p.d.count(FakeDesktop::Call::FindWindowA),
                                                           benchmark::Counter::kAvgIterations);
