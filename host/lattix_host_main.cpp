@@ -1,5 +1,5 @@
 // lattix-host: runs the menu module in the stand-in engine over a data folder.
-//   lattix-host --data DIR [--module PATH] [STEP]... [--png FILE] [--dump]
+//   lattix-host --data DIR [--module PATH] [STEP]... [--png FILE [--world PIC]] [--dump]
 //   lattix-host --data DIR [--module PATH] --lint
 // Steps run in the order given:
 //   --exec "LINE"   a console line, run through the command buffer
@@ -7,7 +7,8 @@
 //   --mouse DX,DY   a mouse move
 //   --frames N      N frames: the clock moves on, HUDs and menus are drawn
 // Then the module shuts down and the console transcript is printed; --dump
-// adds the draw calls of the last frame, --png writes it as a picture.
+// adds the draw calls of the last frame, --png writes it as a picture, over
+// the picture PIC of the data folder standing in for the game's world.
 // --lint builds every menu and HUD and lists the script errors (status 1 when
 // there are any).
 #include <cstdio>
@@ -33,7 +34,7 @@ namespace {
 int Usage() {
   std::fputs(
       "usage: lattix-host --data DIR [--module PATH] [--exec LINE | --keys KEYS | --mouse DX,DY"
-      " | --frames N]... [--png FILE] [--dump]\n"
+      " | --frames N]... [--png FILE [--world PIC]] [--dump]\n"
       "       lattix-host --data DIR [--module PATH] --lint\n",
       stderr);
   return 2;
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   std::string data;
   std::string module;
   std::string png;
+  std::string world;
   bool lint = false;
   bool dump = false;
   std::vector<host::HostStep> steps;
@@ -92,6 +94,8 @@ int main(int argc, char** argv) {
       module = value;
     } else if (arg == "--png") {
       png = value;
+    } else if (arg == "--world") {
+      world = value;
     } else if (arg == "--exec") {
       steps.push_back({host::HostStep::Kind::kExec, value});
     } else if (arg == "--keys") {
@@ -104,7 +108,8 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  if (data.empty() || (lint && (!steps.empty() || !png.empty()))) {
+  if (data.empty() || (lint && (!steps.empty() || !png.empty())) ||
+      (!world.empty() && png.empty())) {
     return Usage();
   }
 #if !defined(LATTIX_HOST_PNG)
@@ -162,8 +167,19 @@ int main(int argc, char** argv) {
     Write(engine.frames.Last().Dump());
   }
 #if defined(LATTIX_HOST_PNG)
+  const host::DisplayList& last = engine.frames.Last();
+  host::DisplayList picture(last.Start());
+  if (!world.empty()) {
+    // Under the module's frame, untinted, as a game draws its world first.
+    picture.Add(host::PicCall{0, 0, static_cast<float>(engine.screenWidth),
+                              static_cast<float>(engine.screenHeight),
+                              engine.pictures.Register(world), host::kWhite});
+  }
+  for (const host::DrawCall& call : last.Calls()) {
+    picture.Add(call);
+  }
   if (status == 0 && !png.empty() &&
-      !host::WritePng(engine.frames.Last(), engine.pictures, engine.fontStore, engine.screenWidth,
+      !host::WritePng(picture, engine.pictures, engine.fontStore, engine.screenWidth,
                       engine.screenHeight, png)) {
     std::fprintf(stderr, "lattix-host: cannot write %s\n", png.c_str());
     status = 1;

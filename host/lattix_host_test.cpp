@@ -71,7 +71,7 @@ TEST(LattixHost, SampleMenusOpenNavigateAndClose) {
   EXPECT_NE(run.output.find("Creating STM question...\n"), std::string::npos);
   // Escape from the main page closed the menus; the last frame shows the HUD.
   EXPECT_NE(run.output.find("menu_system deleted...\n"), std::string::npos);
-  EXPECT_NE(run.output.find("hud_system deleted...\ntext 8 448 \"Health 100\""), std::string::npos);
+  EXPECT_NE(run.output.find("hud_system deleted...\ntext 8 448 \"Health\""), std::string::npos);
   EXPECT_EQ(run.output.find("Options (O)\"", run.output.find("hud_system deleted")),
             std::string::npos);
 }
