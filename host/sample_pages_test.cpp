@@ -1,0 +1,217 @@
+// Sample pages as the player sees them, compared with committed pictures: the
+// built module in the stand-in engine, driven like `lattix-host` drives it.
+// Set UPDATE_REFERENCE_PICTURES=1 to write the pictures again after a
+// deliberate change, then look at them. A failing case leaves its frame and a
+// difference picture in FAILURE_DIR.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/engine.h"
+#include "host/host_run.h"
+#include "host/module_library.h"
+#include "host/raster/png_file.h"
+#include "host/raster/rasteriser.h"
+
+namespace host {
+namespace {
+
+HostStep Exec(const char* line) {
+  return {HostStep::Kind::kExec, line};
+}
+HostStep Keys(const char* keys) {
+  return {HostStep::Kind::kKeys, keys};
+}
+HostStep Mouse(const char* move) {
+  return {HostStep::Kind::kMouse, move};
+}
+HostStep Frames(const char* count) {
+  return {HostStep::Kind::kFrames, count};
+}
+
+struct PageCase {
+  const char* name;  // the test's name and the picture's file stem
+  // After the player's config. The mouse starts in the middle of the screen
+  // and the clock at 0; each frame moves it on by the same step.
+  std::vector<HostStep> steps;
+  // A line of text the last frame must draw, so a case that lands on another page
+  // fails instead of being written as a reference.
+  const char* shows;
+  // A picture drawn under the frame, standing in for the game's world.
+  const char* world = nullptr;
+  FontMode mode = FontMode::kFixed;
+  int tolerance = 0;  // per channel
+  int allowed = 0;    // pixels beyond it
+};
+
+void PrintTo(const PageCase& page, std::ostream* out) {
+  *out << page.name;
+}
+
+std::vector<PageCase> Pages() {
+  return {
+      {"main", {Exec("menu main"), Mouse("0,-40"), Frames("4")}, "Start a new game (N)"},
+      // Long enough over a control for its tip to show.
+      {"video",
+       {Exec("menu main"), Exec("menu video"), Mouse("-100,-148"), Frames("30")},
+       "The size of the picture. A larger one"},
+      // A click on "Fire" leaves its binder waiting for a key.
+      {"controls_waiting",
+       {Exec("menu main"), Exec("menu controls"), Mouse("0,-84"), Frames("1"), Keys("mouse1"),
+        Frames("4")},
+       "..."},
+      // A click on the second saved game selects it.
+      {"load",
+       {Exec("menu main"), Exec("menu load"), Mouse("40,-47"), Frames("1"), Keys("mouse1"),
+        Frames("4")},
+       "The Docks"},
+      // A folder opened in the right box, the credits scrolled down.
+      {"demos",
+       {Exec("menu main"), Exec("menu demos"), Mouse("90,-150"), Frames("1"), Keys("mouse1"),
+        Frames("1"), Keys("mwheeldown mwheeldown"), Frames("4")},
+       "first_try"},
+      {"hud", {Exec("hud main"), Frames("4")}, "Health", "gfx/world/harbour"},
+      // Proportional text: glyph edges may vary a little with the compiler.
+      {"main_truetype",
+       {Exec("menu main"), Mouse("0,-40"), Frames("4")},
+       "Start a new game (N)",
+       nullptr,
+       FontMode::kTrueType,
+       8,
+       40},
+  };
+}
+
+struct Difference {
+  int pixels = 0;   // pixels differing by more than the tolerance
+  int largest = 0;  // largest channel difference
+  Image picture;    // the reference dimmed, differing pixels in red
+};
+
+Difference Compare(const Image& frame, const Image& expected, int tolerance) {
+  Difference d;
+  d.picture = Image(frame.width, frame.height);
+  for (std::size_t i = 0; i < frame.rgba.size(); i += 4) {
+    int worst = 0;
+    int sum = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+      worst = std::max(worst, std::abs(int{frame.rgba[i + k]} - int{expected.rgba[i + k]}));
+      sum += k < 3 ? expected.rgba[i + k] : 0;
+    }
+    d.largest = std::max(d.largest, worst);
+    const auto grey = static_cast<std::uint8_t>(sum / 12);
+    std::uint8_t* out = &d.picture.rgba[i];
+    if (worst > tolerance) {
+      ++d.pixels;
+      out[0] = 255;
+      out[1] = out[2] = 0;
+    } else if (worst > 0) {
+      out[0] = out[1] = 255;  // within the tolerance: yellow
+      out[2] = 0;
+    } else {
+      out[0] = out[1] = out[2] = grey;
+    }
+    out[3] = 255;
+  }
+  return d;
+}
+
+// The last frame of the steps, rendered; the engine and module live only as
+// long as the run, so each case starts from nothing.
+struct PageRun {
+  Image frame;
+  std::vector<std::string> texts;
+  std::vector<std::string> missingPictures;
+};
+
+void RunPage(const PageCase& page, PageRun& run) {
+  Engine engine(SAMPLE_DIR);
+  engine.fontStore = FontStore(page.mode);
+  ASSERT_TRUE(engine.fontStore.LoadFaces(
+      [&engine](std::string_view path) { return engine.files.Read(path); }));
+  ModuleLibrary library(MODULE_PATH);
+  ASSERT_TRUE(library.Loaded()) << library.Error();
+  engine::ModuleExports* exports = library.GetUIAPI()(engine::kMenuApiVersion, &engine.Imports());
+  ASSERT_NE(exports, nullptr);
+  exports->Init();
+  std::vector<HostStep> steps{Exec("exec autoexec.cfg")};
+  steps.insert(steps.end(), page.steps.begin(), page.steps.end());
+  for (const HostStep& step : steps) {
+    std::string error;
+    ASSERT_TRUE(RunStep(engine, *exports, step, error)) << error;
+  }
+  exports->Shutdown();
+  const DisplayList& last = engine.frames.Last();
+  run.texts = last.Texts();
+  DisplayList picture(last.Start());
+  if (page.world != nullptr) {
+    // Untinted under everything, as a game draws its world first.
+    picture.Add(PicCall{0, 0, static_cast<float>(engine.screenWidth),
+                        static_cast<float>(engine.screenHeight),
+                        engine.pictures.Register(page.world), kWhite});
+  }
+  for (const DrawCall& call : last.Calls()) {
+    picture.Add(call);
+  }
+  for (int shader = 1; !engine.pictures.Name(shader).empty(); ++shader) {
+    if (engine.pictures.Find(shader) == nullptr) {
+      run.missingPictures.push_back(engine.pictures.Name(shader));
+    }
+  }
+  run.frame =
+      Render(picture, engine.pictures, engine.fontStore, engine.screenWidth, engine.screenHeight);
+}
+
+std::string FailurePath(const PageCase& page, const char* suffix) {
+  std::filesystem::create_directories(FAILURE_DIR);
+  return std::string(FAILURE_DIR) + "/" + page.name + suffix + ".png";
+}
+
+class SamplePageTest : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(SamplePageTest, LooksAsCommitted) {
+  const PageCase& page = GetParam();
+  PageRun run;
+  ASSERT_NO_FATAL_FAILURE(RunPage(page, run));
+  ASSERT_FALSE(run.frame.Empty());
+  EXPECT_EQ(run.missingPictures, std::vector<std::string>{}) << "art the page asks for is missing";
+  ASSERT_NE(std::ranges::find(run.texts, page.shows), run.texts.end())
+      << "the last frame does not show \"" << page.shows << "\"";
+
+  const std::string reference = std::string(REFERENCE_DIR) + "/" + page.name + ".png";
+  if (std::getenv("UPDATE_REFERENCE_PICTURES") != nullptr) {
+    ASSERT_TRUE(SavePng(run.frame, reference));
+    GTEST_SKIP() << "wrote " << reference;
+  }
+  const std::optional<Image> expected = LoadImageFile(reference);
+  if (!expected || expected->width != run.frame.width || expected->height != run.frame.height) {
+    const std::string actual = FailurePath(page, "");
+    ASSERT_TRUE(SavePng(run.frame, actual));
+    FAIL() << (expected ? "a reference of another size: " : "no reference picture ") << reference
+           << "; this frame is " << actual;
+  }
+  Difference d = Compare(run.frame, *expected, page.tolerance);
+  if (d.pixels > page.allowed) {
+    const std::string actual = FailurePath(page, "");
+    const std::string difference = FailurePath(page, "_difference");
+    ASSERT_TRUE(SavePng(run.frame, actual));
+    ASSERT_TRUE(SavePng(d.picture, difference));
+    ADD_FAILURE() << d.pixels << " pixels differ by more than " << page.tolerance
+                  << " (largest difference " << d.largest << ", " << page.allowed
+                  << " allowed) from " << reference << "\n  this frame: " << actual
+                  << "\n  difference (red beyond the tolerance): " << difference;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, SamplePageTest, ::testing::ValuesIn(Pages()),
+                         [](const ::testing::TestParamInfo<PageCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+}  // namespace
+}  // namespace host
