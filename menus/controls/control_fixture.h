@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "menus/controls/control.h"
@@ -76,6 +77,50 @@ class ControlFixture : public ModuleFixture {
       }
     }
     return false;
+  }
+  // A picture file of `w` by `h` opaque white pixels at "<name>.tga".
+  void Picture(const std::string& name, int w, int h) {
+    std::string tga(18, '\0');
+    tga[2] = 2;  // uncompressed true colour
+    tga[12] = static_cast<char>(w & 0xff);
+    tga[13] = static_cast<char>(w >> 8);
+    tga[14] = static_cast<char>(h & 0xff);
+    tga[15] = static_cast<char>(h >> 8);
+    tga[16] = 32;
+    tga[17] = 8;
+    tga.append(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, '\xff');
+    Write(name + ".tga", tga);
+  }
+  // The pictures of that name a frame drew, in order.
+  std::vector<host::PicCall> PicsOf(const host::DisplayList& list, const std::string& name) const {
+    const int shader = engine_->shaders.Find(name);
+    std::vector<host::PicCall> out;
+    for (const host::PicCall& pic : list.Of<host::PicCall>()) {
+      if (shader != 0 && pic.shader == shader) {
+        out.push_back(pic);
+      }
+    }
+    return out;
+  }
+  // The calls that drew exactly this text, in order.
+  std::vector<host::TextCall> TextsOf(const host::DisplayList& list,
+                                      const std::string& text) const {
+    std::vector<host::TextCall> out;
+    for (const host::TextCall& call : list.Of<host::TextCall>()) {
+      if (call.text == text) {
+        out.push_back(call);
+      }
+    }
+    return out;
+  }
+  // The page's time, as the engine's clock gives it.
+  void At(int milliseconds) { engine_->milliseconds = milliseconds; }
+  // Where a control sits on the screen.
+  std::pair<int, int> Origin(const Control& control) const {
+    int sx = 0;
+    int sy = 0;
+    control.ScreenPosition(sx, sy);
+    return {sx, sy};
   }
 };
 

@@ -59,7 +59,7 @@ bool FileRequesterControl::Parse(ScriptReader& reader) {
 
 std::vector<Row> FileRequesterControl::ReadRows() {
   std::vector<Row> rows;
-  const std::string folder = dir_ + sub_;
+  const std::string folder = FolderPrefix(dir_) + sub_;
   if (!sub_.empty()) {
     rows.push_back({"..", "..", {}});
   }

@@ -18,6 +18,10 @@ std::string Lower(std::string s) {
 
 }  // namespace
 
+std::string FolderPrefix(const std::string& dir) {
+  return dir.empty() || dir.back() == '/' ? dir : dir + "/";
+}
+
 bool IsSortKey(const std::string& key) {
   const std::string k = Lower(key);
   return k == "name" || k == "size" || k == "time" || k == "rname" || k == "rsize" || k == "rtime";
@@ -38,7 +42,7 @@ std::vector<FileEntry> ListDataFiles(const std::string& dir, const std::string& 
     FileEntry entry;
     entry.name = list[i];
     if (ext != "/") {
-      engine::FileInfo((dir + entry.name).c_str(), &entry.size, &entry.time);
+      engine::FileInfo((FolderPrefix(dir) + entry.name).c_str(), &entry.size, &entry.time);
       if (entry.name.size() >= ext.size() &&
           Lower(entry.name.substr(entry.name.size() - ext.size())) == Lower(ext)) {
         entry.name.resize(entry.name.size() - ext.size());

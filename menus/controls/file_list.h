@@ -12,6 +12,10 @@ struct FileEntry {
   int time = 0;
 };
 
+// `dir` as the start of its files' paths: with a slash at its end, unless it
+// is empty (the data folder itself).
+std::string FolderPrefix(const std::string& dir);
+
 // Whether `key` is a sort key: "name", "size", "time", or one of them with
 // "r" before it for the reverse order.
 bool IsSortKey(const std::string& key);

@@ -1,0 +1,298 @@
+#include "menus/controls/input_control.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "menus/controls/control_fixture.h"
+
+namespace menus {
+namespace {
+
+class InputTest : public ControlFixture {
+ protected:
+  InputControl* Line(const std::string& words) {
+    return FirstAs<InputControl>("<input cvar ui_name " + words + ">");
+  }
+  void Type(const std::string& text) {
+    for (const char c : text) {
+      Press(static_cast<unsigned char>(c));
+    }
+  }
+  // Ctrl+V: key 2 held.
+  void Paste() {
+    Engine().keys.SetDown(2, true);
+    exports_->KeyEvent(2, 0, 0);
+    Press('v');
+    Engine().keys.SetDown(2, false);
+    exports_->KeyEvent(2, 1, 0);
+  }
+};
+
+TEST_F(InputTest, ClickEditsAndEnterStoresTheText) {
+  Engine().RunLine("set ui_name Bob");
+  InputControl* input = Line("");
+  ASSERT_NE(input, nullptr) << Developer();
+  EXPECT_TRUE(HasText(DrawFrame(), "Bob"));
+  Click(*input);
+  ASSERT_TRUE(input->Editing());
+  EXPECT_EQ(Module().menu->capture, input);
+  EXPECT_EQ(Played("select"), 1);
+  Press(127);  // backspace
+  Type("x");
+  EXPECT_EQ(input->Text(), "Box");
+  EXPECT_EQ(Played("click"), 2);
+  EXPECT_EQ(Engine().cvars.Text("ui_name"), "Bob");  // not before Enter
+  EXPECT_TRUE(HasText(DrawFrame(), "Box"));
+  Press(13);
+  EXPECT_FALSE(input->Editing());
+  EXPECT_EQ(Module().menu->capture, nullptr);
+  EXPECT_EQ(Engine().cvars.Text("ui_name"), "Box");
+}
+
+TEST_F(InputTest, EscapeGivesUpAndKeepsThePage) {
+  Engine().RunLine("set ui_name Bob");
+  InputControl* input = Line("");
+  ASSERT_NE(input, nullptr);
+  Click(*input);
+  Type("by");
+  Press(27);
+  EXPECT_EQ(Engine().cvars.Text("ui_name"), "Bob");
+  ASSERT_NE(Module().menu, nullptr);
+  EXPECT_FALSE(input->Editing());
+  EXPECT_TRUE(HasText(DrawFrame(), "Bob"));
+  // Keys are the page's again: the next Escape closes it.
+  Press(27);
+  EXPECT_EQ(Module().menu, nullptr);
+}
+
+TEST_F(InputTest, KeysOfTheWholeEditingReachOnlyTheLine) {
+  Stm* stm = Open("<input cvar ui_name><blank width 10 height 10 key q \"set ui_hot 1\">");
+  ASSERT_NE(stm, nullptr);
+  Click(*stm->controls[0]);
+  Type("q");
+  Press(141);  // a click does not end the editing
+  Press(13);
+  Module().queue.RunOne();
+  Engine().ExecutePending();
+  EXPECT_EQ(Engine().cvars.Text("ui_name"), "q");
+  EXPECT_EQ(Engine().cvars.Text("ui_hot"), "");
+}
+
+TEST_F(InputTest, MaxCharsLimitsTheText) {
+  InputControl* input = Line("maxchars 3");
+  ASSERT_NE(input, nullptr);
+  Click(*input);
+  Type("abcdef");
+  EXPECT_EQ(input->Text(), "abc");
+  Press(13);
+  EXPECT_EQ(Engine().cvars.Text("ui_name"), "abc");
+}
+
+TEST_F(InputTest, LongCvarTextIsCutToTheLimitWhenEditingStarts) {
+  Engine().RunLine("set ui_name abcdefgh");
+  InputControl* input = Line("maxchars 4");
+  ASSERT_NE(input, nullptr);
+  Click(*input);
+  EXPECT_EQ(input->Text(), "abcd");
+}
+
+struct LimitCase {
+  const char* value;
+  std::size_t kept;
+};
+
+class InputLimitTest : public InputTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(InputLimitTest, BadLimitsKeepASaneOne) {
+  InputControl* input = Line(std::string("maxchars ") + GetParam().value);
+  ASSERT_NE(input, nullptr);
+  Click(*input);
+  Type(std::string(1100, 'a'));
+  EXPECT_EQ(input->Text().size(), GetParam().kept);
+  // The box stays within the screen.
+  EXPECT_LE(input->outerWidth, 640);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, InputLimitTest,
+                         ::testing::Values(LimitCase{"0", 1}, LimitCase{"-7", 1},
+                                           LimitCase{"many", 1}, LimitCase{"99999", 1023},
+                                           LimitCase{"5", 5}));
+
+TEST_F(InputTest, HiddenShowsStars) {
+  Engine().RunLine("set ui_name secret");
+  InputControl* input = Line("hidden");
+  ASSERT_NE(input, nullptr);
+  auto& list = DrawFrame();
+  EXPECT_TRUE(HasText(list, "******"));
+  EXPECT_FALSE(HasText(list, "secret"));
+  Click(*input);
+  Type("!");
+  EXPECT_TRUE(HasText(DrawFrame(), "*******"));
+}
+
+TEST_F(InputTest, HistoryKeepsTheLastTexts) {
+  InputControl* input = Line("history 2");
+  ASSERT_NE(input, nullptr);
+  for (const char* text : {"one", "two", "three"}) {
+    Click(*input);
+    Press(127);
+    Press(127);
+    Press(127);
+    Press(127);
+    Press(127);
+    Type(text);
+    Press(13);
+  }
+  EXPECT_EQ(Engine().cvars.Text("ui_name"), "three");
+  Click(*input);
+  Press(170);
+  EXPECT_EQ(input->Text(), "three");
+  Press(170);
+  EXPECT_EQ(input->Text(), "two");
+  Press(170);  // "one" was let go
+  EXPECT_EQ(input->Text(), "two");
+  Press(171);
+  EXPECT_EQ(input->Text(), "three");
+  Press(171);  // past the newest: an empty line
+  EXPECT_EQ(input->Text(), "");
+}
+
+TEST_F(InputTest, WithoutHistoryTheArrowsChangeNothing) {
+  Engine().RunLine("set ui_name kept");
+  InputControl* input = Line("");
+  ASSERT_NE(input, nullptr);
+  Click(*input);
+  Press(170);
+  Press(171);
+  EXPECT_EQ(input->Text(), "kept");
+}
+
+TEST_F(InputTest, CtrlVPastesTheClipboardOnOneLine) {
+  Engine().clipboard = "pa\nste\tit";
+  InputControl* input = Line("maxchars 8");
+  ASSERT_NE(input, nullptr);
+  Click(*input);
+  Type("x");
+  Paste();
+  EXPECT_EQ(input->Text(), "xpasteit");
+  // Without key 2 held a "v" is a "v".
+  Press(127);
+  Press('v');
+  EXPECT_EQ(input->Text(), "xpastei" + std::string("v"));
+}
+
+TEST_F(InputTest, HugeClipboardIsCutToTheLimit) {
+  Engine().clipboard = std::string(5000, 'z');
+  InputControl* input = Line("maxchars 1023");
+  ASSERT_NE(input, nullptr);
+  Click(*input);
+  Paste();
+  EXPECT_EQ(input->Text(), std::string(1023, 'z'));
+}
+
+TEST_F(InputTest, GlobalStoresTheTextAtEveryKey) {
+  InputControl* input = Line("global");
+  ASSERT_NE(input, nullptr);
+  Click(*input);
+  Type("ab");
+  EXPECT_EQ(Engine().cvars.Text("ui_name"), "ab");
+}
+
+class InputBlinkTest : public InputTest {
+ protected:
+  bool CursorShown() {
+    const auto& list = DrawFrame();
+    return HasText(list, "_");
+  }
+};
+
+TEST_F(InputBlinkTest, CursorBlinksAtTheSpeedOfItsCvar) {
+  Engine().RunLine("set ui_name ab; set cursor_blink_speed 200");
+  InputControl* input = Line("");
+  ASSERT_NE(input, nullptr);
+  At(0);
+  EXPECT_FALSE(CursorShown());  // not while nothing is edited
+  Click(*input);
+  At(100);
+  ASSERT_TRUE(CursorShown());
+  // After the text.
+  const auto cursor = TextsOf(DrawFrame(), "_");
+  const auto text = TextsOf(DrawFrame(), "ab");
+  ASSERT_EQ(cursor.size(), 1u);
+  ASSERT_EQ(text.size(), 1u);
+  EXPECT_FLOAT_EQ(cursor[0].x, text[0].x + 16.0f);
+  At(300);
+  EXPECT_FALSE(CursorShown());
+  At(450);
+  EXPECT_TRUE(CursorShown());
+  Engine().RunLine("set cursor_blink_speed 1000");
+  At(1500);
+  EXPECT_FALSE(CursorShown());
+}
+
+TEST_F(InputBlinkTest, ZeroOrNegativeSpeedDoesNotStopTheDrawing) {
+  InputControl* input = Line("");
+  ASSERT_NE(input, nullptr);
+  Click(*input);
+  for (const char* speed : {"0", "-5", "fast"}) {
+    Engine().RunLine(std::string("set cursor_blink_speed ") + speed);
+    At(2);
+    EXPECT_TRUE(CursorShown()) << speed;
+    At(3);
+    EXPECT_FALSE(CursorShown()) << speed;
+  }
+}
+
+TEST_F(InputTest, ClosingThePageWhileEditingLetsTheKeyboardGo) {
+  Menu("edit", "<input cvar ui_name>");
+  ASSERT_NE(Open("<blank width 10 height 10 key a \"set ui_hot 1\">"), nullptr);
+  Engine().RunLine("menu edit");
+  ASSERT_EQ(Module().menu->Top()->Name(), "edit");
+  Control* input = Module().menu->Top()->DefaultFrame().Top()->controls.at(0).get();
+  Click(*input);
+  ASSERT_EQ(Module().menu->capture, input);
+  Engine().RunLine("popmenu");
+  ASSERT_NE(Module().menu, nullptr);
+  EXPECT_EQ(Module().menu->capture, nullptr);
+  // Keys are the page's below again.
+  Press('a');
+  Module().queue.RunOne();
+  Engine().ExecutePending();
+  EXPECT_EQ(Engine().cvars.Text("ui_hot"), "1");
+  EXPECT_EQ(Engine().cvars.Text("ui_name"), "");
+}
+
+TEST_F(InputTest, EndingTheMenusWhileEditingLeavesNothingBehind) {
+  InputControl* input = Line("");
+  ASSERT_NE(input, nullptr);
+  Click(*input);
+  Engine().RunLine("killmenu");
+  EXPECT_EQ(Module().menu, nullptr);
+  Stm* stm = Open("<input cvar ui_name>");
+  ASSERT_NE(stm, nullptr);
+  EXPECT_EQ(Module().menu->capture, nullptr);
+  Press('a');
+  EXPECT_EQ(Engine().cvars.Text("ui_name"), "");
+}
+
+TEST_F(InputTest, GreyedLineDoesNotEdit) {
+  Engine().RunLine("set ui_g 1");
+  InputControl* input = Line("grayifeq ui_g 1");
+  ASSERT_NE(input, nullptr);
+  input->KeyEvent(141, false);
+  EXPECT_FALSE(input->Editing());
+}
+
+TEST_F(InputTest, WithoutACvarTheTextIsKeptUntilEnter) {
+  InputControl* input = FirstAs<InputControl>("<input>");
+  ASSERT_NE(input, nullptr);
+  Click(*input);
+  Type("hi");
+  EXPECT_TRUE(HasText(DrawFrame(), "hi"));
+  Press(13);
+  EXPECT_FALSE(input->Editing());
+}
+
+}  // namespace
+}  // namespace menus

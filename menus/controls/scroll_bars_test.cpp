@@ -1,0 +1,176 @@
+#include "menus/controls/scroll_bars.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "menus/controls/control_fixture.h"
+
+namespace menus {
+namespace {
+
+// A block of 1032 pixels in a frame of 480: 552 to scroll, lines of 16.
+constexpr const char* kTall = "Top<br><blank width 10 height 1000><br>Bottom";
+constexpr int kMaxScroll = 552;
+
+class ScrollBarTest : public ControlFixture {
+ protected:
+  ScrollBarTest() {
+    Picture("misc/scroll_arrow", 16, 16);
+    Picture("misc/scroll_bar", 16, 16);
+  }
+  // Opens the tall block with the bar's keyword; the bar, or null.
+  Control* Bar(const std::string& keyword) {
+    stm_ = Open(std::string(kTall) + "<" + keyword + ">");
+    if (stm_ == nullptr || stm_->controls.empty()) {
+      return nullptr;
+    }
+    return stm_->controls.back().get();
+  }
+  void ClickAt(int x, int y) {
+    MouseTo(x, y);
+    Press(141);
+  }
+  int Scroll() const { return stm_->ScrollOffset(); }
+
+  Stm* stm_ = nullptr;
+};
+
+TEST_F(ScrollBarTest, VerticalBarStandsAtTheRightEdgeOutOfTheFlow) {
+  Control* bar = Bar("vbar");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->Kind(), ControlKind::kVBar);
+  EXPECT_EQ(Origin(*bar), std::make_pair(624, 0));
+  EXPECT_EQ(bar->outerWidth, 16);
+  EXPECT_EQ(bar->outerHeight, 480);
+  stm_->ScrollTo(100);
+  EXPECT_EQ(Origin(*bar), std::make_pair(624, 0));  // the content moves, not the bar
+}
+
+TEST_F(ScrollBarTest, VerticalBarDrawsArrowsTrackAndThumb) {
+  ASSERT_NE(Bar("vbar"), nullptr);
+  auto& list = DrawFrame();
+  const auto arrows = PicsOf(list, "misc/scroll_arrow");
+  ASSERT_EQ(arrows.size(), 2u);
+  EXPECT_EQ(arrows[0], (host::PicCall{624, 0, 16, 16, arrows[0].shader}));
+  // The lower one is the upper one upside down.
+  EXPECT_EQ(arrows[1], (host::PicCall{624, 480, 16, -16, arrows[0].shader}));
+  // The thumb as long as the share in view: 448 * 480 / 1032.
+  const auto thumbs = PicsOf(list, "misc/scroll_bar");
+  ASSERT_EQ(thumbs.size(), 1u);
+  EXPECT_EQ(thumbs[0], (host::PicCall{624, 16, 16, 208, thumbs[0].shader}));
+  // Scrolled to the end, the thumb sits at the end of the track.
+  stm_->ScrollTo(kMaxScroll);
+  const host::PicCall end = PicsOf(DrawFrame(), "misc/scroll_bar").at(0);
+  EXPECT_FLOAT_EQ(end.y + end.h, 464.0f);
+}
+
+TEST_F(ScrollBarTest, ArrowsScrollALineAndTheTrackJumps) {
+  ASSERT_NE(Bar("vbar"), nullptr);
+  ClickAt(630, 470);  // lower arrow
+  EXPECT_EQ(Scroll(), 16);
+  ClickAt(630, 470);
+  EXPECT_EQ(Scroll(), 32);
+  ClickAt(630, 5);  // upper arrow
+  EXPECT_EQ(Scroll(), 16);
+  ClickAt(630, 5);
+  ClickAt(630, 5);
+  EXPECT_EQ(Scroll(), 0);  // never above the top
+  ClickAt(630, 16 + 224);  // half way down the track
+  EXPECT_EQ(Scroll(), kMaxScroll / 2);
+  ClickAt(630, 463);  // the last pixel of the track
+  EXPECT_NEAR(Scroll(), kMaxScroll, 1);
+  ClickAt(630, 470);
+  EXPECT_EQ(Scroll(), kMaxScroll);  // never below the end
+}
+
+TEST_F(ScrollBarTest, VerticalBarTakesTheUpAndDownKeys) {
+  ASSERT_NE(Bar("vbar"), nullptr);
+  ASSERT_EQ(stm_->focused, stm_->controls.back().get());
+  Press(171);
+  Press(171);
+  EXPECT_EQ(Scroll(), 32);
+  Press(170);
+  EXPECT_EQ(Scroll(), 16);
+  Press(172);  // sideways: nothing
+  EXPECT_EQ(Scroll(), 16);
+}
+
+TEST_F(ScrollBarTest, ShortContentLeavesNothingToScroll) {
+  Stm* stm = Open("Short<vbar><hbar>");
+  ASSERT_NE(stm, nullptr);
+  ASSERT_EQ(stm->controls.size(), 2u);
+  stm_ = stm;
+  ClickAt(630, 470);
+  ClickAt(630, 200);
+  Press(171);
+  ClickAt(600, 477);
+  EXPECT_EQ(Scroll(), 0);
+  // The thumb fills the track.
+  EXPECT_FLOAT_EQ(PicsOf(DrawFrame(), "misc/scroll_bar").at(0).h, 448.0f);
+}
+
+TEST_F(ScrollBarTest, HorizontalBarRunsAlongTheBottom) {
+  Control* bar = Bar("hbar tint 0xff00ff00 btint 0x40000000");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->Kind(), ControlKind::kHBar);
+  EXPECT_EQ(Origin(*bar), std::make_pair(0, 474));
+  EXPECT_EQ(bar->outerWidth, 640);
+  EXPECT_EQ(bar->outerHeight, 6);
+  auto boxes = DrawFrame().Of<host::BoxCall>();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], (host::BoxCall{0, 474, 640, 6, 0x40000000u}));
+  // 640 * 480 / 1032 long, at the start.
+  EXPECT_EQ(boxes[1], (host::BoxCall{0, 474, 297, 6, 0xff00ff00u}));
+  stm_->ScrollTo(kMaxScroll);
+  boxes = DrawFrame().Of<host::BoxCall>();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].x + boxes[1].w, 640);
+}
+
+TEST_F(ScrollBarTest, HorizontalBarClicksScrollToThatPoint) {
+  ASSERT_NE(Bar("hbar"), nullptr);
+  ClickAt(320, 476);
+  EXPECT_EQ(Scroll(), kMaxScroll / 2);
+  ClickAt(639, 476);
+  EXPECT_NEAR(Scroll(), kMaxScroll, 1);
+  ClickAt(0, 476);
+  EXPECT_EQ(Scroll(), 0);
+  Press(173);
+  EXPECT_EQ(Scroll(), 16);
+  Press(172);
+  EXPECT_EQ(Scroll(), 0);
+}
+
+TEST_F(ScrollBarTest, InvertedHorizontalBarRunsFromTheRight) {
+  ASSERT_NE(Bar("hbar invert"), nullptr);
+  ClickAt(0, 476);
+  EXPECT_EQ(Scroll(), kMaxScroll);
+  Press(173);
+  EXPECT_EQ(Scroll(), kMaxScroll - 16);
+  ClickAt(639, 476);
+  EXPECT_NEAR(Scroll(), 0, 1);
+  stm_->ScrollTo(0);
+  // The thumb starts at the right end.
+  const auto boxes = DrawFrame().Of<host::BoxCall>();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back().x + boxes.back().w, 640);
+}
+
+TEST_F(ScrollBarTest, InvisibleHorizontalBarStillScrolls) {
+  ASSERT_NE(Bar("hbar invisible"), nullptr);
+  EXPECT_TRUE(DrawFrame().Of<host::BoxCall>().empty());
+  ClickAt(320, 476);
+  EXPECT_EQ(Scroll(), kMaxScroll / 2);
+}
+
+TEST_F(ScrollBarTest, GreyedBarsDoNotScroll) {
+  Engine().RunLine("set ui_g 1");
+  ASSERT_NE(Bar("vbar grayifeq ui_g 1"), nullptr);
+  stm_->controls.back()->Step(141);
+  stm_->controls.back()->KeyEvent(171, false);
+  EXPECT_EQ(Scroll(), 0);
+}
+
+}  // namespace
+}  // namespace menus
