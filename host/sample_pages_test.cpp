@@ -172,10 +172,19 @@ std::string FailurePath(const PageCase& page, const char* suffix) {
   return std::string(FAILURE_DIR) + "/" + page.name + suffix + ".png";
 }
 
+// Pictures an earlier failure left would pass for this run's.
+void RemoveFailurePictures(const PageCase& page) {
+  for (const char* suffix : {"", "_difference"}) {
+    std::error_code ignored;
+    std::filesystem::remove(std::string(FAILURE_DIR) + "/" + page.name + suffix + ".png", ignored);
+  }
+}
+
 class SamplePageTest : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(SamplePageTest, LooksAsCommitted) {
   const PageCase& page = GetParam();
+  RemoveFailurePictures(page);
   PageRun run;
   ASSERT_NO_FATAL_FAILURE(RunPage(page, run));
   ASSERT_FALSE(run.frame.Empty());
