@@ -204,7 +204,7 @@ TEST_P(SamplePageTest, LooksAsCommitted) {
     FAIL() << (expected ? "a reference of another size: " : "no reference picture ") << reference
            << "; this frame is " << actual;
   }
-  Difference d = Compare(run.frame, *expected, page.tolerance);
+  const Difference d = Compare(run.frame, *expected, page.tolerance);
   if (d.pixels > page.allowed) {
     const std::string actual = FailurePath(page, "");
     const std::string difference = FailurePath(page, "_difference");
