@@ -209,6 +209,17 @@ TEST_F(RowBoxTest, RowsAreReadAgainWhenThePageIsEntered) {
   EXPECT_EQ(Texts(*box), (std::vector<std::string>{"a", "b"}));
 }
 
+TEST_F(RowBoxTest, SavedGamesAreReadAgainWhenThePageComesBack) {
+  Write("save/first.vexa", "time 1\n");
+  Menu("other", "Other page");
+  RowBoxControl* box = Box("<loadbox cvar ui_save>");
+  ASSERT_NE(box, nullptr);
+  Engine().RunLine("menu other");
+  Write("save/second.vexa", "time 2\n");
+  Engine().RunLine("popmenu");
+  EXPECT_EQ(Texts(*box), (std::vector<std::string>{"first", "second"}));
+}
+
 TEST_F(RowBoxTest, MissingValuesMakeNoCrash) {
   Stm* stm = Open("<filebox><filereq demos/><loadbox sort><loadlist timecvar><set after 1>");
   ASSERT_NE(stm, nullptr);

@@ -50,6 +50,17 @@ TEST_F(InputTest, ClickEditsAndEnterStoresTheText) {
   EXPECT_EQ(Engine().cvars.Text("ui_name"), "Box");
 }
 
+TEST_F(InputTest, EnterStartsTheEditingToo) {
+  Engine().RunLine("set ui_name Bob");
+  InputControl* input = Line("");
+  ASSERT_NE(input, nullptr);
+  Press(13);
+  ASSERT_TRUE(input->Editing());
+  Type("!");
+  Press(13);
+  EXPECT_EQ(Engine().cvars.Text("ui_name"), "Bob!");
+}
+
 TEST_F(InputTest, EscapeGivesUpAndKeepsThePage) {
   Engine().RunLine("set ui_name Bob");
   InputControl* input = Line("");

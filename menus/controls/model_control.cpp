@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "menus/core/engine.h"
 #include "menus/core/safe_name.h"
@@ -136,9 +137,11 @@ void ModelControl::Update() {
              static_cast<float>(outerHeight);
   }
   if (fps_ > 0.0f && now - start_ >= wait_) {
-    const int span = lastFrame_ - firstFrame_ + 1;
-    const int steps = static_cast<int>((now - start_ - wait_) * fps_);
-    frame_ = firstFrame_ + (oneshot_ ? std::min(steps, span - 1) : steps % span);
+    // Wide enough for any frame numbers and hours of play.
+    const std::int64_t span = std::int64_t{lastFrame_} - firstFrame_ + 1;
+    const auto steps =
+        static_cast<std::int64_t>(std::min(static_cast<double>(now - start_ - wait_) * fps_, 1e15));
+    frame_ = firstFrame_ + static_cast<int>(oneshot_ ? std::min(steps, span - 1) : steps % span);
   }
   if (cvar2_ != nullptr) {
     engine::CvarSetValue(cvar2_->name, yaw_);

@@ -353,6 +353,16 @@ TEST_F(ModelTest, OneShotStopsAtTheLastFrame) {
   EXPECT_EQ(model->Frame(), 5);
 }
 
+TEST_F(ModelTest, LongestAnimationCountsOn) {
+  At(0);
+  ModelControl* model = FirstAs<ModelControl>("<vazov soldier anim 0 2147483647 animate 10>");
+  ASSERT_NE(model, nullptr);
+  DrawFrame();
+  At(1000);
+  DrawFrame();
+  EXPECT_EQ(model->Frame(), 10);
+}
+
 TEST_F(ModelTest, CvarNamesTheModelAndAChangeSwapsIt) {
   Engine().RunLine("set ui_who alice");
   ModelControl* model = FirstAs<ModelControl>("<vazov people cvar ui_who>");

@@ -52,6 +52,13 @@ TEST_F(ListTest, StepsThroughItsValuesAndWritesTheCvar) {
   EXPECT_EQ(Played("select"), 4);
 }
 
+TEST_F(ListTest, EnterStepsOnceLikeAClick) {
+  Engine().RunLine("set ui_q 0");
+  ASSERT_NE(First("<list \"Low|Medium|High\" cvar ui_q>"), nullptr);
+  Press(13);
+  EXPECT_EQ(Engine().cvars.Text("ui_q"), "1");
+}
+
 TEST_F(ListTest, FollowsTheCvarWhenSomethingElseSetsIt) {
   ListControl* list = FirstAs<ListControl>("<list \"Off|On\" cvar ui_sw>");
   ASSERT_NE(list, nullptr);
@@ -145,6 +152,18 @@ TEST_F(ListTest, FilesAreTheItemsAndAreReadAgainOnReturn) {
   list->PageEntered();
   EXPECT_EQ(list->Items(), (std::vector<std::string>{"arena", "cliffs", "docks"}));
   EXPECT_EQ(list->Current(), 2);  // still the one the cvar names
+}
+
+TEST_F(ListTest, FilesAreReadAgainWhenThePageComesBack) {
+  Write("maps/arena.map", "x");
+  Menu("other", "Other page");
+  ListControl* list = FirstAs<ListControl>("<list \"x\" files maps/ .map cvar ui_map>");
+  ASSERT_NE(list, nullptr);
+  Engine().RunLine("menu other");
+  Write("maps/docks.map", "x");
+  Engine().RunLine("popmenu");
+  ASSERT_NE(Module().menu, nullptr);
+  EXPECT_EQ(list->Items(), (std::vector<std::string>{"arena", "docks"}));
 }
 
 TEST_F(ListTest, EmptyFolderMakesAnEmptyList) {
