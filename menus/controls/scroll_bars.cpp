@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "menus/core/engine.h"
-#include "menus/core/module_state.h"
 #include "menus/core/script_reader.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/page.h"
@@ -101,8 +100,8 @@ void VBarControl::Draw() {
   const float h = static_cast<float>(outerHeight);
   const float s = static_cast<float>(kBarSize);
   const int track = outerHeight - 2 * kBarSize;
-  engine::DrawShaderRect(x0, y0 + s, w, static_cast<float>(track), Faded(0x60000000u),
-                         Module().blankShader);
+  // A box: rectangles of the blank shader are never drawn.
+  engine::DrawBox(sx, sy + kBarSize, outerWidth, track, Faded(0x60000000u));
   engine::DrawPic(x0, y0, w, s, arrow_);
   engine::DrawPic(x0, y0 + h, w, -s, arrow_);
   int start = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "menus/controls/control_fixture.h"
+#include "menus/pages/frame.h"
 
 namespace menus {
 namespace {
@@ -55,7 +56,11 @@ TEST_F(ScrollBarTest, VerticalBarDrawsArrowsTrackAndThumb) {
   EXPECT_EQ(arrows[0], (host::PicCall{624, 0, 16, 16, arrows[0].shader}));
   // The lower one is the upper one upside down.
   EXPECT_EQ(arrows[1], (host::PicCall{624, 480, 16, -16, arrows[0].shader}));
-  // The thumb as long as the share in view: 448 * 480 / 1032.
+  // The track between them, and the thumb as long as the share in view:
+  // 448 * 480 / 1032.
+  const auto boxes = list.Of<host::BoxCall>();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], (host::BoxCall{624, 16, 16, 448, 0x60000000u}));
   const auto thumbs = PicsOf(list, "misc/scroll_bar");
   ASSERT_EQ(thumbs.size(), 1u);
   EXPECT_EQ(thumbs[0], (host::PicCall{624, 16, 16, 208, thumbs[0].shader}));
@@ -162,6 +167,19 @@ TEST_F(ScrollBarTest, InvisibleHorizontalBarStillScrolls) {
   EXPECT_TRUE(DrawFrame().Of<host::BoxCall>().empty());
   ClickAt(320, 476);
   EXPECT_EQ(Scroll(), kMaxScroll / 2);
+}
+
+TEST_F(ScrollBarTest, FrameTooNarrowForAVerticalBarGetsNone) {
+  Menu("thin", "<vbar><hbar><set thin_read 1>");
+  ASSERT_NE(Open("<frame side 20 100 show thin>Main"), nullptr);
+  EXPECT_EQ(Engine().cvars.Text("thin_read"), "1");
+  Frame* side = Module().menu->Top()->FindFrame("side");
+  ASSERT_NE(side, nullptr);
+  ASSERT_NE(side->Top(), nullptr);
+  // The horizontal bar fits.
+  ASSERT_EQ(side->Top()->controls.size(), 1u);
+  EXPECT_EQ(side->Top()->controls[0]->Kind(), ControlKind::kHBar);
+  EXPECT_EQ(side->Top()->controls[0]->outerWidth, 20);
 }
 
 TEST_F(ScrollBarTest, GreyedBarsDoNotScroll) {

@@ -316,6 +316,17 @@ TEST_F(SliderTest, VerticalSliderStandsUpWithItsOwnPictures) {
   EXPECT_FLOAT_EQ(PicsOf(DrawFrame(), "misc/buttonv").at(0).y, y);
 }
 
+TEST_F(SliderTest, ClickOnAVerticalSliderCountsFromTheBottom) {
+  Engine().RunLine("set ui_vol 0");
+  SliderControl* slider =
+      FirstAs<SliderControl>("<slider cvar ui_vol vertical width 16 height 100>");
+  ASSERT_NE(slider, nullptr);
+  const auto [sx, sy] = Origin(*slider);
+  MouseTo(sx + 8, sy + 20);
+  Press(141);
+  EXPECT_FLOAT_EQ(Engine().cvars.Value("ui_vol"), 0.8f);
+}
+
 TEST_F(SliderTest, ButtonNamesItsOwnKnob) {
   ASSERT_NE(First("<slider cvar ui_vol button gfx/knob>"), nullptr);
   const auto& list = DrawFrame();
