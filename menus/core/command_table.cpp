@@ -1,5 +1,6 @@
 #include "menus/core/command_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -311,7 +312,7 @@ void EndTag(Stm& /*stm*/, ScriptReader& reader) {
 }
 
 struct Keyword {
-  const char* name;
+  std::string_view name;  // lower case
   Handler handler;
 };
 
@@ -380,14 +381,29 @@ constexpr std::array<Keyword, 62> kTable{{
     {"/hud", EndTag},
 }};
 
+// Room for the longest keyword folded to lower case.
+constexpr std::size_t kKeywordRoom = 16;
+static_assert(std::ranges::all_of(kTable, [](const Keyword& k) {
+  return k.name.size() < kKeywordRoom &&
+         std::ranges::none_of(k.name, [](char c) { return c >= 'A' && c <= 'Z'; });
+}));
+
 }  // namespace
 
 bool DispatchCommand(Stm& stm, ScriptReader& reader) {
-  const std::string keyword = reader.Arg(0);
-  for (const Keyword& entry : kTable) {
-    if (EqualsNoCase(entry.name, keyword)) {
-      entry.handler(stm, reader);
-      return true;
+  // Folded once here rather than once per table entry.
+  const std::string& keyword = reader.Arg(0);
+  std::array<char, kKeywordRoom> folded{};
+  if (keyword.size() < folded.size()) {
+    for (std::size_t i = 0; i < keyword.size(); ++i) {
+      folded[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(keyword[i])));
+    }
+    const std::string_view name(folded.data(), keyword.size());
+    for (const Keyword& entry : kTable) {
+      if (entry.name == name) {
+        entry.handler(stm, reader);
+        return true;
+      }
     }
   }
   reader.ReportError(true, "Unknown keyword");

@@ -93,31 +93,7 @@ std::string_view ScriptReader::Text() const {
   return {buffer_.data(), static_cast<std::size_t>(buffer_.size() - 1)};
 }
 
-int ScriptReader::ReadCharacter(bool* binds, int* length) {
-  const char* start = buffer_.data() + cursor_;
-  const char* next = start;
-  unsigned char bindFlag = 0;
-  int code = engine::ReadCharacter(&next, binds != nullptr ? &bindFlag : nullptr);
-  long advanced = next - start;
-  if (advanced <= 0) {
-    // An engine that does not decode: one byte per character.
-    code = static_cast<unsigned char>(*start);
-    advanced = 1;
-  }
-  advanced = std::min<long>(advanced, buffer_.size() - cursor_);
-  cursor_ += static_cast<int>(advanced);
-  *length = static_cast<int>(advanced);
-  if (binds != nullptr) {
-    *binds = bindFlag != 0;
-  }
-  return code;
-}
-
-void ScriptReader::Append(std::string& token, int from, int length) const {
-  if (length == 1 && token.size() < kTokenBuffer - 1) {
-    token.push_back(buffer_.data()[from]);  // the common case, kept cheap
-    return;
-  }
+void ScriptReader::AppendCut(std::string& token, int from, int length) const {
   const std::size_t room = kTokenBuffer - 1 - std::min<std::size_t>(token.size(), kTokenBuffer - 1);
   token.append(buffer_.data() + from,
                std::min<std::size_t>(room, static_cast<std::size_t>(length)));
@@ -159,13 +135,15 @@ bool ScriptReader::ReadArgs(int count) {
   if (count <= 0) {
     return false;
   }
+  decode_ = engine::Imports().Get(engine::kReadCharacter);
   // Built aside and stored at the end: an error skip inside this read reads
-  // arguments of its own.
+  // arguments of its own. The texts of the list before are refilled, so their
+  // buffers are kept.
   std::vector<ScriptArg> args = std::move(spare_);
-  args.clear();
-  args.reserve(static_cast<std::size_t>(count));
+  args.resize(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
-    std::string token;
+    std::string& token = args[static_cast<std::size_t>(i)];
+    token.clear();
     bool inQuotes = false;
     bool atStart = true;
     while (HasMore()) {
@@ -174,7 +152,8 @@ bool ScriptReader::ReadArgs(int count) {
       const int c = ReadCharacter(nullptr, &length);
       if (c == '&') {
         if (!ReadPackageToken()) {
-          args_ = std::move(args);
+          args.resize(static_cast<std::size_t>(i));
+          Store(std::move(args));
           return false;
         }
         continue;
@@ -187,11 +166,11 @@ bool ScriptReader::ReadArgs(int count) {
         if (i > 0) {
           ReportMessage(false, "Unexpected control char (not enough params)");
         }
-        args.emplace_back(1, static_cast<char>(c));
-        while (static_cast<int>(args.size()) < count) {
-          args.emplace_back("error");
+        token.assign(1, static_cast<char>(c));
+        for (std::size_t filler = static_cast<std::size_t>(i) + 1; filler < args.size(); ++filler) {
+          args[filler] = "error";
         }
-        args_ = std::move(args);
+        Store(std::move(args));
         return true;
       }
       if (c == '\n') {
@@ -235,16 +214,14 @@ bool ScriptReader::ReadArgs(int count) {
         break;
       }
     }
-    args.push_back(std::move(token));
   }
-  spare_ = std::move(args_);
-  args_ = std::move(args);
+  Store(std::move(args));
   return false;
 }
 
-const ScriptArg& ScriptReader::Arg(int index) const {
-  static const ScriptArg kNone;
-  return index >= 0 && index < ArgCount() ? args_[static_cast<std::size_t>(index)] : kNone;
+void ScriptReader::Store(std::vector<ScriptArg>&& args) {
+  spare_.swap(args_);
+  args_.swap(args);
 }
 
 bool ScriptReader::ExpectEnd() {

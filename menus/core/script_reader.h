@@ -4,6 +4,7 @@
 // resolves "&PACKAGE_KEY&" tokens, splices includes and counts lines.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -42,7 +43,9 @@ class ScriptReader {
   // list then ends with the bracket and "error" fillers up to `count`).
   bool ReadArgs(int count);
   // Argument `index` of the last read; empty when there is no such argument.
-  const ScriptArg& Arg(int index) const;
+  const ScriptArg& Arg(int index) const {
+    return index >= 0 && index < ArgCount() ? args_[static_cast<std::size_t>(index)] : kNoArg;
+  }
   int ArgCount() const { return static_cast<int>(args_.size()); }
   // Reads one argument; anything but a bracket is "Spurious parameters".
   bool ExpectEnd();
@@ -90,12 +93,46 @@ class ScriptReader {
  private:
   void Reset();
   // Reads one character at the cursor; returns its code and byte count.
-  int ReadCharacter(bool* binds, int* length);
+  // Inline: it runs once per character of every script.
+  int ReadCharacter(bool* binds, int* length) {
+    const char* start = buffer_.data() + cursor_;
+    const char* next = start;
+    unsigned char bindFlag = 0;
+    int code = decode_ != nullptr ? decode_(&next, binds != nullptr ? &bindFlag : nullptr) : 0;
+    long advanced = next - start;
+    if (advanced <= 0) {
+      // An engine that does not decode: one byte per character.
+      code = static_cast<unsigned char>(*start);
+      advanced = 1;
+    }
+    advanced = std::min<long>(advanced, buffer_.size() - cursor_);
+    cursor_ += static_cast<int>(advanced);
+    *length = static_cast<int>(advanced);
+    if (binds != nullptr) {
+      *binds = bindFlag != 0;
+    }
+    return code;
+  }
   // Handles "&KEY&"; false when the read must stop.
   bool ReadPackageToken();
-  void Append(std::string& token, int from, int length) const;
+  // Adds the character's bytes to `token`, within the token buffer's limit.
+  void Append(std::string& token, int from, int length) const {
+    if (length == 1 && token.size() < kTokenBuffer - 1) {
+      token.push_back(buffer_.data()[from]);  // the common case, kept inline
+      return;
+    }
+    AppendCut(token, from, length);
+  }
+  void AppendCut(std::string& token, int from, int length) const;
+  // Makes `args` the result; the list it replaces is kept for the next read.
+  void Store(std::vector<ScriptArg>&& args);
+
+  static inline const ScriptArg kNoArg;
 
   EngineBuffer buffer_;
+  // The engine's character decoder, taken from the table once per read
+  // rather than once per character; null when the engine has none.
+  int (*decode_)(const char** cursor, unsigned char* binds) = nullptr;
   int cursor_ = 0;
   int line_ = 1;
   bool wordPerCharacter_ = false;

@@ -85,8 +85,8 @@ bool Stm::Load() {
   while (reader.HasMore()) {
     if (!reader.ReadArgs(1)) {
       runOpen = true;
-      if (!reader.Arg(0).empty()) {
-        AddText(reader.Arg(0));
+      if (const std::string& word = reader.Arg(0); !word.empty()) {
+        AddText(word);
       }
       continue;
     }
@@ -122,8 +122,14 @@ void Stm::AddText(const std::string& word) {
   const int handle = font.Handle();
   const int width =
       static_cast<int>(std::lround(engine::StringWidth(word.c_str(), handle, page.scaleY)));
-  const int space = static_cast<int>(std::lround(engine::StringWidth(" ", handle, page.scaleY)));
-  layout.AddWord(word, width, space, font.font, font.tint);
+  // Every word of a run asks for the same blank; the engine measures it once
+  // per font and scale.
+  if (!space_ || space_->font != handle || space_->scale != page.scaleY) {
+    space_ =
+        SpaceWidth{handle, page.scaleY,
+                   static_cast<int>(std::lround(engine::StringWidth(" ", handle, page.scaleY)))};
+  }
+  layout.AddWord(word, width, space_->width, font.font, font.tint);
 }
 
 void Stm::AddControl(std::unique_ptr<Control> control, ScriptReader* reader) {

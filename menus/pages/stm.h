@@ -128,6 +128,13 @@ class Stm {
   bool clip_ = false;
   bool scrollComplete_ = false;
   std::size_t nextTab_ = 0;
+  // The width of a blank in the font and scale it was last measured in.
+  struct SpaceWidth {
+    int font = 0;
+    float scale = 0.0f;
+    int width = 0;
+  };
+  std::optional<SpaceWidth> space_;
 };
 
 }  // namespace menus
