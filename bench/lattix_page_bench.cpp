@@ -4,7 +4,9 @@
 // drawing is left out: its draw slots do nothing here.
 //
 // Counters: "allocs/frame" is the number of operator new calls per drawn
-// frame (the goal is 0); the build benchmark reports "expanded bytes".
+// frame (the goal is 0) and "strings/frame" the strings handed to the engine;
+// the build benchmark reports "expanded bytes" and what the build made, and
+// stops with an error when a build did not make the whole block.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -17,11 +19,17 @@
 
 #include "host/engine.h"
 #include "menus/core/module_api.h"
+#include "menus/core/module_state.h"
 #include "menus/core/script_reader.h"
+#include "menus/pages/frame.h"
+#include "menus/pages/menu_page.h"
+#include "menus/pages/stm.h"
 
 namespace {
 
 std::atomic<long> allocations{0};
+// Single-threaded: the drawing benchmark runs on one thread.
+long drawnStrings = 0;
 
 }  // namespace
 
@@ -49,6 +57,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kIncludes = 20;
+constexpr int kItemsPerInclude = 25;
+// Every second item is a text control, the others are text runs.
+constexpr std::size_t kControls = kIncludes * kItemsPerInclude / 2;
+
 // About 60 KB once expanded: 20 included files, 500 text runs and controls,
 // 200 package tokens.
 fs::path MakeData() {
@@ -59,10 +72,10 @@ fs::path MakeData() {
   fs::create_directories(root / "strings");
   std::ofstream(root / "strings" / "bench.str") << "WORD a localised phrase of some length\n";
   std::string page = "<stm>\n<font type small>\n";
-  for (int include = 0; include < 20; ++include) {
+  for (int include = 0; include < kIncludes; ++include) {
     std::string part;
-    for (int i = 0; i < 25; ++i) {
-      const int n = include * 25 + i;
+    for (int i = 0; i < kItemsPerInclude; ++i) {
+      const int n = include * kItemsPerInclude + i;
       if (n % 2 == 0) {
         part += "Item " + std::to_string(n) +
                 " with a line of running text that wraps across the frame and goes on for a "
@@ -87,7 +100,9 @@ fs::path MakeData() {
   return root;
 }
 
-void NoDrawString(float, float, const char*, engine::Colour, int, float, int) {}
+void CountDrawString(float, float, const char*, engine::Colour, int, float, int) {
+  ++drawnStrings;
+}
 void NoDrawPic(float, float, float, float, int) {}
 void NoDrawShaderRect(float, float, float, float, engine::Colour, int) {}
 void NoDrawLine(int, int, int, int, int, engine::Colour) {}
@@ -106,7 +121,7 @@ float FixedFontHeight(int, float scale) {
 struct Setup {
   Setup() : engine(MakeData()) {
     engine::ImportTable& t = engine.Imports();
-    t.Set(engine::kDrawString, NoDrawString);
+    t.Set(engine::kDrawString, CountDrawString);
     t.Set(engine::kDrawPic, NoDrawPic);
     t.Set(engine::kDrawShaderRect, NoDrawShaderRect);
     t.Set(engine::kDrawLine, NoDrawLine);
@@ -158,33 +173,53 @@ std::string ExpandedText(Setup& s) {
   return text;
 }
 
+// The block on top of the open menu page; null when no menu is open.
+const menus::Stm* OpenBlock() {
+  const menus::ModuleState& m = menus::Module();
+  if (!m.menu || m.menu->Top() == nullptr || m.menu->Top()->Frames().empty()) {
+    return nullptr;
+  }
+  return m.menu->Top()->Frames().front()->Top();
+}
+
 void BM_OpenLargeMenu(benchmark::State& state) {
   Setup s;
+  std::size_t pieces = 0;
   for (auto _ : state) {
     s.exports->OpenMenu("big", nullptr, 0);
     state.PauseTiming();
+    const menus::Stm* block = OpenBlock();
+    if (block == nullptr || block->controls.size() != kControls) {
+      state.SkipWithError("the menu was not built with all its controls");
+      break;
+    }
+    pieces = block->layout.Texts().size();
     s.exports->CloseMenus(1);
     s.engine.console.Clear();
     s.engine.ExecutePending();
     state.ResumeTiming();
   }
   state.counters["expanded bytes"] = static_cast<double>(ExpandedText(s).size());
+  state.counters["controls"] = static_cast<double>(kControls);
+  state.counters["text pieces"] = static_cast<double>(pieces);
 }
 BENCHMARK(BM_OpenLargeMenu)->Unit(benchmark::kMicrosecond);
 
 void BM_TokenizeExpandedText(benchmark::State& state) {
   Setup s;
   const std::string text = ExpandedText(s);
+  int words = 0;
   for (auto _ : state) {
     menus::ScriptReader reader;
     reader.OpenScriptText(text, false);
-    int words = 0;
+    words = 0;
     while (reader.HasMore()) {
       reader.ReadArgs(1);
       ++words;
     }
     benchmark::DoNotOptimize(words);
   }
+  state.counters["words"] = words;
 }
 BENCHMARK(BM_TokenizeExpandedText)->Unit(benchmark::kMicrosecond);
 
@@ -197,8 +232,13 @@ void BM_DrawMenusAndHuds(benchmark::State& state) {
     s.exports->DrawMenus();
   }
   s.engine.ExecutePending();
+  if (OpenBlock() == nullptr) {
+    state.SkipWithError("the menu did not open");
+    return;
+  }
   long frames = 0;
   const long before = allocations.load();
+  const long stringsBefore = drawnStrings;
   for (auto _ : state) {
     s.engine.milliseconds += 16;
     s.exports->DrawHuds();
@@ -206,8 +246,15 @@ void BM_DrawMenusAndHuds(benchmark::State& state) {
     ++frames;
   }
   const long made = allocations.load() - before;
-  state.counters["allocs/frame"] =
-      frames > 0 ? static_cast<double>(made) / static_cast<double>(frames) : 0.0;
+  const long strings = drawnStrings - stringsBefore;
+  const auto perFrame = [frames](long n) {
+    return frames > 0 ? static_cast<double>(n) / static_cast<double>(frames) : 0.0;
+  };
+  state.counters["allocs/frame"] = perFrame(made);
+  state.counters["strings/frame"] = perFrame(strings);
+  if (frames > 0 && strings == 0) {
+    state.SkipWithError("the menu drew no text");
+  }
 }
 BENCHMARK(BM_DrawMenusAndHuds)->Unit(benchmark::kMicrosecond);
 
