@@ -35,6 +35,7 @@ void DrawStyled(float x, float y, const std::string& text, engine::Colour colour
 TextControl::TextControl(Stm& stm) : Control(stm, ControlKind::kText) {
   Prepare(static_cast<int>(stm.font.font), static_cast<int>(stm.font.tint));
   atint = stm.font.atint;
+  speed_ = stm.font.speed;
 }
 
 void TextControl::Prepare(int fontValue, int colour) {
@@ -95,9 +96,11 @@ void TextControl::Draw() {
       engine::StartLocalSound(Module().sounds[static_cast<int>(Sound::kPrintout)]);
     }
     // The font's speed is seconds per character; 20 a second without one.
-    const float perChar = owner->font.speed > 0.0f ? owner->font.speed : 0.05f;
-    const auto count = static_cast<std::size_t>(std::max(0.0f, (now - startTime_) / perChar));
-    shown.resize(std::min(shown.size(), count));
+    const float perChar = speed_ > 0.0f ? speed_ : 0.05f;
+    const float typed = std::max(0.0f, (now - startTime_) / perChar);
+    if (typed < static_cast<float>(shown.size())) {
+      shown.resize(static_cast<std::size_t>(typed));
+    }
   }
   const int t = border ? border->thickness : 0;
   engine::Colour colour = TextColour();

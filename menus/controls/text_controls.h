@@ -26,6 +26,8 @@ class TextControl : public Control {
   std::uint32_t font_ = 0;
   std::string text_;
   std::string hoverText_;
+  // Seconds a character of a typematic font, of the font the text is in.
+  float speed_ = 0.0f;
   float startTime_ = -1.0f;
 };
 

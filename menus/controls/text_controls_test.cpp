@@ -99,6 +99,30 @@ TEST_F(TextTest, TypematicTextIsTypedOutAtTheFontSpeed) {
   EXPECT_EQ(Played("printout"), 1);
 }
 
+TEST_F(TextTest, EachTextTypesAtTheSpeedOfItsOwnFont) {
+  At(0);
+  Stm* stm = Open(
+      "<font typematic speed 4><text \"Slower\"><br>"
+      "<font speed 10><text \"Faster\">");
+  ASSERT_NE(stm, nullptr);
+  ASSERT_EQ(stm->controls.size(), 2u);
+  DrawFrame();
+  At(500);
+  const auto texts = DrawFrame().Texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Sl"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Faste"), texts.end());
+}
+
+TEST_F(TextTest, TypematicAtAHugeSpeedShowsTheWholeText) {
+  At(0);
+  ASSERT_NE(First("<font typematic speed 1e30><text \"Hello\">"), nullptr);
+  DrawFrame();
+  At(1000);
+  const auto texts = DrawFrame().Of<host::TextCall>();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.front().text, "Hello");
+}
+
 struct AlignCase {
   const char* word;
   int dx;
@@ -355,6 +379,18 @@ TEST_F(TickerTest, TakesTheRestOfTheLineWithoutAWidth) {
   ASSERT_NE(stm, nullptr);
   ASSERT_EQ(stm->controls.size(), 2u);
   EXPECT_EQ(stm->controls[1]->outerWidth, 540);
+}
+
+TEST_F(TickerTest, NothingToRunStaysPut) {
+  At(0);
+  // A full line leaves no width, and there is no text.
+  Stm* stm = Open("<blank width 640 height 10><ticker \"\">");
+  ASSERT_NE(stm, nullptr);
+  ASSERT_EQ(stm->controls.size(), 2u);
+  const auto* ticker = dynamic_cast<const TickerControl*>(stm->controls[1].get());
+  ASSERT_NE(ticker, nullptr);
+  DrawFrame();
+  EXPECT_EQ(ticker->Offset(5.0f), 0);
 }
 
 struct SpeedCase {

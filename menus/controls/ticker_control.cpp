@@ -61,6 +61,10 @@ std::string TickerControl::Text() const {
 int TickerControl::Offset(float now) const {
   const int textWidth = static_cast<int>(engine::StringWidth(Text().c_str(), font_, 1.0f));
   const float run = static_cast<float>(outerWidth + textWidth) / speed_;
+  // Nothing to run and no wait: it stays where it starts.
+  if (!(delay_ + run > 0.0f)) {
+    return 0;
+  }
   const float t = now - (start_ < 0.0f ? now : start_);
   const float cycle = std::fmod(std::max(0.0f, t), delay_ + run);
   if (cycle < delay_) {
