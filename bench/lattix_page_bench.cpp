@@ -1,7 +1,7 @@
 // Build time of a large generated menu through `OpenMenu`, against one plain
 // tokenizer pass over the same expanded text; and the cost and heap
 // allocations of `DrawMenus` and `DrawHuds` in steady state. The engine's own
-// drawing is left out: its draw slots do nothing here.
+// drawing is left out: its draw slots do nothing but count the strings.
 //
 // Counters: "allocs/frame" is the number of operator new calls per drawn
 // frame (the goal is 0) and "strings/frame" the strings handed to the engine;

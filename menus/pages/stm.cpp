@@ -96,8 +96,7 @@ bool Stm::Load() {
     }
     if (reader.HasMore()) {
       reader.ReadArgs(1);
-      const std::string keyword = reader.Arg(0);
-      reader.SetCommand(keyword);
+      reader.SetCommand(reader.Arg(0));
       DispatchCommand(*this, reader);
     }
   }
