@@ -9,6 +9,7 @@
 #include "menus/core/engine.h"
 #include "menus/core/module_state.h"
 #include "menus/core/script_reader.h"
+#include "menus/pages/defines.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/page.h"
 #include "menus/pages/stm.h"
@@ -672,8 +673,19 @@ bool Control::PreDraw(int& sx, int& sy) const {
   return true;
 }
 
+void Control::DrawStyledText(float x, float y, const std::string& text, engine::Colour colour,
+                             int font, float scale, std::uint32_t style) {
+  if ((style & kFontBlink) != 0 && (engine::Milliseconds() / 500) % 2 == 1) {
+    colour = (colour & 0x00ffffffu) | ((colour >> 25) << 24);
+  }
+  if ((style & kFontDropShadow) != 0) {
+    engine::DrawString(x + 1.0f, y + 1.0f, text.c_str(), colour & 0xff000000u, font, scale);
+  }
+  engine::DrawString(x, y, text.c_str(), colour, font, scale);
+}
+
 void Control::DrawLabelAndValue(const std::string& label, const std::string& value, int font,
-                                engine::Colour valueColour) const {
+                                engine::Colour valueColour, std::uint32_t style) const {
   int sx = 0;
   int sy = 0;
   ScreenPosition(sx, sy);
@@ -683,7 +695,7 @@ void Control::DrawLabelAndValue(const std::string& label, const std::string& val
   const float s = scaley;
   int valueX = 0;
   if (!label.empty()) {
-    engine::DrawString(tx, ty, label.c_str(), TextColour(), font, s);
+    DrawStyledText(tx, ty, label, TextColour(), font, s, style);
     valueX = static_cast<int>(engine::StringWidth(label.c_str(), font, s)) +
              static_cast<int>(engine::StringWidth(" ", font, s));
   }
@@ -691,8 +703,8 @@ void Control::DrawLabelAndValue(const std::string& label, const std::string& val
     valueX = tab;
   }
   if (!value.empty()) {
-    engine::DrawString(tx + static_cast<float>(valueX), ty, value.c_str(),
-                       IsGrayed(false) ? TextColour() : Faded(valueColour), font, s);
+    DrawStyledText(tx + static_cast<float>(valueX), ty, value,
+                   IsGrayed(false) ? TextColour() : Faded(valueColour), font, s, style);
   }
 }
 

@@ -215,9 +215,13 @@ class Control {
   void DrawBorder() const;
   // Whether to draw now: in view, position known.
   bool PreDraw(int& sx, int& sy) const;
-  // Draws `label` at the control and `value` at `tab` (or after the label).
+  // Draws `label` at the control and `value` at `tab` (or after the label),
+  // with the font style flags of `style` (drop shadow, blink).
   void DrawLabelAndValue(const std::string& label, const std::string& value, int font,
-                         engine::Colour valueColour) const;
+                         engine::Colour valueColour, std::uint32_t style = 0) const;
+  // One string with the drop shadow and the blink of the style flags.
+  static void DrawStyledText(float x, float y, const std::string& text, engine::Colour colour,
+                             int font, float scale, std::uint32_t style);
   // Runs a command line for this control through the module's queue.
   void RunCommand(const std::string& command) const;
 

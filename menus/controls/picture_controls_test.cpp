@@ -228,6 +228,18 @@ TEST_F(SelectionTest, OnePerKindOnAPage) {
   ASSERT_EQ(Module().menu->Top()->DefaultFrame().Top()->controls.size(), 1u);
 }
 
+TEST_F(SelectionTest, ReloadedPageKeepsItsSelection) {
+  ASSERT_NE(Open("<selection rifle cvar a>"), nullptr);
+  for (const char* line : {"reloadall", "refresh"}) {
+    Engine().RunLine(line);
+    ASSERT_NE(Module().menu, nullptr) << line;
+    const Stm* stm = Module().menu->Top()->DefaultFrame().Top();
+    ASSERT_NE(stm, nullptr) << line;
+    EXPECT_EQ(stm->controls.size(), 1u) << line;
+  }
+  EXPECT_EQ(Printed(), "");
+}
+
 TEST_F(SelectionTest, EveryKindIsAKeyword) {
   Stm* stm = Open(
       "<selection rifle><selection pistol><selection item><selection ammo>"

@@ -21,15 +21,6 @@ int Handle(std::uint32_t fontValue) {
   return static_cast<int>(fontValue & ~kFontStyleMask);
 }
 
-void DrawStyled(float x, float y, const std::string& text, engine::Colour colour,
-                std::uint32_t fontValue, float scale) {
-  if ((fontValue & kFontDropShadow) != 0) {
-    engine::DrawString(x + 1.0f, y + 1.0f, text.c_str(), colour & 0xff000000u, Handle(fontValue),
-                       scale);
-  }
-  engine::DrawString(x, y, text.c_str(), colour, Handle(fontValue), scale);
-}
-
 }  // namespace
 
 TextControl::TextControl(Stm& stm) : Control(stm, ControlKind::kText) {
@@ -103,10 +94,6 @@ void TextControl::Draw() {
     }
   }
   const int t = border ? border->thickness : 0;
-  engine::Colour colour = TextColour();
-  if ((font_ & kFontBlink) != 0 && (engine::Milliseconds() / 500) % 2 == 1) {
-    colour = (colour & 0x00ffffffu) | ((colour >> 25) << 24);
-  }
   // Centred and right-aligned texts line up inside a box wider than they are.
   const int textWidth =
       static_cast<int>(static_cast<float>(Measure(shown, Handle(font_))) * scaley);
@@ -114,13 +101,14 @@ void TextControl::Draw() {
   const int dx = align == 1 ? room / 2 : align == 3 ? room : 0;
   const int lineHeight = static_cast<int>(engine::FontHeight(Handle(font_), scaley));
   const int dy = std::max(0, (outerHeight - 2 * t - lineHeight) / 2);
-  DrawStyled(static_cast<float>(sx + t + std::max(0, dx)), static_cast<float>(sy + t + dy), shown,
-             colour, font_, scaley);
+  DrawStyledText(static_cast<float>(sx + t + std::max(0, dx)), static_cast<float>(sy + t + dy),
+                 shown, TextColour(), Handle(font_), scaley, font_ & kFontStyleMask);
   DrawBorder();
 }
 
 CTextControl::CTextControl(Stm& stm) : Control(stm, ControlKind::kCText) {
   font_ = stm.font.Handle();
+  style_ = stm.font.font & (kFontDropShadow | kFontBlink);
   tint = stm.font.tint;
   atint = stm.font.atint;
   ctint = stm.font.atint;
@@ -172,7 +160,7 @@ void CTextControl::Draw() {
   if (!PreDraw(sx, sy)) {
     return;
   }
-  DrawLabelAndValue(label_, invisible_ ? std::string() : ValueText(), font_, ctint);
+  DrawLabelAndValue(label_, invisible_ ? std::string() : ValueText(), font_, ctint, style_);
   DrawBorder();
 }
 

@@ -2,6 +2,7 @@
 // caption with a cvar's value ("ctext").
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "menus/controls/control.h"
@@ -33,7 +34,8 @@ class TextControl : public Control {
 
 // A label ("atext") and the cvar's text, or its integer with "integer";
 // "invisible" keeps the room but shows only the label. The value is drawn in
-// `ctint` at the tab stop, or after the label.
+// `ctint` at the tab stop, or after the label. Both take the drop shadow and
+// the blink of the block's font (a value is never typed out: it changes).
 class CTextControl : public Control {
  public:
   explicit CTextControl(Stm& stm);
@@ -45,6 +47,7 @@ class CTextControl : public Control {
 
  private:
   int font_ = 0;
+  std::uint32_t style_ = 0;
   std::string label_;
   bool invisible_ = false;
   bool integer_ = false;

@@ -184,6 +184,28 @@ TEST_F(CTextTest, ShowsTheLabelAndTheCvarTextAsItChanges) {
   EXPECT_TRUE(HasText(DrawFrame(), "Alice"));
 }
 
+TEST_F(CTextTest, TakesTheShadowAndBlinkOfTheFont) {
+  Engine().RunLine("set ui_v 42");
+  At(0);
+  ASSERT_NE(First("<font tint 0xff102030 dropshadow blink><ctext cvar ui_v atext \"Score\" "
+                  "ctint 0xff405060>"),
+            nullptr);
+  auto& list = DrawFrame();
+  for (const char* text : {"Score", "42"}) {
+    const auto calls = TextsOf(list, text);
+    ASSERT_EQ(calls.size(), 2u) << text;
+    EXPECT_EQ(calls[0].colour, 0xff000000u) << text;
+    EXPECT_FLOAT_EQ(calls[0].x, calls[1].x + 1.0f) << text;
+    EXPECT_FLOAT_EQ(calls[0].y, calls[1].y + 1.0f) << text;
+  }
+  EXPECT_EQ(TextsOf(list, "Score")[1].colour, 0xff102030u);
+  EXPECT_EQ(TextsOf(list, "42")[1].colour, 0xff405060u);
+  At(600);
+  const auto& blinked = DrawFrame();
+  EXPECT_EQ(TextsOf(blinked, "Score").at(1).colour, 0x7f102030u);
+  EXPECT_EQ(TextsOf(blinked, "42").at(1).colour, 0x7f405060u);
+}
+
 struct IntegerCase {
   const char* text;
   const char* shown;

@@ -448,6 +448,21 @@ TEST_F(MeterTest, WithoutACvarItIsNotMade) {
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
 }
 
+TEST_F(MeterTest, WorksOnAHudWithoutMenus) {
+  Engine().RunLine("set ui_hp 30");
+  Hud("status", "<meter cvar ui_hp tint 0xff0000ff><ctext cvar ui_hp atext \"Health\">");
+  Engine().RunLine("hud status");
+  ASSERT_EQ(Module().menu, nullptr);
+  const auto& list = DrawFrame();
+  bool bar = false;
+  for (const host::BoxCall& box : list.Of<host::BoxCall>()) {
+    bar = bar || (box.w == 30 && box.colour == 0xff0000ffu);
+  }
+  EXPECT_TRUE(bar) << list.Dump();
+  EXPECT_TRUE(HasText(list, "Health"));
+  EXPECT_TRUE(HasText(list, "30"));
+}
+
 TEST_F(MeterTest, BadFullValueFallsBackToAHundred) {
   Engine().RunLine("set ui_hp 50");
   MeterControl* meter = FirstAs<MeterControl>("<meter cvar ui_hp change -3>");
