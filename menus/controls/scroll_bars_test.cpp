@@ -182,6 +182,22 @@ TEST_F(ScrollBarTest, FrameTooNarrowForAVerticalBarGetsNone) {
   EXPECT_EQ(side->Top()->controls[0]->outerWidth, 20);
 }
 
+TEST_F(ScrollBarTest, BarsKeepInsideHalfTheFrameInset) {
+  Menu("inner", std::string(kTall) + "<vbar><hbar>");
+  ASSERT_NE(Open("<frame box 300 200 inset 8 show inner>Main"), nullptr);
+  const Frame* box = Module().menu->Top()->FindFrame("box");
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(box->Top(), nullptr);
+  const auto& controls = box->Top()->controls;
+  ASSERT_EQ(controls.size(), 3u);
+  const Control& vbar = *controls[1];
+  const Control& hbar = *controls[2];
+  EXPECT_EQ(Origin(vbar), std::make_pair(box->x + 300 - 4 - 16, box->y + 4));
+  EXPECT_EQ(vbar.outerHeight, 192);
+  EXPECT_EQ(Origin(hbar), std::make_pair(box->x + 4, box->y + 200 - 4 - 6));
+  EXPECT_EQ(hbar.outerWidth, 292);
+}
+
 TEST_F(ScrollBarTest, GreyedBarsDoNotScroll) {
   Engine().RunLine("set ui_g 1");
   ASSERT_NE(Bar("vbar grayifeq ui_g 1"), nullptr);
