@@ -10,6 +10,20 @@
 
 namespace menus {
 
+namespace {
+
+// Bytes of the UTF-8 character that starts with `first` (1 for a byte that
+// starts none).
+std::size_t CharacterLength(char first) {
+  const auto b = static_cast<unsigned char>(first);
+  if (b < 0xc0u || b >= 0xf8u) {
+    return 1;
+  }
+  return b < 0xe0u ? 2 : b < 0xf0u ? 3 : 4;
+}
+
+}  // namespace
+
 InputControl::InputControl(Stm& stm) : Control(stm, ControlKind::kInput) {
   font_ = stm.font.Handle();
   tint = stm.font.tint;
@@ -68,7 +82,8 @@ bool InputControl::Editing() const {
 }
 
 void InputControl::Begin() {
-  text_ = CvarText().substr(0, maxChars_);
+  text_.clear();
+  Insert(CvarText());
   editing_ = true;
   historyAt_ = history_.size();
   if (MenuSystem* menu = Module().menu.get()) {
@@ -93,14 +108,16 @@ void InputControl::End(bool store) {
 }
 
 void InputControl::Insert(const std::string& text) {
-  for (const char c : text) {
-    if (text_.size() >= maxChars_) {
-      break;
-    }
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = std::min(CharacterLength(text[i]), text.size() - i);
     // One line: control characters (line breaks of a pasted text) are left out.
-    if (static_cast<unsigned char>(c) >= 32) {
-      text_ += c;
+    if (static_cast<unsigned char>(text[i]) >= 32) {
+      if (text_.size() + length > maxChars_) {
+        break;
+      }
+      text_.append(text, i, length);
     }
+    i += length;
   }
 }
 
@@ -132,6 +149,10 @@ void InputControl::KeyEvent(int key, bool released) {
     clip[sizeof clip - 1] = '\0';
     Insert(clip);
   } else if (key == 127) {
+    // The whole character: its continuation bytes and its first byte.
+    while (!text_.empty() && (static_cast<unsigned char>(text_.back()) & 0xc0u) == 0x80u) {
+      text_.pop_back();
+    }
     if (!text_.empty()) {
       text_.pop_back();
     }

@@ -193,6 +193,35 @@ TEST_F(InputTest, CtrlVPastesTheClipboardOnOneLine) {
   EXPECT_EQ(input->Text(), "xpastei" + std::string("v"));
 }
 
+TEST_F(InputTest, CharactersOfSeveralBytesAreNeverCut) {
+  Engine().clipboard = "hhh\xc3\xa9";  // "hhhé"
+  InputControl* input = Line("maxchars 4");
+  ASSERT_NE(input, nullptr);
+  Click(*input);
+  Paste();
+  EXPECT_EQ(input->Text(), "hhh");
+  Press(13);
+  // A name that does not fit whole is cut before its last character.
+  Engine().RunLine("set ui_name \"\xc3\xa9\xe2\x82\xac\"");  // "é€"
+  Engine().console.Clear();
+  Click(*input);
+  EXPECT_EQ(input->Text(), "\xc3\xa9");
+}
+
+TEST_F(InputTest, BackspaceTakesAWholeCharacter) {
+  Engine().clipboard = "a\xe2\x82\xac";  // "a€"
+  InputControl* input = Line("");
+  ASSERT_NE(input, nullptr);
+  Click(*input);
+  Paste();
+  EXPECT_EQ(input->Text(), "a\xe2\x82\xac");
+  Press(127);
+  EXPECT_EQ(input->Text(), "a");
+  Press(127);
+  Press(127);
+  EXPECT_EQ(input->Text(), "");
+}
+
 TEST_F(InputTest, HugeClipboardIsCutToTheLimit) {
   Engine().clipboard = std::string(5000, 'z');
   InputControl* input = Line("maxchars 1023");
