@@ -186,7 +186,11 @@ void InputControl::Draw() {
   }
   std::string shown = editing ? text_ : CvarText();
   if (hidden_) {
-    shown.assign(shown.size(), '*');
+    // A star a character, not a byte.
+    shown.assign(static_cast<std::size_t>(std::count_if(
+                     shown.begin(), shown.end(),
+                     [](char c) { return (static_cast<unsigned char>(c) & 0xc0u) != 0x80u; })),
+                 '*');
   }
   const int t = border ? border->thickness : 0;
   const float tx = static_cast<float>(sx + t + 2);

@@ -142,6 +142,12 @@ TEST_F(InputTest, HiddenShowsStars) {
   EXPECT_TRUE(HasText(DrawFrame(), "*******"));
 }
 
+TEST_F(InputTest, HiddenShowsAStarACharacter) {
+  Engine().RunLine("set ui_name \"\xc3\xa9t\xc3\xa9\"");  // "été"
+  ASSERT_NE(Line("hidden"), nullptr);
+  EXPECT_TRUE(HasText(DrawFrame(), "***"));
+}
+
 TEST_F(InputTest, HistoryKeepsTheLastTexts) {
   InputControl* input = Line("history 2");
   ASSERT_NE(input, nullptr);
