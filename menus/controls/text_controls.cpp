@@ -17,6 +17,10 @@ int Measure(const std::string& text, int font) {
   return static_cast<int>(engine::StringWidth(text.c_str(), font, 1.0f));
 }
 
+bool IsContinuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xc0u) == 0x80u;
+}
+
 int Handle(std::uint32_t fontValue) {
   return static_cast<int>(fontValue & ~kFontStyleMask);
 }
@@ -90,7 +94,14 @@ void TextControl::Draw() {
     const float perChar = speed_ > 0.0f ? speed_ : 0.05f;
     const float typed = std::max(0.0f, (now - startTime_) / perChar);
     if (typed < static_cast<float>(shown.size())) {
-      shown.resize(static_cast<std::size_t>(typed));
+      // Whole characters only: a cut one shows as a wrong glyph.
+      auto count = static_cast<std::size_t>(typed);
+      std::size_t end = 0;
+      while (end < shown.size() && (count > 0 || IsContinuation(shown[end]))) {
+        count -= IsContinuation(shown[end]) ? 0 : 1;
+        ++end;
+      }
+      shown.resize(end);
     }
   }
   const int t = border ? border->thickness : 0;

@@ -113,6 +113,20 @@ TEST_F(TextTest, EachTextTypesAtTheSpeedOfItsOwnFont) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Faste"), texts.end());
 }
 
+TEST_F(TextTest, TypematicTypesWholeCharacters) {
+  At(0);
+  ASSERT_NE(First("<font typematic speed 4><text \"\xc3\xa9t\xc3\xa9\">"), nullptr);  // "été"
+  DrawFrame();
+  At(300);
+  const auto one = DrawFrame().Of<host::TextCall>();
+  ASSERT_FALSE(one.empty());
+  EXPECT_EQ(one.front().text, "\xc3\xa9");
+  At(800);
+  const auto three = DrawFrame().Of<host::TextCall>();
+  ASSERT_FALSE(three.empty());
+  EXPECT_EQ(three.front().text, "\xc3\xa9t\xc3\xa9");
+}
+
 TEST_F(TextTest, TypematicAtAHugeSpeedShowsTheWholeText) {
   At(0);
   ASSERT_NE(First("<font typematic speed 1e30><text \"Hello\">"), nullptr);
