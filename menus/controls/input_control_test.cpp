@@ -196,7 +196,7 @@ TEST_F(InputTest, CtrlVPastesTheClipboardOnOneLine) {
   // Without key 2 held a "v" is a "v".
   Press(127);
   Press('v');
-  EXPECT_EQ(input->Text(), "xpastei" + std::string("v"));
+  EXPECT_EQ(input->Text(), "xpasteiv");
 }
 
 TEST_F(InputTest, CharactersOfSeveralBytesAreNeverCut) {
