@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,8 @@ class EngineFixture : public ::testing::Test {
  protected:
   EngineFixture()
       : root_(std::filesystem::temp_directory_path() /
-              ("h1-module-" +
+              // The process id keeps two runs of the same test apart.
+              ("lattix-test-" + std::to_string(::getpid()) + "-" +
                std::string(
                    ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
