@@ -63,9 +63,29 @@ float SliderControl::Fraction() const {
   return std::clamp(CvarValue() / max_, 0.0f, 1.0f);
 }
 
+// The knob stops at every whole step and at the maximum, which a range that
+// is no multiple of the step would otherwise never reach.
+float SliderControl::NearestStop(float value) const {
+  value = std::clamp(value, 0.0f, max_);
+  const float stepped = std::min(max_, std::round(value / step_) * step_);
+  return max_ - value < std::fabs(stepped - value) ? max_ : stepped;
+}
+
 void SliderControl::SetFraction(float fraction) {
-  const float steps = std::round(std::clamp(fraction, 0.0f, 1.0f) * max_ / step_);
-  SetCvarValue(std::min(max_, steps * step_));
+  SetCvarValue(NearestStop(std::clamp(fraction, 0.0f, 1.0f) * max_));
+}
+
+void SliderControl::StepBy(int direction) {
+  const float from = NearestStop(CvarValue());
+  float to = NearestStop(from + static_cast<float>(direction) * step_);
+  // From the maximum the first step down lands on the last whole step.
+  if (direction < 0 && from == max_) {
+    to = std::max(0.0f, std::ceil(max_ / step_ - 1.0f) * step_);
+    if (to >= max_) {
+      to = std::max(0.0f, max_ - step_);
+    }
+  }
+  SetCvarValue(to);
 }
 
 void SliderControl::Step(int code) {
@@ -88,8 +108,7 @@ void SliderControl::KeyEvent(int key, bool released) {
     const bool up = vertical_ ? key == 170 : key == 173;
     const bool down = vertical_ ? key == 171 : key == 172;
     if (up || down) {
-      const float v = CvarValue() + (up ? step_ : -step_);
-      SetFraction(v / max_);
+      StepBy(up ? 1 : -1);
       PlayFeedback(Sound::kHilite, Effect::kHilite);
     }
   }

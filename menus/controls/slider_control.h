@@ -1,5 +1,6 @@
 // A slider: moves the cvar between 0 and "cvarmax" (1 by default) in steps of
-// "step" (a tenth of the range by default). Drawn as the bar picture with a
+// "step" (a tenth of the range by default), stopping at the maximum too.
+// Drawn as the bar picture with a
 // cap at each end and the "button" picture (the knob) at the value;
 // "vertical" stands it up with the vertical pictures. A click puts the knob
 // under the mouse; the arrow keys step.
@@ -20,7 +21,9 @@ class SliderControl : public Control {
   float Fraction() const;
 
  private:
+  float NearestStop(float value) const;
   void SetFraction(float fraction);
+  void StepBy(int direction);
 
   float max_ = 1.0f;
   float step_ = 0.0f;

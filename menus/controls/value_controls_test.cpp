@@ -246,6 +246,51 @@ TEST_F(SliderTest, MaximumAndStepFromTheScript) {
   EXPECT_FLOAT_EQ(Engine().cvars.Value("ui_fov"), 10.0f);
 }
 
+// A range that is no multiple of its step: the knob stops at the steps and at
+// the maximum.
+struct SliderStopCase {
+  const char* name;
+  const char* start;
+  int key;
+  float expected;
+};
+
+class SliderStopTest : public SliderTest, public ::testing::WithParamInterface<SliderStopCase> {};
+
+TEST_P(SliderStopTest, KeysReachEveryStopAndTheMaximum) {
+  const SliderStopCase& c = GetParam();
+  Engine().RunLine(std::string("set ui_fov ") + c.start);
+  ASSERT_NE(First("<slider cvar ui_fov cvarmax 10 step 3>"), nullptr) << Developer();
+  Press(c.key);
+  EXPECT_FLOAT_EQ(Engine().cvars.Value("ui_fov"), c.expected);
+}
+
+const SliderStopCase kSliderStops[] = {
+    {"up_from_the_last_step_to_the_maximum", "9", 173, 10.0f},
+    {"up_at_the_maximum_stays", "10", 173, 10.0f},
+    {"down_from_the_maximum_to_the_last_step", "10", 172, 9.0f},
+    {"down_between_steps", "9", 172, 6.0f},
+    {"off_step_value_moves_from_its_nearest_stop", "4", 173, 6.0f},
+    {"down_at_zero_stays", "0", 172, 0.0f},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, SliderStopTest, ::testing::ValuesIn(kSliderStops),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(SliderTest, ClickNearTheEndOfAnUnevenRangeGivesTheMaximum) {
+  Engine().RunLine("set ui_fov 0");
+  SliderControl* slider =
+      FirstAs<SliderControl>("<slider cvar ui_fov cvarmax 10 step 3 width 100>");
+  ASSERT_NE(slider, nullptr);
+  const auto [sx, sy] = Origin(*slider);
+  MouseTo(sx + 97, sy + 8);
+  Press(141);
+  EXPECT_FLOAT_EQ(Engine().cvars.Value("ui_fov"), 10.0f);
+  MouseTo(sx + 88, sy + 8);
+  Press(141);
+  EXPECT_FLOAT_EQ(Engine().cvars.Value("ui_fov"), 9.0f);
+}
+
 TEST_F(SliderTest, ClickPutsTheKnobUnderTheMouseOnAStep) {
   Engine().RunLine("set ui_vol 0");
   SliderControl* slider = FirstAs<SliderControl>("<slider cvar ui_vol width 100>");
