@@ -1,9 +1,8 @@
 // A slider: moves the cvar between 0 and "cvarmax" (1 by default) in steps of
 // "step" (a tenth of the range by default), stopping at the maximum too.
-// Drawn as the bar picture with a
-// cap at each end and the "button" picture (the knob) at the value;
-// "vertical" stands it up with the vertical pictures. A click puts the knob
-// under the mouse; the arrow keys step.
+// Drawn as the bar picture with a cap at each end and the "button" picture
+// (the knob) at the value; "vertical" stands it up with the vertical
+// pictures. A click puts the knob under the mouse; the arrow keys step.
 #pragma once
 
 #include "menus/controls/control.h"
