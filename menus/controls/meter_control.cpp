@@ -57,7 +57,8 @@ void MeterControl::Draw() {
   const int inner = outerWidth - 2 * t;
   const int filled = static_cast<int>(static_cast<float>(inner) * Fraction());
   if (filled > 0) {
-    engine::DrawBox(sx + t, sy + t, filled, outerHeight - 2 * t, Faded(tint));
+    engine::DrawBox(sx + t, sy + t, filled, outerHeight - 2 * t,
+                    IsGrayed(false) ? TextColour() : Faded(tint));
   }
   DrawBorder();
 }

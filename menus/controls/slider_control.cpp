@@ -126,6 +126,12 @@ void SliderControl::Draw() {
   const float w = static_cast<float>(outerWidth);
   const float h = static_cast<float>(outerHeight);
   const float f = Fraction();
+  // Greyed out as texts are: half the brightness, a little see-through.
+  constexpr float kGrey[4] = {0.5f, 0.5f, 0.5f, 0.75f};
+  const bool grey = IsGrayed(false);
+  if (grey) {
+    engine::SetColor(kGrey);
+  }
   if (!vertical_) {
     const float barH = std::max(2.0f, h / 4.0f);
     const float barY = y0 + (h - barH) / 2.0f;
@@ -142,6 +148,9 @@ void SliderControl::Draw() {
     engine::DrawPic(barX, y0 + h, barW, -4.0f, cap_);
     const float knobH = std::max(6.0f, w * 0.6f);
     engine::DrawPic(x0, y0 + (1.0f - f) * (h - knobH), w, knobH, button_);
+  }
+  if (grey) {
+    engine::SetColor(nullptr);
   }
   DrawBorder();
 }

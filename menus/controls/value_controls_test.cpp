@@ -429,6 +429,21 @@ TEST_F(SliderTest, WithoutACvarItMovesNothingAndDoesNotCrash) {
   EXPECT_FLOAT_EQ(slider->Fraction(), 0.0f);
 }
 
+TEST_F(SliderTest, GreyedSliderIsDrawnGreyAndTheColourIsGivenBack) {
+  Engine().RunLine("set ui_v 0.5; set ui_g 1");
+  ASSERT_NE(First("<slider cvar ui_v grayifeq ui_g 1><text \"After\">"), nullptr) << Developer();
+  const host::ColourF grey{0.5f, 0.5f, 0.5f, 0.75f};
+  host::DisplayList frame = DrawFrame();
+  const auto knob = PicsOf(frame, "misc/button");
+  ASSERT_EQ(knob.size(), 1u);
+  EXPECT_EQ(knob[0].colour, grey);
+  EXPECT_EQ(frame.Current().colour, host::kWhite);
+  Engine().RunLine("set ui_g 0");
+  frame = DrawFrame();
+  ASSERT_EQ(PicsOf(frame, "misc/button").size(), 1u);
+  EXPECT_EQ(PicsOf(frame, "misc/button")[0].colour, host::kWhite);
+}
+
 TEST_F(SliderTest, GreyedSliderDoesNotMove) {
   Engine().RunLine("set ui_v 0; set ui_g 1");
   ASSERT_NE(First("<slider cvar ui_v grayifeq ui_g 1>"), nullptr);
@@ -453,6 +468,18 @@ TEST_F(MeterTest, ShowsTheCvarAsAShareOfTheFullValue) {
   EXPECT_EQ(boxes[1].w, 100);
   Engine().RunLine("set ui_hp -20");
   EXPECT_EQ(DrawFrame().Of<host::BoxCall>().size(), 1u);
+}
+
+TEST_F(MeterTest, GreyedMeterFillsInHalfTheBrightness) {
+  Engine().RunLine("set ui_hp 50; set ui_g 1");
+  ASSERT_NE(First("<meter cvar ui_hp tint 0xff00ff00 grayifeq ui_g 1>"), nullptr);
+  auto boxes = DrawFrame().Of<host::BoxCall>();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].colour, 0xbf007f00u);
+  Engine().RunLine("set ui_g 0");
+  boxes = DrawFrame().Of<host::BoxCall>();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].colour, 0xff00ff00u);
 }
 
 TEST_F(MeterTest, ChangeIsTheFullValueAndTheBorderIsKeptFree) {
