@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -177,8 +180,19 @@ int RegisterModel(const char* path) {
   }
   return E().models.Register(name);
 }
+// A stand-in model file is text; "frames N" in it gives its frame count.
 int ModelFrameCount(int model) {
-  return model > 0 ? 1 : 0;
+  const std::string path = E().models.Name(model);
+  if (path.empty()) {
+    return 0;
+  }
+  const std::optional<std::string> text = E().files.Read(path);
+  const std::size_t at = text ? text->find("frames ") : std::string::npos;
+  if (at == std::string::npos) {
+    return 1;
+  }
+  const int count = std::atoi(text->c_str() + at + 7);
+  return std::max(1, count);
 }
 void DrawModel(int model, float x, float y, float w, float h, const float* angles, float scale,
                int frame) {

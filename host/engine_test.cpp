@@ -1,6 +1,7 @@
 #include "host/engine.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -13,7 +14,7 @@ class EngineTest : public ::testing::Test {
  protected:
   EngineTest()
       : root_(fs::temp_directory_path() /
-              ("h1-engine-" +
+              ("lattix-engine-test-" + std::to_string(::getpid()) + "-" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
     fs::remove_all(root_);
     fs::create_directories(root_ / "menus");
@@ -230,6 +231,19 @@ TEST_F(EngineTest, NotificationsAreRecorded) {
   Slot(engine::kNotifyMenuState)(0);
   Slot(engine::kNotifyMenusClosed)();
   EXPECT_EQ(engine_->Events(), (std::vector<std::string>{"notify 35 0", "notify 81"}));
+}
+
+TEST_F(EngineTest, ModelFramesComeFromTheModelFile) {
+  fs::create_directories(root_ / "models/a");
+  fs::create_directories(root_ / "models/b");
+  Write("models/a/a.glm", "stand-in model, frames 12");
+  Write("models/b/b.glm", "stand-in model");
+  const auto registerModel = Slot(engine::kRegisterModel);
+  const auto frames = Slot(engine::kModelFrameCount);
+  EXPECT_EQ(frames(registerModel("models/a/a.glm")), 12);
+  EXPECT_EQ(frames(registerModel("models/b/b.glm")), 1);
+  EXPECT_EQ(registerModel("models/c/c.glm"), 0);
+  EXPECT_EQ(frames(0), 0);
 }
 
 }  // namespace

@@ -136,12 +136,17 @@ void ModelControl::Update() {
     pitch_ = 90.0f * static_cast<float>(page.MouseY() - sy - outerHeight / 2) /
              static_cast<float>(outerHeight);
   }
+  // The script's range, within the frames the model has.
+  const int count = model_ != 0 ? engine::ModelFrameCount(model_) : 0;
+  const int lastFrame = count > 0 ? std::min(lastFrame_, count - 1) : lastFrame_;
+  const int firstFrame = std::min(firstFrame_, lastFrame);
+  frame_ = std::clamp(frame_, firstFrame, lastFrame);
   if (fps_ > 0.0f && now - start_ >= wait_) {
     // Wide enough for any frame numbers and hours of play.
-    const std::int64_t span = std::int64_t{lastFrame_} - firstFrame_ + 1;
+    const std::int64_t span = std::int64_t{lastFrame} - firstFrame + 1;
     const auto steps =
         static_cast<std::int64_t>(std::min(static_cast<double>(now - start_ - wait_) * fps_, 1e15));
-    frame_ = firstFrame_ + static_cast<int>(oneshot_ ? std::min(steps, span - 1) : steps % span);
+    frame_ = firstFrame + static_cast<int>(oneshot_ ? std::min(steps, span - 1) : steps % span);
   }
   if (cvar2_ != nullptr) {
     engine::CvarSetValue(cvar2_->name, yaw_);

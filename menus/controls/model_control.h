@@ -2,7 +2,8 @@
 // in its box, the name being the cvar's text when it has a cvar and the
 // first word otherwise. "rotation", "pitch" and "roll" set its angles,
 // "rotate" turns it that many degrees a second, "gscale" sizes it, "anim
-// FIRST LAST" and "animate FPS" play frames ("oneshot": once), "time" waits
+// FIRST LAST" and "animate FPS" play frames ("oneshot": once; never past the
+// model's own frames), "time" waits
 // that many seconds before they start; "mousex"/"mousey" turn it after the
 // mouse, "control" lets a click stop and start the turning; "cvar2" is given
 // the angle it shows. A model the engine cannot give is "Invalid vazov model".

@@ -253,7 +253,7 @@ TEST_F(SelectionTest, EveryKindIsAKeyword) {
 class ModelTest : public ControlFixture {
  protected:
   ModelTest() {
-    Write("models/soldier/soldier.glm", "model");
+    Write("models/soldier/soldier.glm", "model frames 100");
     Write("models/people/alice.glm", "model");
     Write("models/people/bob.glm", "model");
   }
@@ -353,6 +353,30 @@ TEST_F(ModelTest, AnimationWaitsThenPlaysItsFrames) {
   At(1550);  // five steps over four frames: round again
   DrawFrame();
   EXPECT_EQ(model->Frame(), 3);
+}
+
+TEST_F(ModelTest, AnimationStaysWithinTheFramesOfTheModel) {
+  Write("models/short/short.glm", "model frames 4");
+  At(0);
+  ModelControl* model = FirstAs<ModelControl>("<vazov short anim 2 9 animate 10>");
+  ASSERT_NE(model, nullptr) << Developer();
+  std::vector<int> seen;
+  for (int ms = 0; ms <= 1000; ms += 100) {
+    At(ms);
+    DrawFrame();
+    seen.push_back(model->Frame());
+  }
+  // Frames 2 and 3 in turn: the model has no frame 4 to 9.
+  EXPECT_EQ(seen, (std::vector<int>{2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2}));
+}
+
+TEST_F(ModelTest, FirstFrameBeyondTheModelShowsItsLast) {
+  Engine().RunLine("set ui_who alice");
+  ModelControl* model = FirstAs<ModelControl>("<vazov people cvar ui_who anim 6 9>");
+  ASSERT_NE(model, nullptr) << Developer();
+  DrawFrame();
+  EXPECT_EQ(model->Frame(), 0);
+  EXPECT_NE(LastDraw().find("frame 0"), std::string::npos);
 }
 
 TEST_F(ModelTest, OneShotStopsAtTheLastFrame) {
