@@ -632,6 +632,19 @@ engine::Colour Control::Faded(engine::Colour colour) const {
   return (colour & 0x00ffffffu) | (static_cast<engine::Colour>(std::lround(alpha)) << 24);
 }
 
+Control::GreyPictures::GreyPictures(const Control& control) : grey_(control.IsGrayed(false)) {
+  if (grey_) {
+    constexpr float kGrey[4] = {0.5f, 0.5f, 0.5f, 0.75f};
+    engine::SetColor(kGrey);
+  }
+}
+
+Control::GreyPictures::~GreyPictures() {
+  if (grey_) {
+    engine::SetColor(nullptr);
+  }
+}
+
 engine::Colour Control::TextColour() const {
   if (IsGrayed(false)) {
     // Half the brightness and a little see-through.

@@ -213,6 +213,18 @@ class Control {
   engine::Colour TextColour() const;
   // Draws the border round the control when it has one.
   void DrawBorder() const;
+  // While it lives, pictures of a greyed control are drawn as greyed texts
+  // are: half the brightness, a little see-through.
+  class GreyPictures {
+   public:
+    explicit GreyPictures(const Control& control);
+    ~GreyPictures();
+    GreyPictures(const GreyPictures&) = delete;
+    GreyPictures& operator=(const GreyPictures&) = delete;
+
+   private:
+    bool grey_;
+  };
   // Whether to draw now: in view, position known.
   bool PreDraw(int& sx, int& sy) const;
   // Draws `label` at the control and `value` at `tab` (or after the label),

@@ -191,6 +191,18 @@ TEST_F(SelectionTest, DrawsTheChosenPictureOverItsBack) {
   EXPECT_TRUE(PicsOf(DrawFrame(), "gfx/gun").empty());
 }
 
+TEST_F(SelectionTest, GreyedSelectionIsDrawnGrey) {
+  Engine().RunLine("set ui_rifle gfx/gun; set ui_g 1");
+  ASSERT_NE(First("<selection rifle cvar ui_rifle backimage gfx/slot grayifeq ui_g 1>"), nullptr);
+  const host::ColourF grey{0.5f, 0.5f, 0.5f, 0.75f};
+  host::DisplayList frame = DrawFrame();
+  EXPECT_EQ(PicsOf(frame, "gfx/slot").at(0).colour, grey);
+  EXPECT_EQ(PicsOf(frame, "gfx/gun").at(0).colour, grey);
+  EXPECT_EQ(frame.Current().colour, host::kWhite);
+  Engine().RunLine("set ui_g 0");
+  EXPECT_EQ(PicsOf(DrawFrame(), "gfx/gun").at(0).colour, host::kWhite);
+}
+
 TEST_F(SelectionTest, ProportionalKeepsTheShapeInTheMiddle) {
   Engine().RunLine("set ui_pistol gfx/gun");
   const Control* selection = First("<selection pistol cvar ui_pistol proportional>");

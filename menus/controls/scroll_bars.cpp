@@ -102,12 +102,15 @@ void VBarControl::Draw() {
   const int track = outerHeight - 2 * kBarSize;
   // A box: rectangles of the blank shader are never drawn.
   engine::DrawBox(sx, sy + kBarSize, outerWidth, track, Faded(0x60000000u));
-  engine::DrawPic(x0, y0, w, s, arrow_);
-  engine::DrawPic(x0, y0 + h, w, -s, arrow_);
-  int start = 0;
-  int length = 0;
-  Thumb(*owner, track, start, length);
-  engine::DrawPic(x0, y0 + s + static_cast<float>(start), w, static_cast<float>(length), bar_);
+  {
+    const GreyPictures grey(*this);
+    engine::DrawPic(x0, y0, w, s, arrow_);
+    engine::DrawPic(x0, y0 + h, w, -s, arrow_);
+    int start = 0;
+    int length = 0;
+    Thumb(*owner, track, start, length);
+    engine::DrawPic(x0, y0 + s + static_cast<float>(start), w, static_cast<float>(length), bar_);
+  }
   DrawBorder();
 }
 

@@ -206,5 +206,19 @@ TEST_F(ScrollBarTest, GreyedBarsDoNotScroll) {
   EXPECT_EQ(Scroll(), 0);
 }
 
+TEST_F(ScrollBarTest, GreyedVerticalBarIsDrawnGrey) {
+  Engine().RunLine("set ui_g 1");
+  ASSERT_NE(Bar("vbar grayifeq ui_g 1"), nullptr);
+  const host::ColourF grey{0.5f, 0.5f, 0.5f, 0.75f};
+  host::DisplayList frame = DrawFrame();
+  const auto arrows = PicsOf(frame, "misc/scroll_arrow");
+  ASSERT_EQ(arrows.size(), 2u);
+  EXPECT_EQ(arrows[0].colour, grey);
+  EXPECT_EQ(PicsOf(frame, "misc/scroll_bar").at(0).colour, grey);
+  EXPECT_EQ(frame.Current().colour, host::kWhite);
+  Engine().RunLine("set ui_g 0");
+  EXPECT_EQ(PicsOf(DrawFrame(), "misc/scroll_arrow").at(0).colour, host::kWhite);
+}
+
 }  // namespace
 }  // namespace menus

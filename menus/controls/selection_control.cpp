@@ -78,23 +78,26 @@ void SelectionControl::Draw() {
   const float y0 = static_cast<float>(sy);
   const float w = static_cast<float>(outerWidth);
   const float h = static_cast<float>(outerHeight);
-  if (back_ != 0) {
-    engine::DrawPic(x0, y0, w, h, back_);
-  }
-  const std::string name = CvarText();
-  if (!name.empty()) {
-    const int shader = engine::RegisterShader(name.c_str());
-    std::int16_t pw = 0;
-    std::int16_t ph = 0;
-    engine::GetShaderSize(&pw, &ph, shader);
-    float dw = w;
-    float dh = h;
-    if (proportional_ && pw > 0 && ph > 0) {
-      const float fit = std::min(w / static_cast<float>(pw), h / static_cast<float>(ph));
-      dw = static_cast<float>(pw) * fit;
-      dh = static_cast<float>(ph) * fit;
+  {
+    const GreyPictures grey(*this);
+    if (back_ != 0) {
+      engine::DrawPic(x0, y0, w, h, back_);
     }
-    engine::DrawPic(x0 + (w - dw) / 2.0f, y0 + (h - dh) / 2.0f, dw, dh, shader);
+    const std::string name = CvarText();
+    if (!name.empty()) {
+      const int shader = engine::RegisterShader(name.c_str());
+      std::int16_t pw = 0;
+      std::int16_t ph = 0;
+      engine::GetShaderSize(&pw, &ph, shader);
+      float dw = w;
+      float dh = h;
+      if (proportional_ && pw > 0 && ph > 0) {
+        const float fit = std::min(w / static_cast<float>(pw), h / static_cast<float>(ph));
+        dw = static_cast<float>(pw) * fit;
+        dh = static_cast<float>(ph) * fit;
+      }
+      engine::DrawPic(x0 + (w - dw) / 2.0f, y0 + (h - dh) / 2.0f, dw, dh, shader);
+    }
   }
   DrawBorder();
 }

@@ -126,12 +126,14 @@ void SliderControl::Draw() {
   const float w = static_cast<float>(outerWidth);
   const float h = static_cast<float>(outerHeight);
   const float f = Fraction();
-  // Greyed out as texts are: half the brightness, a little see-through.
-  constexpr float kGrey[4] = {0.5f, 0.5f, 0.5f, 0.75f};
-  const bool grey = IsGrayed(false);
-  if (grey) {
-    engine::SetColor(kGrey);
+  {
+    const GreyPictures grey(*this);
+    DrawPictures(x0, y0, w, h, f);
   }
+  DrawBorder();
+}
+
+void SliderControl::DrawPictures(float x0, float y0, float w, float h, float f) const {
   if (!vertical_) {
     const float barH = std::max(2.0f, h / 4.0f);
     const float barY = y0 + (h - barH) / 2.0f;
@@ -149,10 +151,6 @@ void SliderControl::Draw() {
     const float knobH = std::max(6.0f, w * 0.6f);
     engine::DrawPic(x0, y0 + (1.0f - f) * (h - knobH), w, knobH, button_);
   }
-  if (grey) {
-    engine::SetColor(nullptr);
-  }
-  DrawBorder();
 }
 
 }  // namespace menus

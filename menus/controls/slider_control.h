@@ -23,6 +23,7 @@ class SliderControl : public Control {
   float NearestStop(float value) const;
   void SetFraction(float fraction);
   void StepBy(int direction);
+  void DrawPictures(float x0, float y0, float w, float h, float f) const;
 
   float max_ = 1.0f;
   float step_ = 0.0f;
