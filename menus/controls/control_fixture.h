@@ -18,15 +18,6 @@ namespace menus {
 
 class ControlFixture : public ModuleFixture {
  protected:
-  // Opens a menu page whose default block is `body`; its block, or null.
-  Stm* Open(const std::string& body) {
-    Menu("page", body);
-    exports_->OpenMenu("page", nullptr, 0);
-    if (!Module().menu || Module().menu->Top() == nullptr) {
-      return nullptr;
-    }
-    return Module().menu->Top()->DefaultFrame().Top();
-  }
   // The first control of the block, or null.
   Control* First(const std::string& body) {
     Stm* stm = Open(body);

@@ -15,15 +15,6 @@ namespace {
 
 class CommandTableTest : public ModuleFixture {
  protected:
-  // Opens a menu page built from `body`; its block.
-  Stm* Open(const std::string& body) {
-    Menu("page", body);
-    exports_->OpenMenu("page", nullptr, 0);
-    if (!Module().menu || Module().menu->Top() == nullptr) {
-      return nullptr;
-    }
-    return Module().menu->Top()->DefaultFrame().Top();
-  }
   std::string ErrorLine(int line, const std::string& command, const std::string& message) {
     return "^1" + std::to_string(line) + " : Command \"" + command + "\" : " + message + "\n";
   }

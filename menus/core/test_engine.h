@@ -12,7 +12,12 @@
 #include <vector>
 
 #include "host/engine.h"
+#include "menus/core/menu_system.h"
 #include "menus/core/module_api.h"
+#include "menus/core/module_state.h"
+#include "menus/pages/frame.h"
+#include "menus/pages/menu_page.h"
+#include "menus/pages/stm.h"
 
 namespace menus {
 
@@ -58,6 +63,15 @@ class ModuleFixture : public EngineFixture {
   }
   void Hud(const std::string& name, const std::string& body) {
     Write("huds/" + name + ".hud", "<hud>" + body + "</hud>");
+  }
+  // Opens a menu page whose default block is `body`; that block, or null.
+  Stm* Open(const std::string& body) {
+    Menu("page", body);
+    exports_->OpenMenu("page", nullptr, 0);
+    if (!Module().menu || Module().menu->Top() == nullptr) {
+      return nullptr;
+    }
+    return Module().menu->Top()->DefaultFrame().Top();
   }
   // Draws one frame of menus and HUDs and returns its draw calls.
   const host::DisplayList& DrawFrame() {

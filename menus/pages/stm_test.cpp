@@ -13,14 +13,6 @@ namespace {
 
 class StmTest : public ModuleFixture {
  protected:
-  Stm* Open(const std::string& body) {
-    Menu("page", body);
-    exports_->OpenMenu("page", nullptr, 0);
-    if (!Module().menu || Module().menu->Top() == nullptr) {
-      return nullptr;
-    }
-    return Module().menu->Top()->DefaultFrame().Top();
-  }
   int Count(const std::string& text, const std::string& part) const {
     int n = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
