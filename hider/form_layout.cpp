@@ -11,8 +11,8 @@ constexpr int Tw(int pixels) {
   return pixels * (kTwipsPerInch / kStandardDpi);
 }
 
-constexpr ControlSpec Box(int left, int top, int width, int height, double font, DpiRule rule,
-                          Shown shown = Shown::kAlways) {
+constexpr ControlTwips Box(int left, int top, int width, int height, double font, DpiRule rule,
+                           Shown shown = Shown::kAlways) {
   return {Tw(left), Tw(top), Tw(width), Tw(height), font, rule, shown};
 }
 
@@ -23,7 +23,7 @@ constexpr Shown kOther = Shown::kOtherDpiOnly;
 
 }  // namespace
 
-const std::array<ControlSpec, static_cast<std::size_t>(MainControl::kCount)> kMainControls = {{
+const std::array<ControlTwips, static_cast<std::size_t>(MainControl::kCount)> kMainControls = {{
     Box(16, 96, 267, 222, 8, kKeep, k96),               // txtAbout
     Box(16, 96, 267, 222, 8, kScale, kOther),           // txtAboutScroll
     Box(16, 328, 267, 21, 8, DpiRule::kScaleNoHeight),  // cmbGamesList
@@ -38,8 +38,8 @@ const std::array<ControlSpec, static_cast<std::size_t>(MainControl::kCount)> kMa
     {0, 0, 4488, 7320, 0, kKeep, Shown::kAlways},       // lblMouseRegion
 }};
 
-const std::array<ControlSpec, static_cast<std::size_t>(SettingsControl::kCount)> kSettingsControls =
-    {{
+const std::array<ControlTwips, static_cast<std::size_t>(SettingsControl::kCount)>
+    kSettingsControls = {{
         Box(14, 10, 481, 42, 8, kKeep, k96),           // txtInstructions
         Box(14, 10, 481, 42, 8, kScale, kOther),       // txtInstructionsScroll
         Box(20, 66, 84, 18, 9, kScale),                // lblHide
@@ -56,8 +56,8 @@ const std::array<ControlSpec, static_cast<std::size_t>(SettingsControl::kCount)>
         {0, 0, 8592, 2136, 0, kKeep, Shown::kAlways},  // lblMouseRegion
     }};
 
-const FormSpec kMainFormSpec{4488, 7320, kMainControls};
-const FormSpec kSettingsFormSpec{8592, 2136, kSettingsControls};
+const FormTwips kMainFormTwips{4488, 7320, kMainControls};
+const FormTwips kSettingsFormTwips{8592, 2136, kSettingsControls};
 
 int DpiX(desktop::Desktop& desktop) {
   return desktop.GetDeviceCaps(desktop::kNoWindow, desktop::kLogPixelsX);
@@ -87,7 +87,7 @@ int FontPixels(double points, int dpi_y) {
   return static_cast<int>(std::lround(points * dpi_y / 72.0));
 }
 
-FormSize PlaceForm(const FormSpec& form, Dpi dpi) {
+FormSize PlaceForm(const FormTwips& form, Dpi dpi) {
   double width = form.width;
   double height = form.height;
   if (NeedsDpiAdjustment(dpi)) {
@@ -97,7 +97,7 @@ FormSize PlaceForm(const FormSpec& form, Dpi dpi) {
   return {TwipsToPixels(width, dpi.x), TwipsToPixels(height, dpi.y)};
 }
 
-PlacedControl PlaceControl(const ControlSpec& control, Dpi dpi) {
+PlacedControl PlaceControl(const ControlTwips& control, Dpi dpi) {
   const bool adjust = NeedsDpiAdjustment(dpi);
   double left = control.left;
   double top = control.top;

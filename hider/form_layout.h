@@ -43,7 +43,8 @@ enum class DpiRule {
 // When a control is visible.
 enum class Shown { kAlways, kStandardDpiOnly, kOtherDpiOnly };
 
-struct ControlSpec {
+// Where a control sits on its form and its font size, as drawn for 96 dpi.
+struct ControlTwips {
   int left = 0;  // twips
   int top = 0;
   int width = 0;
@@ -53,10 +54,11 @@ struct ControlSpec {
   Shown shown = Shown::kAlways;
 };
 
-struct FormSpec {
+// A form's size and its controls, as drawn for 96 dpi.
+struct FormTwips {
   int width = 0;  // twips
   int height = 0;
-  std::span<const ControlSpec> controls;
+  std::span<const ControlTwips> controls;
 };
 
 // A control in pixels of the screen it is shown on.
@@ -81,8 +83,8 @@ struct FormSize {
   int height = 0;
   friend bool operator==(const FormSize&, const FormSize&) = default;
 };
-FormSize PlaceForm(const FormSpec& form, Dpi dpi);
-PlacedControl PlaceControl(const ControlSpec& control, Dpi dpi);
+FormSize PlaceForm(const FormTwips& form, Dpi dpi);
+PlacedControl PlaceControl(const ControlTwips& control, Dpi dpi);
 
 // frmMain's controls, in the order of kMainControls.
 enum class MainControl : std::size_t {
@@ -119,17 +121,17 @@ enum class SettingsControl : std::size_t {
   kCount
 };
 
-extern const std::array<ControlSpec, static_cast<std::size_t>(MainControl::kCount)> kMainControls;
-extern const std::array<ControlSpec, static_cast<std::size_t>(SettingsControl::kCount)>
+extern const std::array<ControlTwips, static_cast<std::size_t>(MainControl::kCount)> kMainControls;
+extern const std::array<ControlTwips, static_cast<std::size_t>(SettingsControl::kCount)>
     kSettingsControls;
 // Both forms take the size of their background pictures at 96 dpi.
-extern const FormSpec kMainFormSpec;
-extern const FormSpec kSettingsFormSpec;
+extern const FormTwips kMainFormTwips;
+extern const FormTwips kSettingsFormTwips;
 
-inline const ControlSpec& Spec(MainControl c) {
+inline const ControlTwips& Twips(MainControl c) {
   return kMainControls[static_cast<std::size_t>(c)];
 }
-inline const ControlSpec& Spec(SettingsControl c) {
+inline const ControlTwips& Twips(SettingsControl c) {
   return kSettingsControls[static_cast<std::size_t>(c)];
 }
 

@@ -19,14 +19,14 @@ std::string Name(Control c) {
 }
 
 TEST(FormLayout, AtStandardDpiNothingIsScaled) {
-  EXPECT_EQ(PlaceForm(kMainFormSpec, k96), (FormSize{299, 488}));
-  EXPECT_EQ(PlaceForm(kSettingsFormSpec, k96), (FormSize{573, 142}));
-  for (const ControlSpec& spec : kMainControls) {
-    const PlacedControl placed = PlaceControl(spec, k96);
-    EXPECT_EQ(placed.left, (spec.left + 7) / 15);
-    EXPECT_EQ(placed.width, (spec.width + 7) / 15);
-    EXPECT_EQ(placed.font_size, spec.font_size);
-    EXPECT_EQ(placed.visible, spec.shown != Shown::kOtherDpiOnly);
+  EXPECT_EQ(PlaceForm(kMainFormTwips, k96), (FormSize{299, 488}));
+  EXPECT_EQ(PlaceForm(kSettingsFormTwips, k96), (FormSize{573, 142}));
+  for (const ControlTwips& twips : kMainControls) {
+    const PlacedControl placed = PlaceControl(twips, k96);
+    EXPECT_EQ(placed.left, (twips.left + 7) / 15);
+    EXPECT_EQ(placed.width, (twips.width + 7) / 15);
+    EXPECT_EQ(placed.font_size, twips.font_size);
+    EXPECT_EQ(placed.visible, twips.shown != Shown::kOtherDpiOnly);
   }
 }
 
@@ -37,21 +37,22 @@ TEST(FormLayout, At120DpiTheScrollingBoxesReplaceThePlainOnes) {
     PlacedControl (*place)(Dpi);
     const char* what;
   } cases[] = {
-      {true, false, [](Dpi d) { return PlaceControl(Spec(MainControl::txtAbout), d); }, "txtAbout"},
-      {false, true, [](Dpi d) { return PlaceControl(Spec(MainControl::txtAboutScroll), d); },
+      {true, false, [](Dpi d) { return PlaceControl(Twips(MainControl::txtAbout), d); },
+       "txtAbout"},
+      {false, true, [](Dpi d) { return PlaceControl(Twips(MainControl::txtAboutScroll), d); },
        "txtAboutScroll"},
-      {true, false, [](Dpi d) { return PlaceControl(Spec(MainControl::lblDynaScreenMod), d); },
+      {true, false, [](Dpi d) { return PlaceControl(Twips(MainControl::lblDynaScreenMod), d); },
        "lblDynaScreenMod"},
-      {true, false, [](Dpi d) { return PlaceControl(Spec(MainControl::lblOpenOnStartUp), d); },
+      {true, false, [](Dpi d) { return PlaceControl(Twips(MainControl::lblOpenOnStartUp), d); },
        "lblOpenOnStartUp"},
-      {true, true, [](Dpi d) { return PlaceControl(Spec(MainControl::chkRebootCheck), d); },
+      {true, true, [](Dpi d) { return PlaceControl(Twips(MainControl::chkRebootCheck), d); },
        "chkRebootCheck"},
-      {true, false, [](Dpi d) { return PlaceControl(Spec(SettingsControl::txtInstructions), d); },
+      {true, false, [](Dpi d) { return PlaceControl(Twips(SettingsControl::txtInstructions), d); },
        "txtInstructions"},
       {false, true,
-       [](Dpi d) { return PlaceControl(Spec(SettingsControl::txtInstructionsScroll), d); },
+       [](Dpi d) { return PlaceControl(Twips(SettingsControl::txtInstructionsScroll), d); },
        "txtInstructionsScroll"},
-      {true, true, [](Dpi d) { return PlaceControl(Spec(SettingsControl::lblHideShadow), d); },
+      {true, true, [](Dpi d) { return PlaceControl(Twips(SettingsControl::lblHideShadow), d); },
        "lblHideShadow"},
   };
   for (const auto& c : cases) {
@@ -65,74 +66,74 @@ TEST(FormLayout, At120DpiTheScrollingBoxesReplaceThePlainOnes) {
 TEST(FormLayout, AdjustedFormsKeepThePixelsOfTheirPictures) {
   for (const Dpi dpi : {Dpi{120, 120}, Dpi{144, 144}, Dpi{192, 192}, Dpi{72, 72}}) {
     SCOPED_TRACE(dpi.x);
-    EXPECT_EQ(PlaceForm(kMainFormSpec, dpi), PlaceForm(kMainFormSpec, k96));
-    EXPECT_EQ(PlaceForm(kSettingsFormSpec, dpi), PlaceForm(kSettingsFormSpec, k96));
-    for (const FormSpec* form : {&kMainFormSpec, &kSettingsFormSpec}) {
-      for (const ControlSpec& spec : form->controls) {
-        if (spec.rule == DpiRule::kKeep) continue;
-        const PlacedControl at96 = PlaceControl(spec, k96);
-        const PlacedControl here = PlaceControl(spec, dpi);
+    EXPECT_EQ(PlaceForm(kMainFormTwips, dpi), PlaceForm(kMainFormTwips, k96));
+    EXPECT_EQ(PlaceForm(kSettingsFormTwips, dpi), PlaceForm(kSettingsFormTwips, k96));
+    for (const FormTwips* form : {&kMainFormTwips, &kSettingsFormTwips}) {
+      for (const ControlTwips& twips : form->controls) {
+        if (twips.rule == DpiRule::kKeep) continue;
+        const PlacedControl at96 = PlaceControl(twips, k96);
+        const PlacedControl here = PlaceControl(twips, dpi);
         EXPECT_LE(std::abs(here.left - at96.left), 1);
         EXPECT_LE(std::abs(here.top - at96.top), 1);
         EXPECT_LE(std::abs(here.width - at96.width), 1);
-        if (spec.rule == DpiRule::kScale) {
+        if (twips.rule == DpiRule::kScale) {
           EXPECT_LE(std::abs(here.height - at96.height), 1);
         }
         // The font keeps about its pixel height too.
-        EXPECT_LE(std::abs(FontPixels(here.font_size, dpi.y) - FontPixels(spec.font_size, 96)), 2);
+        EXPECT_LE(std::abs(FontPixels(here.font_size, dpi.y) - FontPixels(twips.font_size, 96)), 2);
       }
     }
   }
 }
 
 TEST(FormLayout, FontsShrinkToWholePoints) {
-  EXPECT_EQ(PlaceControl(Spec(MainControl::btnOkay), k120).font_size, 6);            // 8 * 0.8
-  EXPECT_EQ(PlaceControl(Spec(SettingsControl::lblHide), k120).font_size, 7);        // 9 * 0.8
-  EXPECT_EQ(PlaceControl(Spec(SettingsControl::lblHide), {144, 144}).font_size, 6);  // 9 * 2/3
+  EXPECT_EQ(PlaceControl(Twips(MainControl::btnOkay), k120).font_size, 6);            // 8 * 0.8
+  EXPECT_EQ(PlaceControl(Twips(SettingsControl::lblHide), k120).font_size, 7);        // 9 * 0.8
+  EXPECT_EQ(PlaceControl(Twips(SettingsControl::lblHide), {144, 144}).font_size, 6);  // 9 * 2/3
   EXPECT_EQ(FontPixels(6, 120), 10);
   EXPECT_EQ(FontPixels(8, 96), 11);
 }
 
 TEST(FormLayout, TheGamesListKeepsTheHeightOfItsFont) {
-  const ControlSpec& spec = Spec(MainControl::cmbGamesList);
-  EXPECT_EQ(PlaceControl(spec, k120).height, TwipsToPixels(spec.height, 120));
-  EXPECT_EQ(PlaceControl(spec, k120).width, PlaceControl(spec, k96).width);
+  const ControlTwips& twips = Twips(MainControl::cmbGamesList);
+  EXPECT_EQ(PlaceControl(twips, k120).height, TwipsToPixels(twips.height, 120));
+  EXPECT_EQ(PlaceControl(twips, k120).width, PlaceControl(twips, k96).width);
 }
 
 TEST(FormLayout, UnlistedControlsFollowTheScreen) {
   // Hidden or covering everything, they need no adjustment.
-  const PlacedControl about = PlaceControl(Spec(MainControl::txtAbout), k120);
+  const PlacedControl about = PlaceControl(Twips(MainControl::txtAbout), k120);
   EXPECT_EQ(about.width, 334);  // 267 pixels at 96 dpi, times 1.25
-  const PlacedControl drag = PlaceControl(Spec(SettingsControl::lblMouseRegion), k120);
-  EXPECT_GE(drag.width, PlaceForm(kSettingsFormSpec, k120).width);
-  EXPECT_GE(drag.height, PlaceForm(kSettingsFormSpec, k120).height);
+  const PlacedControl drag = PlaceControl(Twips(SettingsControl::lblMouseRegion), k120);
+  EXPECT_GE(drag.width, PlaceForm(kSettingsFormTwips, k120).width);
+  EXPECT_GE(drag.height, PlaceForm(kSettingsFormTwips, k120).height);
 }
 
 TEST(FormLayout, OneDirectionAtStandardDpiMeansNoAdjustment) {
   for (const Dpi dpi : {Dpi{96, 120}, Dpi{120, 96}, Dpi{0, 0}}) {
     EXPECT_FALSE(NeedsDpiAdjustment(dpi));
-    EXPECT_TRUE(PlaceControl(Spec(MainControl::txtAbout), dpi).visible);
-    EXPECT_FALSE(PlaceControl(Spec(MainControl::txtAboutScroll), dpi).visible);
-    EXPECT_EQ(PlaceControl(Spec(MainControl::btnOkay), dpi).font_size, 8);
+    EXPECT_TRUE(PlaceControl(Twips(MainControl::txtAbout), dpi).visible);
+    EXPECT_FALSE(PlaceControl(Twips(MainControl::txtAboutScroll), dpi).visible);
+    EXPECT_EQ(PlaceControl(Twips(MainControl::btnOkay), dpi).font_size, 8);
   }
   // Without the adjustment a 120-dpi row grows with the screen.
-  EXPECT_EQ(PlaceForm(kMainFormSpec, {96, 120}).height, 610);
+  EXPECT_EQ(PlaceForm(kMainFormTwips, {96, 120}).height, 610);
 }
 
 // Every control shown lies on the picture, except the game caption, which is
 // kept off it on purpose.
 TEST(FormLayout, ShownControlsLieOnThePicture) {
   for (const Dpi dpi : {k96, k120}) {
-    for (const FormSpec* form : {&kMainFormSpec, &kSettingsFormSpec}) {
+    for (const FormTwips* form : {&kMainFormTwips, &kSettingsFormTwips}) {
       const FormSize size = PlaceForm(*form, dpi);
       for (std::size_t i = 0; i < form->controls.size(); ++i) {
-        const ControlSpec& spec = form->controls[i];
-        if (&spec == &Spec(MainControl::lblMouseRegion) ||
-            &spec == &Spec(SettingsControl::lblMouseRegion) ||
-            &spec == &Spec(MainControl::txtActualGame)) {
+        const ControlTwips& twips = form->controls[i];
+        if (&twips == &Twips(MainControl::lblMouseRegion) ||
+            &twips == &Twips(SettingsControl::lblMouseRegion) ||
+            &twips == &Twips(MainControl::txtActualGame)) {
           continue;
         }
-        const PlacedControl placed = PlaceControl(spec, dpi);
+        const PlacedControl placed = PlaceControl(twips, dpi);
         if (!placed.visible) continue;
         EXPECT_GE(placed.left, 0) << Name(i);
         EXPECT_GE(placed.top, 0) << Name(i);
@@ -141,8 +142,8 @@ TEST(FormLayout, ShownControlsLieOnThePicture) {
       }
     }
   }
-  EXPECT_GE(PlaceControl(Spec(MainControl::txtActualGame), k96).left,
-            PlaceForm(kMainFormSpec, k96).width);
+  EXPECT_GE(PlaceControl(Twips(MainControl::txtActualGame), k96).left,
+            PlaceForm(kMainFormTwips, k96).width);
 }
 
 TEST(FormLayout, DpiIsReadFromTheScreen) {

@@ -29,7 +29,7 @@ constexpr const char* kBootCaption = "Open this Program on Windows Boot-up";
 constexpr COLORREF kShadow = 0x404040;
 
 PlacedControl Place(const SkinnedForm& skin, MainControl control) {
-  return PlaceControl(Spec(control), skin.dpi());
+  return PlaceControl(Twips(control), skin.dpi());
 }
 
 HWND Add(HWND hwnd, SkinnedForm& skin, MainControl control, const char* window_class,
@@ -164,7 +164,7 @@ LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 HWND CreateMainWindow(HINSTANCE instance, HWND owner, Shell* shell) {
   return CreateFormWindow(instance, owner, MainProc, kMainClass, "Tarnex Minimizer Main",
-                          kMainFormSpec, shell->main_skin->dpi(), shell);
+                          kMainFormTwips, shell->main_skin->dpi(), shell);
 }
 
 }  // namespace hider::win32

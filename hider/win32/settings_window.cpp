@@ -67,7 +67,7 @@ LRESULT CALLBACK FieldProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam
 
 HWND Add(HWND hwnd, SkinnedForm& skin, SettingsControl control, const char* window_class,
          const char* text, DWORD style, bool bold = false, DWORD ex_style = 0) {
-  const PlacedControl placed = PlaceControl(Spec(control), skin.dpi());
+  const PlacedControl placed = PlaceControl(Twips(control), skin.dpi());
   return CreateChild(hwnd, window_class, text, style, ex_style, ControlId(control), placed,
                      skin.Font(placed.font_size, bold));
 }
@@ -95,7 +95,7 @@ void CreateControls(HWND hwnd, Shell& shell) {
   }
   Add(hwnd, skin, btnOkay, "BUTTON", "Okay!", BS_DEFPUSHBUTTON | WS_TABSTOP, true);
   HWND drag = CreateDragArea(hwnd, ControlId(lblMouseRegion),
-                             PlaceControl(Spec(lblMouseRegion), skin.dpi()));
+                             PlaceControl(Twips(lblMouseRegion), skin.dpi()));
   KeepAbove(hide_shadow, hide);
   KeepAbove(restore_shadow, restore);
   StackAtBottom({hide_shadow, restore_shadow, drag});
@@ -187,7 +187,7 @@ std::string* Shell::FieldText(int field) {
 
 HWND CreateSettingsWindow(HINSTANCE instance, HWND owner, Shell* shell) {
   return CreateFormWindow(instance, owner, SettingsProc, kSettingsClass,
-                          "Tarnex Minimizer Settings", kSettingsFormSpec,
+                          "Tarnex Minimizer Settings", kSettingsFormTwips,
                           shell->settings_skin->dpi(), shell);
 }
 

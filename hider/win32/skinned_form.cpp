@@ -188,7 +188,7 @@ POINT CentredOnScreen(int width, int height) {
 }
 
 HWND CreateFormWindow(HINSTANCE instance, HWND owner, WNDPROC proc, const char* class_name,
-                      const char* caption, const FormSpec& spec, Dpi dpi, void* param) {
+                      const char* caption, const FormTwips& twips, Dpi dpi, void* param) {
   WNDCLASSA wc{};
   wc.lpfnWndProc = proc;
   wc.hInstance = instance;
@@ -196,7 +196,7 @@ HWND CreateFormWindow(HINSTANCE instance, HWND owner, WNDPROC proc, const char* 
   wc.hCursor = ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
   wc.lpszClassName = class_name;
   if (!::RegisterClassA(&wc)) return nullptr;
-  const FormSize size = PlaceForm(spec, dpi);
+  const FormSize size = PlaceForm(twips, dpi);
   const POINT at = CentredOnScreen(size.width, size.height);
   return ::CreateWindowExA(WS_EX_TOOLWINDOW, class_name, caption, WS_POPUP | WS_CLIPSIBLINGS, at.x,
                            at.y, size.width, size.height, owner, nullptr, instance, param);

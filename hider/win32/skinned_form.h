@@ -88,6 +88,6 @@ POINT CentredOnScreen(int width, int height);
 // sized for the screen density, owned by `owner` (so it has no taskbar
 // button); `param` reaches the procedure with WM_NCCREATE.
 HWND CreateFormWindow(HINSTANCE instance, HWND owner, WNDPROC proc, const char* class_name,
-                      const char* caption, const FormSpec& spec, Dpi dpi, void* param);
+                      const char* caption, const FormTwips& twips, Dpi dpi, void* param);
 
 }  // namespace hider::win32
