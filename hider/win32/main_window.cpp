@@ -26,8 +26,6 @@ constexpr const char* kDynaCaption = "Dynamic Screen Resolution Modifier";
 constexpr const char* kHideCaption = "Hide this Window on Program Start-up";
 constexpr const char* kBootCaption = "Open this Program on Windows Boot-up";
 
-constexpr COLORREF kShadow = 0x404040;
-
 PlacedControl Place(const SkinnedForm& skin, MainControl control) {
   return PlaceControl(Twips(control), skin.dpi());
 }
@@ -82,8 +80,7 @@ LRESULT ControlColour(Shell& shell, HDC dc, HWND control) {
   switch (MainControlOf(::GetDlgCtrlID(control))) {
     case MainControl::txtAbout:
     case MainControl::txtAboutScroll:
-      look.text = RGB(214, 224, 240);
-      look.back = RGB(20, 28, 44);
+      look = kPanelLook;
       break;
     case MainControl::chkDynaScreenResMod:
     case MainControl::chkShowWinCheck:
@@ -94,8 +91,7 @@ LRESULT ControlColour(Shell& shell, HDC dc, HWND control) {
     case MainControl::lblDynaScreenMod:
     case MainControl::lblHideOnStartUp:
     case MainControl::lblOpenOnStartUp:
-      look.text = kShadow;
-      look.transparent = true;
+      look = kShadowLook;
       break;
     default:
       look.text = ::GetSysColor(COLOR_WINDOWTEXT);

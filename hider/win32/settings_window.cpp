@@ -106,20 +106,17 @@ LRESULT ControlColour(Shell& shell, HDC dc, HWND control) {
   switch (SettingsControlOf(::GetDlgCtrlID(control))) {
     case SettingsControl::txtInstructions:
     case SettingsControl::txtInstructionsScroll:
-      look.text = RGB(214, 224, 240);
-      look.back = RGB(20, 28, 44);
+      look = kPanelLook;
       break;
     case SettingsControl::lblHide:
     case SettingsControl::lblRstore:
     case SettingsControl::lblPlus1:
     case SettingsControl::lblPlus2:
-      look.text = RGB(255, 255, 255);
-      look.transparent = true;
+      look = kCaptionLook;
       break;
     case SettingsControl::lblHideShadow:
     case SettingsControl::lblRestoreShadow:
-      look.text = 0x404040;
-      look.transparent = true;
+      look = kShadowLook;
       break;
     default:
       // The capture fields; the one taking keys stands out.

@@ -30,6 +30,12 @@ struct ControlLook {
   bool button_face = false;  // check boxes: the face colour, cut away later
 };
 
+// The looks both forms share: their text panels, light captions on the skin
+// and the dark shadow captions under them.
+inline constexpr ControlLook kPanelLook{RGB(214, 224, 240), RGB(20, 28, 44)};
+inline constexpr ControlLook kCaptionLook{RGB(255, 255, 255), RGB(255, 255, 255), true};
+inline constexpr ControlLook kShadowLook{RGB(64, 64, 64), RGB(255, 255, 255), true};
+
 class SkinnedForm {
  public:
   SkinnedForm(HINSTANCE instance, int picture_id, Dpi dpi);
