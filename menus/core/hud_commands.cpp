@@ -1,6 +1,7 @@
 #include "menus/core/hud_commands.h"
 
 #include <array>
+#include <cstdlib>
 #include <string>
 
 #include "menus/core/engine.h"
@@ -11,63 +12,48 @@ namespace menus {
 
 namespace {
 
-void Hud() {
+// The HUD system a command works on, or null: never while a HUD is being
+// built, and not without a name when the command needs one (the usage line is
+// printed then).
+hud_system* Target(const char* usage) {
   if (RefusedWhileBuildingHud()) {
-    return;
+    return nullptr;
   }
   hud_system* huds = Module().hud.get();
-  if (huds == nullptr) {
-    return;
+  if (huds != nullptr && usage != nullptr && engine::CommandArgc() < 2) {
+    engine::PrintText(usage);
+    return nullptr;
   }
-  if (engine::CommandArgc() < 2) {
-    engine::Print("Usage: hud <name> [frame]\n");
-    return;
+  return huds;
+}
+
+void Hud() {
+  if (hud_system* huds = Target("Usage: hud <name> [frame]\n")) {
+    huds->Create(engine::CommandArg(1), engine::CommandArg(2), 0.0f);
   }
-  huds->Create(engine::CommandArg(1), engine::CommandArg(2), 0.0f);
 }
 
 void ReHud() {
-  if (RefusedWhileBuildingHud()) {
-    return;
+  if (hud_system* huds = Target("Usage: hud <name> [frame]\n")) {
+    const std::string name = engine::CommandArg(1);
+    const std::string frame = engine::CommandArg(2);
+    huds->Pop(name, frame);
+    huds->Create(name, frame, 0.0f);
   }
-  hud_system* huds = Module().hud.get();
-  if (huds == nullptr) {
-    return;
-  }
-  if (engine::CommandArgc() < 2) {
-    engine::Print("Usage: hud <name> [frame]\n");
-    return;
-  }
-  const std::string name = engine::CommandArg(1);
-  const std::string frame = engine::CommandArg(2);
-  huds->Pop(name, frame);
-  huds->Create(name, frame, 0.0f);
 }
 
 void PopHud() {
-  if (RefusedWhileBuildingHud()) {
-    return;
-  }
-  if (hud_system* huds = Module().hud.get()) {
+  if (hud_system* huds = Target(nullptr)) {
     huds->Pop(engine::CommandArg(1), engine::CommandArg(2));
   }
 }
 
 void HudCrossFade() {
-  if (RefusedWhileBuildingHud()) {
-    return;
+  if (hud_system* huds = Target("Usage: hudxfade <name> <time> [frame]\n")) {
+    const std::string time = engine::CommandArg(2);
+    huds->CrossFade(engine::CommandArg(1), static_cast<float>(std::atof(time.c_str())),
+                    engine::CommandArg(3));
   }
-  hud_system* huds = Module().hud.get();
-  if (huds == nullptr) {
-    return;
-  }
-  if (engine::CommandArgc() < 2) {
-    engine::Print("Usage: hudxfade <name> <time> [frame]\n");
-    return;
-  }
-  const std::string time = engine::CommandArg(2);
-  huds->CrossFade(engine::CommandArg(1), static_cast<float>(std::atof(time.c_str())),
-                  engine::CommandArg(3));
 }
 
 constexpr std::array<ConsoleCommand, 4> kCommands{{
