@@ -199,7 +199,6 @@ class Control {
   // first (the block has then ended).
   bool ReadValues(ScriptReader& reader, int count);
   const std::string& Value(ScriptReader& reader, int index) const;
-  bool BlockEnded() const { return ended_; }
   bool CommonKeyword(ScriptReader& reader, const std::string& word);
 
   // Value conversions of the owning page (defines or literals).

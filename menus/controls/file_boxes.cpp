@@ -19,17 +19,16 @@ bool FileBoxControl::FileKeyword(ScriptReader& reader, const std::string& word) 
 }
 
 bool FileBoxControl::Parse(ScriptReader& reader) {
+  return ParseFiles(reader, "Unrecognised filebox keyword '%s'");
+}
+
+bool FileBoxControl::ParseFiles(ScriptReader& reader, engine::Format unknown) {
   if (ReadValues(reader, 2)) {
     dir_ = Value(reader, 0);
     ext_ = Value(reader, 1);
   }
-  if (BlockEnded()) {
-    FinishParse();
-    return true;
-  }
   return ParseBlock(
-      reader, [&](const std::string& word) { return FileKeyword(reader, word); },
-      "Unrecognised filebox keyword '%s'");
+      reader, [&](const std::string& word) { return FileKeyword(reader, word); }, unknown);
 }
 
 std::vector<Row> FileBoxControl::ReadRows() {
@@ -44,17 +43,7 @@ FileRequesterControl::FileRequesterControl(Stm& stm)
     : FileBoxControl(stm, ControlKind::kFileRequester) {}
 
 bool FileRequesterControl::Parse(ScriptReader& reader) {
-  if (ReadValues(reader, 2)) {
-    dir_ = Value(reader, 0);
-    ext_ = Value(reader, 1);
-  }
-  if (BlockEnded()) {
-    FinishParse();
-    return true;
-  }
-  return ParseBlock(
-      reader, [&](const std::string& word) { return FileKeyword(reader, word); },
-      "Unrecognised filereq keyword '%s'");
+  return ParseFiles(reader, "Unrecognised filereq keyword '%s'");
 }
 
 std::vector<Row> FileRequesterControl::ReadRows() {

@@ -18,6 +18,8 @@ class FileBoxControl : public RowBoxControl {
  protected:
   std::vector<Row> ReadRows() override;
   bool FileKeyword(ScriptReader& reader, const std::string& word);
+  // The folder, the extension and the block; `unknown` reports a keyword.
+  bool ParseFiles(ScriptReader& reader, engine::Format unknown);
 
   std::string dir_;
   std::string ext_;

@@ -32,10 +32,6 @@ bool ImageControl::Parse(ScriptReader& reader) {
       missing_ = true;
     }
   }
-  if (BlockEnded()) {
-    FinishParse();
-    return !missing_;
-  }
   const bool read = ParseBlock(
       reader,
       [&](const std::string& word) {

@@ -36,10 +36,6 @@ bool ListControl::Parse(ScriptReader& reader) {
   if (ReadValues(reader, 1)) {
     items_ = SplitItems(Value(reader, 0));
   }
-  if (BlockEnded()) {
-    FinishParse();
-    return true;
-  }
   bool mismatch = false;
   const bool read = ParseBlock(
       reader,

@@ -50,61 +50,56 @@ bool ModelControl::Parse(ScriptReader& reader) {
   if (ReadValues(reader, 1)) {
     folder_ = Value(reader, 0);
   }
-  bool read = true;
-  if (BlockEnded()) {
-    FinishParse();
-  } else {
-    read = ParseBlock(
-        reader,
-        [&](const std::string& word) {
-          const auto is = [&](const char* k) { return EqualsNoCase(word, k); };
-          const auto number = [&](float& into) {
-            if (ReadValues(reader, 1)) {
-              into = FloatValue(Value(reader, 0));
-            }
-          };
-          if (is("cvar2")) {
-            if (ReadValues(reader, 1)) {
-              cvar2_ = engine::CvarGet(Value(reader, 0).c_str(), "0", 0);
-            }
-          } else if (is("rotation")) {
-            number(yaw_);
-          } else if (is("pitch")) {
-            number(pitch_);
-          } else if (is("roll")) {
-            number(roll_);
-          } else if (is("rotate")) {
-            number(rotate_);
-          } else if (is("gscale")) {
-            number(scale_);
-            scale_ = std::clamp(scale_, 0.01f, 100.0f);
-          } else if (is("animate")) {
-            number(fps_);
-            fps_ = std::clamp(fps_, 0.0f, 1000.0f);
-          } else if (is("time")) {
-            number(wait_);
-            wait_ = std::clamp(wait_, 0.0f, 3600.0f);
-          } else if (is("anim")) {
-            if (ReadValues(reader, 2)) {
-              firstFrame_ = std::max(0, IntValue(Value(reader, 0)));
-              lastFrame_ = std::max(firstFrame_, IntValue(Value(reader, 1)));
-            }
-          } else if (is("oneshot")) {
-            oneshot_ = true;
-          } else if (is("mousex")) {
-            mouseX_ = true;
-          } else if (is("mousey")) {
-            mouseY_ = true;
-          } else if (is("control")) {
-            control_ = true;
-            active = true;
-          } else {
-            return false;
+  const bool read = ParseBlock(
+      reader,
+      [&](const std::string& word) {
+        const auto is = [&](const char* k) { return EqualsNoCase(word, k); };
+        const auto number = [&](float& into) {
+          if (ReadValues(reader, 1)) {
+            into = FloatValue(Value(reader, 0));
           }
-          return true;
-        },
-        "Unrecognised vazov keyword '%s'");
-  }
+        };
+        if (is("cvar2")) {
+          if (ReadValues(reader, 1)) {
+            cvar2_ = engine::CvarGet(Value(reader, 0).c_str(), "0", 0);
+          }
+        } else if (is("rotation")) {
+          number(yaw_);
+        } else if (is("pitch")) {
+          number(pitch_);
+        } else if (is("roll")) {
+          number(roll_);
+        } else if (is("rotate")) {
+          number(rotate_);
+        } else if (is("gscale")) {
+          number(scale_);
+          scale_ = std::clamp(scale_, 0.01f, 100.0f);
+        } else if (is("animate")) {
+          number(fps_);
+          fps_ = std::clamp(fps_, 0.0f, 1000.0f);
+        } else if (is("time")) {
+          number(wait_);
+          wait_ = std::clamp(wait_, 0.0f, 3600.0f);
+        } else if (is("anim")) {
+          if (ReadValues(reader, 2)) {
+            firstFrame_ = std::max(0, IntValue(Value(reader, 0)));
+            lastFrame_ = std::max(firstFrame_, IntValue(Value(reader, 1)));
+          }
+        } else if (is("oneshot")) {
+          oneshot_ = true;
+        } else if (is("mousex")) {
+          mouseX_ = true;
+        } else if (is("mousey")) {
+          mouseY_ = true;
+        } else if (is("control")) {
+          control_ = true;
+          active = true;
+        } else {
+          return false;
+        }
+        return true;
+      },
+      "Unrecognised vazov keyword '%s'");
   if (read && !Load()) {
     reader.ReportError(false, "Invalid vazov model");
     return false;

@@ -41,10 +41,6 @@ bool SetKeyControl::Parse(ScriptReader& reader) {
   width = static_cast<std::int16_t>(ReadKeys());
   height = static_cast<std::int16_t>(engine::FontHeight(font_, 1.0f));
   RecomputeOuterSize();
-  if (BlockEnded()) {
-    FinishParse();
-    return true;
-  }
   return ParseBlock(
       reader,
       [&](const std::string& word) {

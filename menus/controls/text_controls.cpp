@@ -42,10 +42,6 @@ bool TextControl::Parse(ScriptReader& reader) {
   if (ReadValues(reader, 1)) {
     text_ = Value(reader, 0);
   }
-  if (BlockEnded()) {
-    FinishParse();
-    return true;
-  }
   return ParseBlock(
       reader,
       [&](const std::string& word) {

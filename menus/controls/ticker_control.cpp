@@ -19,10 +19,6 @@ bool TickerControl::Parse(ScriptReader& reader) {
   if (ReadValues(reader, 1)) {
     text_ = Value(reader, 0);
   }
-  if (BlockEnded()) {
-    FinishParse();
-    return true;
-  }
   return ParseBlock(
       reader,
       [&](const std::string& word) {
