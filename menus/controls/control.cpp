@@ -58,19 +58,6 @@ bool Bit(int value, int bit) {
 
 }  // namespace
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 Control::Control(Stm& stm, ControlKind k)
     : owner(&stm),
       kind(static_cast<std::uint8_t>(k)),

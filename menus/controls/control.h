@@ -12,6 +12,7 @@
 
 #include "menus/core/engine_api.h"
 #include "menus/core/format.h"
+#include "menus/core/text_case.h"
 
 namespace menus {
 
@@ -246,8 +247,6 @@ class Control {
 
   bool ended_ = false;
 };
-
-bool EqualsNoCase(std::string_view a, std::string_view b);
 
 // One creation function per kind, called by the command table.
 std::unique_ptr<Control> MakeControl(Stm& owner, ControlKind kind);

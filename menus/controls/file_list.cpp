@@ -4,19 +4,11 @@
 #include <cctype>
 
 #include "menus/core/engine.h"
+#include "menus/core/text_case.h"
 
 namespace menus {
 
-namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s) {
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return s;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::string FolderPrefix(const std::string& dir) {
   return dir.empty() || dir.back() == '/' ? dir : dir + "/";

@@ -13,6 +13,7 @@
 #include "menus/core/module_state.h"
 #include "menus/core/safe_name.h"
 #include "menus/core/script_reader.h"
+#include "menus/core/text_case.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/page.h"
 #include "menus/pages/page_headers.h"

@@ -9,17 +9,11 @@
 #include "menus/core/module_api.h"
 #include "menus/core/module_state.h"
 #include "menus/core/safe_name.h"
+#include "menus/core/text_case.h"
 
 namespace menus {
 
 namespace {
-
-std::string Lower(std::string text) {
-  for (char& c : text) {
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return text;
-}
 
 // False when a name would leave the menus folder: the usage line is printed.
 bool OpenFromCommand(unsigned char noReturn) {

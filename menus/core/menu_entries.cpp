@@ -9,6 +9,7 @@
 #include "menus/core/module_api.h"
 #include "menus/core/module_state.h"
 #include "menus/core/safe_name.h"
+#include "menus/core/text_case.h"
 #include "menus/pages/menu_page.h"
 
 namespace menus {
@@ -16,9 +17,7 @@ namespace menus {
 namespace {
 
 bool IsDefaultFrame(const std::string& frame) {
-  return frame.size() == 7 && std::equal(frame.begin(), frame.end(), "default", [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) == b;
-         });
+  return EqualsNoCase(frame, "default");
 }
 
 bool KeyHeld(int key) {

@@ -6,19 +6,13 @@
 #include "menus/controls/control.h"
 #include "menus/core/engine.h"
 #include "menus/core/module_state.h"
+#include "menus/core/text_case.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/menu_page.h"
 
 namespace menus {
 
 namespace {
-
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
 
 // A transient page is never popped back to: one marked fragile or nopush.
 bool IsTransient(const MenuPage& page) {
