@@ -15,15 +15,19 @@ ImportTable& Imports();
 
 namespace detail {
 
+// What a slot the engine left empty gives back.
+template <class R>
+R Missing() {
+  if constexpr (!std::is_void_v<R>) {
+    return R{};
+  }
+}
+
 template <class R, class... P, class... A>
 R Call(Slot<R (*)(P...)> slot, A... args) {
   const auto fn = Imports().Get(slot);
   if (fn == nullptr) {
-    if constexpr (std::is_void_v<R>) {
-      return;
-    } else {
-      return R{};
-    }
+    return Missing<R>();
   }
   return fn(args...);
 }
@@ -34,11 +38,7 @@ R CallVariadic(Slot<R (*)(P..., ...)> slot, A... args) {
                 "only numbers and pointers pass through a format");
   const auto fn = Imports().Get(slot);
   if (fn == nullptr) {
-    if constexpr (std::is_void_v<R>) {
-      return;
-    } else {
-      return R{};
-    }
+    return Missing<R>();
   }
   return fn(args...);
 }

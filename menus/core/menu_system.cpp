@@ -124,6 +124,10 @@ bool MenuSystem::PopPage() {
   while (!pages_.empty() && IsTransient(*pages_.back())) {
     pages_.pop_back();
   }
+  return TopChanged();
+}
+
+bool MenuSystem::TopChanged() {
   Relink();
   if (MenuPage* top = Top()) {
     top->Activate();
@@ -137,12 +141,7 @@ bool MenuSystem::KillTopPage() {
     capture = nullptr;
     pages_.pop_back();
   }
-  Relink();
-  if (MenuPage* top = Top()) {
-    top->Activate();
-  }
-  changedAt = Now();
-  return !pages_.empty();
+  return TopChanged();
 }
 
 std::string MenuSystem::ExitConfigOfTop() {

@@ -60,6 +60,8 @@ class MenuSystem {
  private:
   bool MayLeaveTop() const;
   void Relink();
+  // After the top page went: the new top is entered; whether any page is left.
+  bool TopChanged();
 
   std::vector<std::unique_ptr<MenuPage>> pages_;  // back() is the top
 };

@@ -55,18 +55,45 @@ bool Resize(Stm& stm, ScriptReader& reader) {
   return true;
 }
 
+// What a word that both kinds of header take did.
+enum class Shared { kNotShared, kTaken, kHeaderEnds };
+
+// "resize", "complete" and "window": the words block and HUD headers share.
+Shared SharedHeaderWord(Stm& stm, ScriptReader& reader, std::string& word) {
+  if (word == "resize") {
+    return Resize(stm, reader) ? Shared::kTaken : Shared::kHeaderEnds;
+  }
+  if (word == "complete") {
+    if (!NextWord(reader, word)) {
+      return Shared::kHeaderEnds;
+    }
+    stm.completeCommand = word;
+    return Shared::kTaken;
+  }
+  if (word == "window") {
+    stm.GetPage().covers = false;
+    return Shared::kTaken;
+  }
+  return Shared::kNotShared;
+}
+
 }  // namespace
 
 void ReadStmHeader(Stm& stm, ScriptReader& reader) {
   Page& page = stm.GetPage();
   std::string word;
   while (NextWord(reader, word)) {
+    const Shared shared = SharedHeaderWord(stm, reader, word);
+    if (shared == Shared::kHeaderEnds) {
+      return;
+    }
+    if (shared == Shared::kTaken) {
+      continue;
+    }
     if (word == "nopush") {
       page.SetNoPush();
     } else if (word == "waitanim") {
       page.DisableInput();
-    } else if (word == "window") {
-      page.covers = false;
     } else if (word == "fragile") {
       page.SetFragile();
     } else if (word == "global") {
@@ -76,15 +103,6 @@ void ReadStmHeader(Stm& stm, ScriptReader& reader) {
         return;
       }
       engine::ExecuteCommandText(0, engine::FormatTemp("%s\n", word.c_str()));
-    } else if (word == "resize") {
-      if (!Resize(stm, reader)) {
-        return;
-      }
-    } else if (word == "complete") {
-      if (!NextWord(reader, word)) {
-        return;
-      }
-      stm.completeCommand = word;
     }
   }
 }
@@ -93,18 +111,14 @@ void ReadHudHeader(Stm& stm, ScriptReader& reader) {
   Page& page = stm.GetPage();
   std::string word;
   while (NextWord(reader, word)) {
-    if (word == "resize") {
-      if (!Resize(stm, reader)) {
-        return;
-      }
-    } else if (word == "complete") {
-      if (!NextWord(reader, word)) {
-        return;
-      }
-      stm.completeCommand = word;
-    } else if (word == "window") {
-      page.covers = false;
-    } else if (word == "translucent") {
+    const Shared shared = SharedHeaderWord(stm, reader, word);
+    if (shared == Shared::kHeaderEnds) {
+      return;
+    }
+    if (shared == Shared::kTaken) {
+      continue;
+    }
+    if (word == "translucent") {
       stm.translucent = true;
     } else if (word == "topmost") {
       page.SetTopmost();
