@@ -2,12 +2,7 @@
 # vexamin started while "vexa mp" is minimised shows the game, stays hidden itself, and
 # ends from the tray menu's "Exit", giving Ctrl+Z back.
 source "$(dirname "$0")/lib/harness.sh"
-for exe in vexamin vexa_game vexa_probe; do
-  [ -f "$WIN_BIN/$exe.exe" ] || fail "missing $WIN_BIN/$exe.exe"
-done
-probe() { wine_run --timeout 20 "$WIN_BIN/vexa_probe.exe" "$@" 2>/dev/null | tr -d '\r'; }
-probe_ok() { wine_run --timeout 20 "$WIN_BIN/vexa_probe.exe" "$@" >/dev/null 2>&1; }
-no_popup() { ! probe_ok popup; }
+source "$(dirname "$0")/helpers/vexamin.sh"
 gone() { [ "$(wine_run --timeout 20 "$WIN_BIN/vexa_probe.exe" window "$1" >/dev/null 2>&1; echo $?)" = 3 ]; }
 
 wine_test_start

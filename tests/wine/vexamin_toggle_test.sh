@@ -2,11 +2,7 @@
 # Ctrl+Z minimises "vexa mp" and gives the desktop its mode back, and the next Ctrl+Z
 # brings the game's mode and the game back, in Wine's virtual desktop.
 source "$(dirname "$0")/lib/harness.sh"
-for exe in vexamin vexa_game vexa_probe; do
-  [ -f "$WIN_BIN/$exe.exe" ] || fail "missing $WIN_BIN/$exe.exe"
-done
-probe() { wine_run --timeout 20 "$WIN_BIN/vexa_probe.exe" "$@" 2>/dev/null | tr -d '\r'; }
-probe_ok() { wine_run --timeout 20 "$WIN_BIN/vexa_probe.exe" "$@" >/dev/null 2>&1; }
+source "$(dirname "$0")/helpers/vexamin.sh"
 ctrl_z() {
   wine_focus_desktop || fail "no Wine desktop window to focus"
   xdotool key ctrl+z

@@ -2,12 +2,7 @@
 # At 120 dpi the tray icon's left and right clicks still open the menu at the taskbar's
 # corner; other tray messages do not.
 source "$(dirname "$0")/lib/harness.sh"
-for exe in vexamin vexa_game vexa_probe; do
-  [ -f "$WIN_BIN/$exe.exe" ] || fail "missing $WIN_BIN/$exe.exe"
-done
-probe() { wine_run --timeout 20 "$WIN_BIN/vexa_probe.exe" "$@" 2>/dev/null | tr -d '\r'; }
-probe_ok() { wine_run --timeout 20 "$WIN_BIN/vexa_probe.exe" "$@" >/dev/null 2>&1; }
-no_popup() { ! probe_ok popup; }
+source "$(dirname "$0")/helpers/vexamin.sh"
 
 wine_test_start
 wine_reg_add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f
