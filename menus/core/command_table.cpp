@@ -11,7 +11,6 @@
 #include "menus/core/command_queue.h"
 #include "menus/core/engine.h"
 #include "menus/core/module_state.h"
-#include "menus/core/safe_name.h"
 #include "menus/core/script_reader.h"
 #include "menus/core/text_case.h"
 #include "menus/pages/frame.h"
@@ -54,15 +53,6 @@ std::array<std::string, N> Params(ScriptReader& reader) {
     reader.ExpectEnd();
   }
   return params;
-}
-
-// Names that go into console lines or paths must not leave either.
-bool Refused(ScriptReader& reader, const std::string& name) {
-  if (IsSafeName(name)) {
-    return false;
-  }
-  reader.ReportError(false, "Refused file name %s", name.c_str());
-  return true;
 }
 
 void SpliceCvar(ScriptReader& reader, const std::string& cvar) {
@@ -227,7 +217,7 @@ void Cbuf(Stm& /*stm*/, ScriptReader& reader) {
 
 void Config(Stm& stm, ScriptReader& reader) {
   const auto [name] = Params<1>(reader);
-  if (Refused(reader, name)) {
+  if (reader.Refused(name)) {
     return;
   }
   stm.GetPage().SetConfigName(name);
@@ -237,7 +227,7 @@ void Config(Stm& stm, ScriptReader& reader) {
 
 void ExitCfg(Stm& stm, ScriptReader& reader) {
   const auto [cvar, name] = Params<2>(reader);
-  if (Refused(reader, name)) {
+  if (reader.Refused(name)) {
     return;
   }
   stm.GetPage().SetExitConfig(name, engine::CvarGet(cvar.c_str(), "0", 0));

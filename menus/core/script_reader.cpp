@@ -24,6 +24,16 @@ void ScriptPath(char (&path)[64], const char* name, bool isMenu) {
   path[sizeof path - 1] = '\0';
 }
 
+// The engine's load of "menus/<name>.rmf" or "huds/<name>.hud"; null when
+// there is no such file.
+void* LoadScript(const std::string& name, bool isMenu, int& length) {
+  char path[64] = {};
+  ScriptPath(path, name.c_str(), isMenu);
+  void* file = nullptr;
+  length = engine::LoadFile(path, &file);
+  return file;
+}
+
 // The text of a loaded file: its length when the engine gave one, else up to
 // the terminator.
 std::string_view FileText(const void* file, int length) {
@@ -33,6 +43,14 @@ std::string_view FileText(const void* file, int length) {
 }
 
 }  // namespace
+
+bool ScriptReader::Refused(const std::string& fileName) {
+  if (IsSafeName(fileName)) {
+    return false;
+  }
+  ReportError(false, "Refused file name %s", fileName.c_str());
+  return true;
+}
 
 void ScriptReader::Reset() {
   buffer_.reset();
@@ -48,14 +66,11 @@ void ScriptReader::OpenScriptFile(std::string_view name, bool isMenu, bool wordP
   Reset();
   wordPerCharacter_ = wordPerCharacter;
   const std::string fileName(name);
-  if (!IsSafeName(fileName)) {
-    ReportError(false, "Refused file name %s", fileName.c_str());
+  if (Refused(fileName)) {
     return;
   }
-  char path[64] = {};
-  ScriptPath(path, fileName.c_str(), isMenu);
-  void* file = nullptr;
-  const int length = engine::LoadFile(path, &file);
+  int length = 0;
+  void* file = LoadScript(fileName, isMenu, length);
   if (file == nullptr) {
     return;
   }
@@ -258,14 +273,11 @@ void ScriptReader::ReportMessage(bool skip, const char* message) {
 
 void ScriptReader::IncludeFile(std::string_view name, bool isMenu) {
   const std::string fileName(name);
-  if (!IsSafeName(fileName)) {
-    ReportError(false, "Refused file name %s", fileName.c_str());
+  if (Refused(fileName)) {
     return;
   }
-  char path[64] = {};
-  ScriptPath(path, fileName.c_str(), isMenu);
-  void* file = nullptr;
-  const int length = engine::LoadFile(path, &file);
+  int length = 0;
+  void* file = LoadScript(fileName, isMenu, length);
   if (file == nullptr) {
     ReportError(false, "Unable to include %s", fileName.c_str());
     return;

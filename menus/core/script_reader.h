@@ -90,6 +90,10 @@ class ScriptReader {
   // The buffer text (for tests and tools).
   std::string_view Text() const;
 
+  // True, with a script error, for a name from a script that may not go
+  // into a path or a console line.
+  bool Refused(const std::string& fileName);
+
  private:
   void Reset();
   // Reads one character at the cursor; returns its code and byte count.
