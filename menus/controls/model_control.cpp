@@ -42,6 +42,7 @@ bool ModelControl::Load() {
     engine::FreeModel(model_);
   }
   model_ = model;
+  frameCount_ = engine::ModelFrameCount(model);
   loadedName_ = name;
   return true;
 }
@@ -132,8 +133,7 @@ void ModelControl::Update() {
              static_cast<float>(outerHeight);
   }
   // The script's range, within the frames the model has.
-  const int count = model_ != 0 ? engine::ModelFrameCount(model_) : 0;
-  const int lastFrame = count > 0 ? std::min(lastFrame_, count - 1) : lastFrame_;
+  const int lastFrame = frameCount_ > 0 ? std::min(lastFrame_, frameCount_ - 1) : lastFrame_;
   const int firstFrame = std::min(firstFrame_, lastFrame);
   frame_ = std::clamp(frame_, firstFrame, lastFrame);
   if (fps_ > 0.0f && now - start_ >= wait_) {

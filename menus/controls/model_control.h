@@ -33,6 +33,7 @@ class ModelControl : public Control {
 
   std::string folder_;
   int model_ = 0;
+  int frameCount_ = 0;  // asked once a model is loaded; 0: not known
   std::string loadedName_;
   engine::CvarRecord* cvar2_ = nullptr;
   float yaw_ = 0.0f;
