@@ -175,4 +175,19 @@ std::vector<std::string> Lint(Engine& engine, engine::ModuleExports& exports) {
   return errors;
 }
 
+DisplayList LastFrameOver(Engine& engine, const std::string& world) {
+  const DisplayList& last = engine.frames.Last();
+  DisplayList picture(last.Start());
+  if (!world.empty()) {
+    // Untinted under everything, as a game draws its world first.
+    picture.Add(PicCall{0, 0, static_cast<float>(engine.screenWidth),
+                        static_cast<float>(engine.screenHeight), engine.pictures.Register(world),
+                        kWhite});
+  }
+  for (const DrawCall& call : last.Calls()) {
+    picture.Add(call);
+  }
+  return picture;
+}
+
 }  // namespace host

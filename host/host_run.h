@@ -33,6 +33,10 @@ bool SendKeys(Engine& engine, engine::ModuleExports& exports, const std::string&
 // the engine's command buffer, `count` times.
 void DrawFrames(Engine& engine, engine::ModuleExports& exports, int count);
 
+// The last frame as a picture shows it: over the picture `world` of the data
+// folder (none when empty), standing in for the game's world behind the HUD.
+DisplayList LastFrameOver(Engine& engine, const std::string& world);
+
 // Builds every menu ("menus/*.rmf" but the defines) and every HUD
 // ("huds/*.hud") and returns one line per script error: "file:line: message".
 std::vector<std::string> Lint(Engine& engine, engine::ModuleExports& exports);

@@ -167,20 +167,9 @@ int main(int argc, char** argv) {
     Write(engine.frames.Last().Dump());
   }
 #if defined(LATTIX_HOST_PNG)
-  const host::DisplayList& last = engine.frames.Last();
-  host::DisplayList picture(last.Start());
-  if (!world.empty()) {
-    // Under the module's frame, untinted, as a game draws its world first.
-    picture.Add(host::PicCall{0, 0, static_cast<float>(engine.screenWidth),
-                              static_cast<float>(engine.screenHeight),
-                              engine.pictures.Register(world), host::kWhite});
-  }
-  for (const host::DrawCall& call : last.Calls()) {
-    picture.Add(call);
-  }
   if (status == 0 && !png.empty() &&
-      !host::WritePng(picture, engine.pictures, engine.fontStore, engine.screenWidth,
-                      engine.screenHeight, png)) {
+      !host::WritePng(host::LastFrameOver(engine, world), engine.pictures, engine.fontStore,
+                      engine.screenWidth, engine.screenHeight, png)) {
     std::fprintf(stderr, "lattix-host: cannot write %s\n", png.c_str());
     status = 1;
   }

@@ -148,16 +148,7 @@ void RunPage(const PageCase& page, PageRun& run) {
   exports->Shutdown();
   const DisplayList& last = engine.frames.Last();
   run.texts = last.Texts();
-  DisplayList picture(last.Start());
-  if (page.world != nullptr) {
-    // Untinted under everything, as a game draws its world first.
-    picture.Add(PicCall{0, 0, static_cast<float>(engine.screenWidth),
-                        static_cast<float>(engine.screenHeight),
-                        engine.pictures.Register(page.world), kWhite});
-  }
-  for (const DrawCall& call : last.Calls()) {
-    picture.Add(call);
-  }
+  const DisplayList picture = LastFrameOver(engine, page.world != nullptr ? page.world : "");
   for (int shader = 1; !engine.pictures.Name(shader).empty(); ++shader) {
     if (engine.pictures.Find(shader) == nullptr) {
       run.missingPictures.push_back(engine.pictures.Name(shader));
