@@ -213,6 +213,14 @@ class Control {
   engine::Colour TextColour() const;
   // Draws the border round the control when it has one.
   void DrawBorder() const;
+  // The control's outer box at screen position (sx, sy), for the draw slots.
+  struct Area {
+    float x, y, w, h;
+  };
+  Area OuterArea(int sx, int sy) const {
+    return {static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(outerWidth),
+            static_cast<float>(outerHeight)};
+  }
   // While it lives, pictures of a greyed control are drawn as greyed texts
   // are: half the brightness, a little see-through.
   class GreyPictures {

@@ -94,10 +94,7 @@ void VBarControl::Draw() {
   if (!PreDraw(sx, sy)) {
     return;
   }
-  const float x0 = static_cast<float>(sx);
-  const float y0 = static_cast<float>(sy);
-  const float w = static_cast<float>(outerWidth);
-  const float h = static_cast<float>(outerHeight);
+  const auto [x0, y0, w, h] = OuterArea(sx, sy);
   const float s = static_cast<float>(kBarSize);
   const int track = outerHeight - 2 * kBarSize;
   // A box: rectangles of the blank shader are never drawn.

@@ -121,10 +121,7 @@ void SliderControl::Draw() {
   if (!PreDraw(sx, sy)) {
     return;
   }
-  const float x0 = static_cast<float>(sx);
-  const float y0 = static_cast<float>(sy);
-  const float w = static_cast<float>(outerWidth);
-  const float h = static_cast<float>(outerHeight);
+  const auto [x0, y0, w, h] = OuterArea(sx, sy);
   const float f = Fraction();
   {
     const GreyPictures grey(*this);
