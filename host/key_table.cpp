@@ -12,7 +12,7 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {1, "ALT"},         {2, "CTRL"},         {3, "SHIFT"},        {9, "TAB"},
+    {1, "SHIFT"},       {2, "CTRL"},         {3, "ALT"},          {9, "TAB"},
     {10, "KP_ENTER"},   {13, "ENTER"},       {27, "ESCAPE"},      {32, "SPACE"},
     {127, "BACKSPACE"}, {137, "MWHEELUP"},   {139, "MWHEELDOWN"}, {141, "MOUSE1"},
     {142, "MOUSE2"},    {143, "MOUSE3"},     {170, "UPARROW"},    {171, "DOWNARROW"},

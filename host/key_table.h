@@ -1,7 +1,7 @@
 // The engine's 320 keys: held state, names and bindings.
 //
 // Key numbers the module knows:
-//   1 ALT, 2 CTRL, 3 SHIFT (the three modifiers), 9 TAB, 10 KP_ENTER,
+//   1 SHIFT, 2 CTRL, 3 ALT (the three modifiers), 9 TAB, 10 KP_ENTER,
 //   13 ENTER, 27 ESCAPE, 32 SPACE, 127 BACKSPACE, 137 MWHEELUP,
 //   139 MWHEELDOWN, 141 MOUSE1, 142 MOUSE2, 143 MOUSE3, 145-156 F1-F12,
 //   170 UPARROW, 171 DOWNARROW, 172 LEFTARROW, 173 RIGHTARROW.

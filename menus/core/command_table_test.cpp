@@ -148,8 +148,8 @@ TEST_F(CommandTableTest, EnterAndExitSettings) {
 }
 
 TEST_F(CommandTableTest, HotKeys) {
-  Engine().keys.Bind(Engine().keys.NameToNumber("f5"), "quicksave");
-  Engine().keys.Bind(Engine().keys.NameToNumber("f6"), "quicksave");
+  Engine().keys.Bind(149, "quicksave");  // F5
+  Engine().keys.Bind(150, "quicksave");  // F6
   Stm* stm = Open(
       "<key any \"echo any\"><key ESCAPE \"echo esc\"><ikey quicksave \"echo saved\">"
       "<ikey nothing \"echo never\"><ckey x mode \"echo off\" \"echo on\"><key nosuchkey x>");
@@ -157,8 +157,8 @@ TEST_F(CommandTableTest, HotKeys) {
   ASSERT_EQ(stm->hotKeys.size(), 6u);
   EXPECT_EQ(stm->hotKeys[0].key, 0);
   EXPECT_EQ(stm->hotKeys[1].key, 27);
-  EXPECT_EQ(stm->hotKeys[2].key, Engine().keys.NameToNumber("f5"));
-  EXPECT_EQ(stm->hotKeys[3].key, Engine().keys.NameToNumber("f6"));
+  EXPECT_EQ(stm->hotKeys[2].key, 149);
+  EXPECT_EQ(stm->hotKeys[3].key, 150);
   EXPECT_EQ(stm->hotKeys[4].key, 'x');
   EXPECT_EQ(stm->hotKeys[4].command2, "echo on");
   EXPECT_EQ(stm->hotKeys[5].key, -1);
