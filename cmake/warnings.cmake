@@ -12,5 +12,6 @@ function(suite_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main suite_warnings)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # Cases are named by their generators; the printed values stay out of the names.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -262,6 +263,10 @@ struct TrayCase {
   bool opens;
 };
 
+void PrintTo(const TrayCase& c, std::ostream* out) {
+  *out << "dpi " << c.dpi << ", message " << c.message << ", lparam " << c.lparam;
+}
+
 class TrayMessages : public Form1Test, public ::testing::WithParamInterface<TrayCase> {};
 
 TEST_P(TrayMessages, OnlyLetGoClicksOpenTheMenuAtEveryDpi) {
@@ -299,7 +304,12 @@ INSTANTIATE_TEST_SUITE_P(Form1Test, TrayMessages,
                                            TrayCase{96, 513, 514 * 15, false},
                                            TrayCase{120, 513, 514 * 12, false},
                                            // Another message number carrying a click.
-                                           TrayCase{96, 512, desktop::kWmLButtonUp, false}));
+                                           TrayCase{96, 512, desktop::kWmLButtonUp, false}),
+                         [](const ::testing::TestParamInfo<TrayCase>& p) {
+                           return "dpi" + std::to_string(p.param.dpi) + "_message" +
+                                  std::to_string(p.param.message) + "_lparam" +
+                                  std::to_string(p.param.lparam);
+                         });
 
 TEST_F(Form1Test, NoTaskbarNoMenu) {
   form_->Load();

@@ -18,6 +18,10 @@ struct ModeCase {
   std::uint32_t final_bits, final_frequency;
 };
 
+void PrintTo(const ModeCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class SwitchModeTest : public ::testing::TestWithParam<ModeCase> {
  protected:
   SwitchModeTest() {

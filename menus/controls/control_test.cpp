@@ -412,6 +412,10 @@ struct UnknownCase {
   const char* message;
 };
 
+void PrintTo(const UnknownCase& c, std::ostream* out) {
+  *out << c.block;
+}
+
 class UnknownKeywordTest : public ControlFixture,
                            public ::testing::WithParamInterface<UnknownCase> {};
 

@@ -113,7 +113,9 @@ const SortCase kSortCases[] = {
     {"demos", "rtime", {"b", "a", "c"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, SortTest, ::testing::ValuesIn(kSortCases));
+INSTANTIATE_TEST_SUITE_P(Keys, SortTest, ::testing::ValuesIn(kSortCases), [](const auto& p) {
+  return TestName(std::string(p.param.dir) + " " + p.param.key);
+});
 
 TEST_F(RowBoxTest, SameSizesAreOrderedByName) {
   File("demos/b.dem", 10, 0);

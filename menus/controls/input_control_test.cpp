@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "menus/controls/control_fixture.h"
@@ -113,6 +114,10 @@ struct LimitCase {
   std::size_t kept;
 };
 
+void PrintTo(const LimitCase& c, std::ostream* out) {
+  *out << c.value;
+}
+
 class InputLimitTest : public InputTest, public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(InputLimitTest, BadLimitsKeepASaneOne) {
@@ -128,7 +133,8 @@ TEST_P(InputLimitTest, BadLimitsKeepASaneOne) {
 INSTANTIATE_TEST_SUITE_P(Values, InputLimitTest,
                          ::testing::Values(LimitCase{"0", 1}, LimitCase{"-7", 1},
                                            LimitCase{"many", 1}, LimitCase{"99999", 1023},
-                                           LimitCase{"5", 5}));
+                                           LimitCase{"5", 5}),
+                         [](const auto& p) { return TestName(p.param.value); });
 
 TEST_F(InputTest, HiddenShowsStars) {
   Engine().RunLine("set ui_name secret");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "menus/controls/control_fixture.h"
@@ -473,6 +474,10 @@ struct ModelValueCase {
   const char* drawn;  // in the engine's log
 };
 
+void PrintTo(const ModelValueCase& c, std::ostream* out) {
+  *out << c.words;
+}
+
 class ModelValueTest : public ModelTest, public ::testing::WithParamInterface<ModelValueCase> {};
 
 TEST_P(ModelValueTest, OutOfRangeValuesAreBounded) {
@@ -487,7 +492,8 @@ INSTANTIATE_TEST_SUITE_P(Values, ModelValueTest,
                                            ModelValueCase{"gscale big", "scale 0.01"},
                                            ModelValueCase{"gscale 1e9", "scale 100.00"},
                                            ModelValueCase{"anim 5 2", "frame 5"},
-                                           ModelValueCase{"anim -4 -2", "frame 0"}));
+                                           ModelValueCase{"anim -4 -2", "frame 0"}),
+                         [](const auto& p) { return TestName(p.param.words); });
 
 }  // namespace
 }  // namespace menus

@@ -140,6 +140,10 @@ struct BadBind {
   int key;
 };
 
+void PrintTo(const BadBind& c, std::ostream* out) {
+  *out << c.command;
+}
+
 class SetKeyBindLineTest : public SetKeyTest, public ::testing::WithParamInterface<BadBind> {};
 
 TEST_P(SetKeyBindLineTest, IsRefusedWithTheInvalidSound) {

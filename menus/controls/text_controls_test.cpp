@@ -142,6 +142,10 @@ struct AlignCase {
   int dx;
 };
 
+void PrintTo(const AlignCase& c, std::ostream* out) {
+  *out << c.word;
+}
+
 class TextAlignTest : public ControlFixture, public ::testing::WithParamInterface<AlignCase> {};
 
 TEST_P(TextAlignTest, LinesUpInsideAWiderBox) {
@@ -225,6 +229,10 @@ struct IntegerCase {
   const char* shown;
 };
 
+void PrintTo(const IntegerCase& c, std::ostream* out) {
+  *out << '"' << c.text << '"';
+}
+
 class CTextIntegerTest : public ControlFixture,
                          public ::testing::WithParamInterface<IntegerCase> {};
 
@@ -238,7 +246,8 @@ TEST_P(CTextIntegerTest, ShowsTheWholeNumber) {
 
 INSTANTIATE_TEST_SUITE_P(Values, CTextIntegerTest,
                          ::testing::Values(IntegerCase{"7.6", "7"}, IntegerCase{"-3", "-3"},
-                                           IntegerCase{"abc", "0"}, IntegerCase{"", "0"}));
+                                           IntegerCase{"abc", "0"}, IntegerCase{"", "0"}),
+                         [](const auto& p) { return TestName(p.param.text); });
 
 TEST_F(CTextTest, InvisibleKeepsTheRoomButShowsOnlyTheLabel) {
   Engine().RunLine("set ui_secret 12345");
@@ -329,6 +338,10 @@ struct ThicknessCase {
   int width;  // 0: nothing drawn
 };
 
+void PrintTo(const ThicknessCase& c, std::ostream* out) {
+  *out << c.value;
+}
+
 class LineThicknessTest : public ControlFixture,
                           public ::testing::WithParamInterface<ThicknessCase> {};
 
@@ -346,7 +359,8 @@ TEST_P(LineThicknessTest, IsKeptWithinReason) {
 
 INSTANTIATE_TEST_SUITE_P(Values, LineThicknessTest,
                          ::testing::Values(ThicknessCase{"2", 2}, ThicknessCase{"999", 64},
-                                           ThicknessCase{"-4", 0}, ThicknessCase{"thick", 0}));
+                                           ThicknessCase{"-4", 0}, ThicknessCase{"thick", 0}),
+                         [](const auto& p) { return TestName(p.param.value); });
 
 class TickerTest : public ControlFixture {
  protected:
@@ -434,6 +448,10 @@ struct SpeedCase {
   const char* words;
   int offsetAfterHalfASecond;
 };
+
+void PrintTo(const SpeedCase& c, std::ostream* out) {
+  *out << c.words;
+}
 
 class TickerSpeedTest : public ControlFixture, public ::testing::WithParamInterface<SpeedCase> {};
 

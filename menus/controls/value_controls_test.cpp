@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,10 @@ struct SliderStopCase {
   int key;
   float expected;
 };
+
+void PrintTo(const SliderStopCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class SliderStopTest : public SliderTest, public ::testing::WithParamInterface<SliderStopCase> {};
 

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/engine.h"
@@ -20,6 +22,24 @@
 #include "menus/pages/stm.h"
 
 namespace menus {
+
+// A parameterised case's name from the script words it tries: test names take
+// only letters, digits and '_'.
+inline std::string TestName(std::string_view words) {
+  std::string name;
+  for (const char c : words) {
+    if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
+      name += c;
+    } else if (c == '-') {
+      name += "minus";
+    } else if (c == '.') {
+      name += "point";
+    } else {
+      name += '_';
+    }
+  }
+  return name.empty() ? "empty" : name;
+}
 
 class EngineFixture : public ::testing::Test {
  protected:
