@@ -221,8 +221,7 @@ void Config(Stm& stm, ScriptReader& reader) {
     return;
   }
   stm.GetPage().SetConfigName(name);
-  engine::ExecuteCommandText(0, engine::FormatTemp("exec menus/%s.cfg\n", name.c_str()));
-  engine::ExecuteCommandText(0, nullptr);
+  RunMenuConfig(name);
 }
 
 void ExitCfg(Stm& stm, ScriptReader& reader) {

@@ -57,8 +57,7 @@ void Confirm() {
     engine::Print("Usage: confirm <cvar> <config> <config>\n");
     return;
   }
-  engine::ExecuteCommandText(0, engine::FormatTemp("exec menus/%s.cfg\n", config.c_str()));
-  engine::ExecuteCommandText(0, nullptr);
+  RunMenuConfig(config);
 }
 
 void ReloadAll() {
@@ -80,12 +79,13 @@ void KillMenu() {
   if (DeferredWhileBuilding()) {
     return;
   }
+  const StackOperation operation("killmenu");
   MenuSystem* menu = Module().menu.get();
-  if (menu == nullptr) {
+  if (menu == nullptr || operation.Refused()) {
     return;
   }
   if (!menu->KillTopPage()) {
-    CloseMenus(0);
+    CloseMenusNow(0);
   }
   engine::PrintDeveloper("Menu page killed...\n");
 }
@@ -118,17 +118,17 @@ void Return() {
   if (DeferredWhileBuilding()) {
     return;
   }
+  const StackOperation operation("return");
   MenuSystem* menu = Module().menu.get();
-  if (menu == nullptr) {
+  if (menu == nullptr || operation.Refused()) {
     return;
   }
   if (const std::string config = menu->ExitConfigOfTop(); !config.empty()) {
-    engine::ExecuteCommandText(0, engine::FormatTemp("exec menus/%s.cfg\n", config.c_str()));
-    engine::ExecuteCommandText(0, nullptr);
+    RunMenuConfig(config);
     return;
   }
   if (!menu->noReturn) {
-    CloseMenus(0);
+    CloseMenusNow(0);
   } else {
     PlayFeedback(Sound::kInvalid, Effect::kInvalid);
   }

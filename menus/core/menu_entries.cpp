@@ -25,11 +25,6 @@ bool KeyHeld(int key) {
   return keys != nullptr && (keys[key].down & 0xff) != 0;
 }
 
-void RunExitConfig(const std::string& config) {
-  engine::ExecuteCommandText(0, engine::FormatTemp("exec menus/%s.cfg\n", config.c_str()));
-  engine::ExecuteCommandText(0, nullptr);
-}
-
 }  // namespace
 
 int IsFullScreenMenuUp() {
@@ -53,6 +48,10 @@ void OpenMenuIfNone(const char* menu, unsigned char flag) {
 }
 
 void OpenMenu(const char* menu, const char* frameName, unsigned char flag) {
+  const StackOperation operation("OpenMenu");
+  if (operation.Refused()) {
+    return;
+  }
   ModuleState& m = Module();
   if (engine::MenusBlocked()) {
     engine::StartLocalSound(m.sounds[static_cast<int>(Sound::kInvalid)]);
@@ -74,7 +73,7 @@ void OpenMenu(const char* menu, const char* frameName, unsigned char flag) {
   bool existing = false;
   if (IsDefaultFrame(frame)) {
     if (const std::string config = m.menu->ExitConfigOfTop(); !config.empty()) {
-      RunExitConfig(config);
+      RunMenuConfig(config);
       if (engine::CvarInteger("menu_continue") == 0) {
         return;
       }
@@ -90,7 +89,7 @@ void OpenMenu(const char* menu, const char* frameName, unsigned char flag) {
     if (!m.menu->LoadIntoFrame(name, frame) && IsDefaultFrame(frame)) {
       // As "killmenu": the page that could not be built goes.
       if (!m.menu->KillTopPage()) {
-        CloseMenus(0);
+        CloseMenusNow(0);
       }
       engine::PrintDeveloper("Menu page killed...\n");
     }
@@ -120,20 +119,34 @@ void DrawMenus() {
 }
 
 void PopMenu() {
+  const StackOperation operation("PopMenu");
+  if (!operation.Refused()) {
+    PopMenuNow();
+  }
+}
+
+void PopMenuNow() {
   ModuleState& m = Module();
   if (!m.menu) {
     return;
   }
   if (const std::string config = m.menu->ExitConfigOfTop(); !config.empty()) {
-    RunExitConfig(config);
+    RunMenuConfig(config);
     return;
   }
   if (!m.menu->PopPage()) {
-    CloseMenus(0);
+    CloseMenusNow(0);
   }
 }
 
 void CloseMenus(unsigned char silent) {
+  const StackOperation operation("CloseMenus");
+  if (!operation.Refused()) {
+    CloseMenusNow(silent);
+  }
+}
+
+void CloseMenusNow(unsigned char silent) {
   ModuleState& m = Module();
   m.menu.reset();
   engine::CvarSetValue("menu_animated", 0.0f);

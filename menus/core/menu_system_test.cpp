@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "menus/core/module_state.h"
 #include "menus/core/test_engine.h"
 #include "menus/pages/frame.h"
@@ -127,6 +129,72 @@ TEST_F(MenuSystemTest, ExitConfigRunsInsteadOfLeaving) {
   EXPECT_EQ(Stack(), Names{"editor"});
   Engine().RunLine("popmenu");  // the request was used once
   EXPECT_EQ(Module().menu, nullptr);
+}
+
+// An exit config that asks again and leaves again (by command, Escape, a hot
+// key or "return") may not start the pop over inside itself: the inner request
+// waits in the queue, one per frame, and the page stays.
+TEST_F(MenuSystemTest, ExitConfigThatLeavesAgainWaitsForTheQueue) {
+  Write("menus/again.cfg", "set dirty 1\npopmenu\nreturn\nmenu main\nmenuoff\nkillmenu");
+  Menu("editor", "<exitcfg dirty again><key p popmenu>");
+  struct Case {
+    const char* what;
+    std::function<void()> leave;
+  };
+  const std::vector<Case> cases = {
+      {"popmenu", [&] { Engine().RunLine("popmenu"); }},
+      {"return", [&] { Engine().RunLine("return"); }},
+      {"escape", [&] { exports_->KeyEvent(27, 0, 0); }},
+      {"export", [&] { exports_->PopMenu(); }},
+      {"menu", [&] { Engine().RunLine("menu other"); }},
+      {"hot key",
+       [&] {
+         exports_->KeyEvent(Engine().keys.NameToNumber("p"), 0, 0);
+         DrawFrame();
+         Engine().ExecutePending();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine().RunLine("menu editor");
+    Engine().cvars.Set("dirty", "1");
+    Module().queue.Clear();
+    c.leave();
+    ASSERT_NE(Module().menu, nullptr);
+    EXPECT_EQ(Stack().back(), "editor");
+    EXPECT_EQ(Module().queue.Lines(), (std::deque<std::string>{"popmenu", "return", "menu \"main\"",
+                                                               "menuoff", "killmenu"}));
+    // Each frame hands one waiting line on; none of them recurses.
+    for (int frame = 0; frame < 12; ++frame) {
+      DrawFrame();
+      Engine().ExecutePending();
+    }
+    Module().queue.Clear();
+    exports_->CloseMenus(1);
+  }
+}
+
+// The same config that stops asking leaves on the next frame.
+TEST_F(MenuSystemTest, ExitConfigThatStopsAskingLeavesOnTheNextFrame) {
+  Write("menus/done.cfg", "set dirty 0\npopmenu");
+  Menu("editor", "<exitcfg dirty done>");
+  Engine().RunLine("menu main");
+  Engine().RunLine("menu editor");
+  Engine().cvars.Set("dirty", "1");
+  Engine().RunLine("popmenu");
+  EXPECT_EQ(Stack(), (Names{"main", "editor"}));
+  DrawFrame();
+  Engine().ExecutePending();
+  EXPECT_EQ(Stack(), Names{"main"});
+}
+
+// Configs that run themselves through "confirm" end, with a developer line.
+TEST_F(MenuSystemTest, ConfigsRunningThemselvesEnd) {
+  Write("menus/loop.cfg", "set depth 1\nconfirm depth loop loop");
+  Engine().RunLine("menu main");
+  Engine().RunLine("confirm depth loop loop");
+  EXPECT_NE(Developer().find("Config nesting too deep: loop\n"), std::string::npos);
+  EXPECT_EQ(Engine().cvars.Text("depth"), "1");
 }
 
 TEST_F(MenuSystemTest, StackCommandsFromAPageBeingBuiltWaitForTheQueue) {

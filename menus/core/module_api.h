@@ -30,4 +30,8 @@ int KeyEvent(int key, unsigned char release, unsigned char decline);
 void MouseMove(int dx, int dy);
 void RegisterForceEffects(int ignored);
 
+// Pop and close inside a stack operation that is already counted.
+void PopMenuNow();
+void CloseMenusNow(unsigned char silent);
+
 }  // namespace menus

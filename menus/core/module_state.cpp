@@ -31,11 +31,25 @@ std::string CommandLine() {
 
 bool DeferredWhileBuilding() {
   ModuleState& m = Module();
-  if (m.menuBuilds == 0) {
+  if (m.menuBuilds == 0 && m.menuStackOps == 0) {
     return false;
   }
   m.queue.Add(CommandLine(), true);
   return true;
+}
+
+StackOperation::StackOperation(const char* what) : refused_(Module().menuStackOps > 0) {
+  if (refused_) {
+    engine::PrintDeveloper("Menu stack busy: %s refused\n", what);
+    return;
+  }
+  ++Module().menuStackOps;
+}
+
+StackOperation::~StackOperation() {
+  if (!refused_) {
+    --Module().menuStackOps;
+  }
 }
 
 bool RefusedWhileBuildingHud() {
@@ -44,6 +58,17 @@ bool RefusedWhileBuildingHud() {
   }
   engine::PrintDeveloper("Not while a HUD is built: %s\n", engine::CommandArg(0).c_str());
   return true;
+}
+
+void RunMenuConfig(const std::string& name) {
+  ModuleState& m = Module();
+  if (m.configDepth >= kMaxConfigDepth) {
+    engine::PrintDeveloper("Config nesting too deep: %s\n", name.c_str());
+    return;
+  }
+  const BuildScope scope(m.configDepth);
+  engine::ExecuteCommandText(0, engine::FormatTemp("exec menus/%s.cfg\n", name.c_str()));
+  engine::ExecuteCommandText(0, nullptr);
 }
 
 void PlayFeedback(Sound sound, Effect effect) {

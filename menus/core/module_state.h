@@ -42,6 +42,10 @@ struct ModuleState {
   // are refused.
   int menuBuilds = 0;
   int hudBuilds = 0;
+  // Menu stack operations (open, pop, return, close) running now.
+  int menuStackOps = 0;
+  // Menu configs being run at once now, one inside the other.
+  int configDepth = 0;
   bool redrawRequested = false;
   int blankShader = 0;
 
@@ -72,12 +76,35 @@ class BuildScope {
   int* depth_;
 };
 
-// Called first by a menu command: while a menu page is being built the
-// command line goes to the queue instead and the result is true.
+// Called first by a menu command: while a menu page is being built, or a
+// stack operation runs (an exit config that leaves again), the command line
+// goes to the queue instead and the result is true. So no script recurses
+// through the menu stack: the inner request runs on a later frame.
 bool DeferredWhileBuilding();
+
+// Counts one menu stack operation for as long as it lives. One that starts
+// while another runs (an engine call from inside a command) is refused with a
+// developer line.
+class StackOperation {
+ public:
+  explicit StackOperation(const char* what);
+  ~StackOperation();
+  StackOperation(const StackOperation&) = delete;
+  StackOperation& operator=(const StackOperation&) = delete;
+  bool Refused() const { return refused_; }
+
+ private:
+  bool refused_;
+};
 // Called first by a HUD command: true (and a developer line) while a HUD is
 // being built.
 bool RefusedWhileBuildingHud();
+
+// Runs "exec menus/<name>.cfg" at once and lets it finish. A config that runs
+// configs ("confirm" in it) nests at most this deep; deeper ones are refused
+// with a developer line, so a config that runs itself ends.
+inline constexpr int kMaxConfigDepth = 8;
+void RunMenuConfig(const std::string& name);
 
 // Plays a feedback sound on the menu channel, then its paired effect.
 void PlayFeedback(Sound sound, Effect effect);

@@ -70,8 +70,7 @@ void MenuPage::Activate() {
   // Its config runs at once: it may not pull this page away meanwhile.
   const BuildScope scope(Module().menuBuilds);
   if (!configName_.empty() && IsSafeName(configName_)) {
-    engine::ExecuteCommandText(0, engine::FormatTemp("exec menus/%s.cfg\n", configName_.c_str()));
-    engine::ExecuteCommandText(0, nullptr);
+    RunMenuConfig(configName_);
   }
   focusBuilt_ = false;
   RefreshFrames();
