@@ -13,6 +13,7 @@
 #include "menus/pages/frame.h"
 #include "menus/pages/page.h"
 #include "menus/pages/stm.h"
+#include "menus/pages/styled_text.h"
 
 namespace menus {
 
@@ -673,15 +674,10 @@ bool Control::PreDraw(int& sx, int& sy) const {
   return true;
 }
 
-void Control::DrawStyledText(float x, float y, const std::string& text, engine::Colour colour,
-                             int font, float scale, std::uint32_t style) {
-  if ((style & kFontBlink) != 0 && (engine::Milliseconds() / 500) % 2 == 1) {
-    colour = (colour & 0x00ffffffu) | ((colour >> 25) << 24);
-  }
-  if ((style & kFontDropShadow) != 0) {
-    engine::DrawString(x + 1.0f, y + 1.0f, text.c_str(), colour & 0xff000000u, font, scale);
-  }
-  engine::DrawString(x, y, text.c_str(), colour, font, scale);
+void Control::DrawStyledText(float tx, float ty, const std::string& text, engine::Colour colour,
+                             int font, float scale, std::uint32_t style) const {
+  menus::DrawStyledText(tx, ty, text, colour, font, scale,
+                        noshade ? style & ~kFontDropShadow : style);
 }
 
 void Control::DrawLabelAndValue(const std::string& label, const std::string& value, int font,

@@ -239,9 +239,9 @@ class Control {
   // with the font style flags of `style` (drop shadow, blink).
   void DrawLabelAndValue(const std::string& label, const std::string& value, int font,
                          engine::Colour valueColour, std::uint32_t style = 0) const;
-  // One string with the drop shadow and the blink of the style flags.
-  static void DrawStyledText(float x, float y, const std::string& text, engine::Colour colour,
-                             int font, float scale, std::uint32_t style);
+  // One string in the style flags, less the drop shadow with "noshade".
+  void DrawStyledText(float tx, float ty, const std::string& text, engine::Colour colour, int font,
+                      float scale, std::uint32_t style) const;
   // Runs a command line for this control through the module's queue.
   void RunCommand(const std::string& command) const;
 

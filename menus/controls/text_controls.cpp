@@ -8,6 +8,7 @@
 #include "menus/pages/defines.h"
 #include "menus/pages/page.h"
 #include "menus/pages/stm.h"
+#include "menus/pages/styled_text.h"
 
 namespace menus {
 
@@ -15,10 +16,6 @@ namespace {
 
 int Measure(const std::string& text, int font) {
   return static_cast<int>(engine::StringWidth(text.c_str(), font, 1.0f));
-}
-
-bool IsContinuation(char c) {
-  return (static_cast<unsigned char>(c) & 0xc0u) == 0x80u;
 }
 
 int Handle(std::uint32_t fontValue) {
@@ -91,13 +88,7 @@ void TextControl::Draw() {
     const float typed = std::max(0.0f, (now - startTime_) / perChar);
     if (typed < static_cast<float>(shown.size())) {
       // Whole characters only: a cut one shows as a wrong glyph.
-      auto count = static_cast<std::size_t>(typed);
-      std::size_t end = 0;
-      while (end < shown.size() && (count > 0 || IsContinuation(shown[end]))) {
-        count -= IsContinuation(shown[end]) ? 0 : 1;
-        ++end;
-      }
-      shown.resize(end);
+      shown.resize(FirstCharacters(shown, static_cast<std::size_t>(typed)).size());
     }
   }
   const int t = border ? border->thickness : 0;

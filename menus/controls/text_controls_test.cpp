@@ -44,6 +44,36 @@ TEST_F(TextTest, DropShadowIsABlackCopyUnderneathAndRegularDropsIt) {
   EXPECT_EQ(flat[0].colour, 0x80ff8040u);
 }
 
+struct NoShadeCase {
+  const char* block;
+  const char* text;
+};
+
+class NoShadeTest : public ControlFixture, public ::testing::WithParamInterface<NoShadeCase> {};
+
+// "noshade" drops the font's shadow from that control only.
+TEST_P(NoShadeTest, DrawsNoShadowCopy) {
+  Engine().RunLine("set ui_v 42");
+  const std::string body = std::string("<font tint 0xff102030 dropshadow>") + GetParam().block +
+                           "<br>" + GetParam().block;
+  Stm* stm = Open(body.substr(0, body.rfind('>')) + " noshade>");
+  ASSERT_NE(stm, nullptr);
+  ASSERT_EQ(stm->controls.size(), 2u) << Developer();
+  const auto calls = TextsOf(DrawFrame(), GetParam().text);
+  // Shadow and text of the first, the text alone of the second.
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].colour, 0xff000000u);
+  EXPECT_EQ(calls[1].colour, calls[2].colour);
+  EXPECT_FLOAT_EQ(calls[2].x, calls[1].x);
+  EXPECT_GT(calls[2].y, calls[1].y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, NoShadeTest,
+                         ::testing::Values(NoShadeCase{"<text \"Shade\">", "Shade"},
+                                           NoShadeCase{"<ctext cvar ui_v atext \"Score\">",
+                                                       "Score"},
+                                           NoShadeCase{"<ctext cvar ui_v>", "42"}));
+
 TEST_F(TextTest, ButtonShowsItsHoverTextInTheHighlightTint) {
   Stm* stm = Open(
       "<font tint 0xff0000ff atint 0xff00ff00><blank width 20 height 16 key any \"x\">"

@@ -9,6 +9,7 @@
 #include "menus/core/text_case.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/menu_page.h"
+#include "menus/pages/styled_text.h"
 
 namespace menus {
 
@@ -188,7 +189,7 @@ int TipMilliseconds(const std::vector<std::string>& lines) {
   const int least = m.tipMillisecMin ? m.tipMillisecMin->integer : 2500;
   int total = 0;
   for (const std::string& line : lines) {
-    total += static_cast<int>(line.size()) * perChar + perLine;
+    total += static_cast<int>(CharacterCount(line)) * perChar + perLine;
   }
   return std::max(total, least);
 }

@@ -314,6 +314,16 @@ TEST_F(MenuSystemTest, TipTimeFollowsTheTipCvars) {
   EXPECT_EQ(TipMilliseconds({std::string(40, 'x'), "ab"}), 40 * 75 + 250 + 2 * 75 + 250);
 }
 
+TEST_F(MenuSystemTest, TipTimeCountsCharactersNotBytes) {
+  // 40 two-byte letters and a three-byte one: 41 characters, 83 bytes.
+  std::string line;
+  for (int i = 0; i < 40; ++i) {
+    line += "\xc3\xa9";
+  }
+  line += "\xe2\x82\xac";
+  EXPECT_EQ(TipMilliseconds({line}), 41 * 75 + 250);
+}
+
 TEST_F(MenuSystemTest, MenuIntoAnotherFrameOfTheTopPage) {
   Menu("split", "<frame side 200 480 right>Left");
   Menu("detail", "Detail");

@@ -71,12 +71,12 @@ int Layout::PlaceBox(int width, int height, ScriptReader* reader) {
 }
 
 void Layout::AddWord(const std::string& word, int width, int spaceWidth, std::uint32_t font,
-                     std::uint32_t tint) {
+                     std::uint32_t tint, float speed) {
   if (variableOnLine_) {
     NewLine();
   }
-  const bool joins =
-      runOpen_ && !texts_.empty() && texts_.back().font == font && texts_.back().tint == tint;
+  const bool joins = runOpen_ && !texts_.empty() && texts_.back().font == font &&
+                     texts_.back().tint == tint && texts_.back().speed == speed;
   // Words of another run on the same line keep a space from the text before.
   const bool afterText = !line_.empty() && line_.back().kind == LineItem::kText;
   const int gap = joins || afterText ? spaceWidth : 0;
@@ -94,7 +94,7 @@ void Layout::AddWord(const std::string& word, int width, int spaceWidth, std::ui
     if (!line_.empty() && line_.back().kind == LineItem::kText) {
       x_ += spaceWidth;
     }
-    texts_.push_back({{x_, y_, width, lineHeight_}, word, font, tint});
+    texts_.push_back({{x_, y_, width, lineHeight_}, word, font, tint, speed});
     line_.push_back({LineItem::kText, texts_.size() - 1});
     x_ += width;
   }

@@ -50,6 +50,7 @@ struct TextPiece {
   std::string text;
   std::uint32_t font = 0;
   std::uint32_t tint = 0xffffffffu;
+  float speed = 0.0f;  // seconds a character when the font types out
 };
 
 class Layout {
@@ -70,7 +71,7 @@ class Layout {
   // Adds one word of a text run, `width` pixels wide, joined to the piece
   // being gathered when it stays on the same line.
   void AddWord(const std::string& word, int width, int spaceWidth, std::uint32_t font,
-               std::uint32_t tint);
+               std::uint32_t tint, float speed = 0.0f);
   // Closes the text piece being gathered.
   void EndRun();
   // Ends the line; `fraction` of a line of empty space when the line is empty.

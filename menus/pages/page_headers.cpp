@@ -1,6 +1,8 @@
 #include "menus/pages/page_headers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "menus/core/engine.h"
@@ -97,7 +99,9 @@ void ReadStmHeader(Stm& stm, ScriptReader& reader) {
     } else if (word == "fragile") {
       page.SetFragile();
     } else if (word == "global") {
+      // Kept for old scripts; nothing reads it, and the author should know.
       stm.global = true;
+      reader.ReportError(false, "Header word 'global' has no effect");
     } else if (word == "command") {
       if (!NextWord(reader, word)) {
         return;
@@ -229,9 +233,21 @@ void ReadDefaults(Stm& stm, ScriptReader& reader) {
   while (NextWord(reader, word)) {
     std::string value;
     if (word == "border") {
-      stm.GetFrame().decoration = FrameBorder{stm.font.tint};
+      // The border every later control of the block starts with, in the
+      // words of the control keyword: thickness, second value, colour.
+      std::string thickness;
+      std::string second;
+      if (!NextWord(reader, thickness) || !NextWord(reader, second) || !NextWord(reader, value)) {
+        return;
+      }
+      Border border;
+      border.thickness =
+          static_cast<std::uint16_t>(std::clamp(page.LookUpConstInteger(thickness), 0, 256));
+      border.second = page.LookUpConstInteger(second);
+      border.colour = page.LookUpTint(value);
+      stm.defaultBorder = border;
     } else if (word == "noborder") {
-      stm.GetFrame().decoration.reset();
+      stm.defaultBorder.reset();
     } else if (word == "tipfont" || word == "tipbtint" || word == "tiptint") {
       if (!NextWord(reader, value)) {
         return;
@@ -257,7 +273,8 @@ void ReadBackdrop(Stm& stm, ScriptReader& reader) {
     return;
   }
   stm.backdrop = engine::RegisterShader(word.c_str());
-  while (NextWord(reader, word)) {
+  if (NextWord(reader, word)) {
+    reader.ReportError(true, "Unrecognised backdrop keyword '%s'", word.c_str());
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "menus/core/menu_system.h"
 #include "menus/core/module_state.h"
 #include "menus/core/test_engine.h"
@@ -31,6 +33,13 @@ TEST_F(PageHeadersTest, StmHeaderWords) {
   EXPECT_TRUE(page->IsFragile());
   EXPECT_TRUE(page->DefaultFrame().Top()->global);
   EXPECT_EQ(Engine().cvars.Text("ran"), "1");
+  // The one word that changes nothing says so.
+  EXPECT_TRUE(Has("^11 : Command \"stm\" : Header word 'global' has no effect"));
+}
+
+TEST_F(PageHeadersTest, HeaderWithoutGlobalReportsNothing) {
+  ASSERT_NE(Open("<stm nopush fragile>Hi"), nullptr);
+  EXPECT_FALSE(Has("^1"));
 }
 
 TEST_F(PageHeadersTest, ResizeMakesADraggableWindowOfTheDefaultFrame) {
@@ -148,6 +157,42 @@ TEST_F(PageHeadersTest, Defaults) {
   EXPECT_EQ(page->TipBackColour(), 0x80ffffffu);
   EXPECT_EQ(page->TipFont(), Engine().fonts.Find("medium"));
   EXPECT_TRUE(Has("Command \"defaults\" : Unrecognised default parameter 'bogus'"));
+}
+
+TEST_F(PageHeadersTest, DefaultBorderIsTheBorderOfLaterControls) {
+  Write("menus/defines.rmf", "<stm><tint edge 0xff00ff00></stm>");
+  MenuPage* page = Open(
+      "<blank width 10 height 10><defaults border 2 0 edge><blank width 10 height 10>"
+      "<blank width 10 height 10 noborder><defaults noborder><blank width 10 height 10>");
+  ASSERT_NE(page, nullptr);
+  const Stm& stm = *page->DefaultFrame().Top();
+  ASSERT_EQ(stm.controls.size(), 4u);
+  const bool bordered[] = {false, true, false, false};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(stm.controls[i]->border.has_value(), bordered[i]) << i;
+  }
+  // The border is in the control's size, and drawn round it in its colour.
+  EXPECT_EQ(stm.controls[1]->outerWidth, 14);
+  EXPECT_EQ(stm.controls[0]->outerWidth, 10);
+  const auto boxes = DrawFrame().Of<host::BoxCall>();
+  ASSERT_EQ(boxes.size(), 4u);
+  for (const host::BoxCall& box : boxes) {
+    EXPECT_EQ(box.colour, 0xff00ff00u);
+  }
+  EXPECT_EQ(boxes[0], (host::BoxCall{10, 0, 14, 2, 0xff00ff00u}));
+  // No frame outline: the frame keeps its own border words.
+  EXPECT_FALSE(page->DefaultFrame().decoration.has_value());
+}
+
+TEST_F(PageHeadersTest, WordsAfterTheBackdropPictureAreReported) {
+  MenuPage* page = Open("Line one\n<backdrop gfx/menus/panel stretched>After");
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(Has("^12 : Command \"backdrop\" : Unrecognised backdrop keyword 'stretched'"))
+      << Developer();
+  EXPECT_EQ(page->DefaultFrame().Top()->backdrop, Engine().shaders.Find("gfx/menus/panel"));
+  // The block goes on after the command.
+  const auto texts = DrawFrame().Texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "After"), texts.end());
 }
 
 TEST_F(PageHeadersTest, TipColoursStartAsDescribed) {

@@ -11,6 +11,7 @@
 #include "menus/core/script_reader.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/page.h"
+#include "menus/pages/styled_text.h"
 
 namespace menus {
 
@@ -128,7 +129,7 @@ void Stm::AddText(const std::string& word) {
         SpaceWidth{handle, page.scaleY,
                    static_cast<int>(std::lround(engine::StringWidth(" ", handle, page.scaleY)))};
   }
-  layout.AddWord(word, width, space_->width, font.font, font.tint);
+  layout.AddWord(word, width, space_->width, font.font, font.tint, font.speed);
 }
 
 void Stm::AddControl(std::unique_ptr<Control> control, ScriptReader* reader) {
@@ -270,11 +271,7 @@ void Stm::Draw(float alpha) {
   if (clip_) {
     RestoreClip();
   }
-  for (const TextPiece& piece : layout.Texts()) {
-    engine::DrawString(static_cast<float>(ox + piece.rect.x), static_cast<float>(oy + piece.rect.y),
-                       piece.text.c_str(), WithAlpha(piece.tint, alpha),
-                       static_cast<int>(piece.font & ~kFontStyleMask), page.scaleY);
-  }
+  DrawText(ox, oy, alpha);
   for (const LayoutRect& rule : layout.Rules()) {
     engine::DrawLine(ox + rule.x, oy + rule.y, ox + rule.x + rule.width, oy + rule.y, 1,
                      WithAlpha(font.tint, alpha));
@@ -291,6 +288,45 @@ void Stm::Draw(float alpha) {
   if (clip_) {
     clip_ = false;
     RestoreClip();
+  }
+}
+
+void Stm::DrawText(int ox, int oy, float alpha) {
+  const float now = GetPage().TimeNow();
+  // Typing out runs through the typematic pieces in order, from the first
+  // frame the block is drawn in.
+  float typing = 0.0f;
+  bool typed = false;
+  for (const TextPiece& piece : layout.Texts()) {
+    std::string shown = piece.text;
+    if ((piece.font & kFontTypematic) != 0) {
+      if (typeStart_ < 0.0f) {
+        typeStart_ = now;
+        engine::StartLocalSound(Module().sounds[static_cast<int>(Sound::kPrintout)]);
+      }
+      if (!typed) {
+        typing = std::max(0.0f, now - typeStart_);
+        typed = true;
+      }
+      // 20 characters a second without a speed, as text controls type.
+      const float perChar = piece.speed > 0.0f ? piece.speed : 0.05f;
+      const auto count = static_cast<float>(CharacterCount(shown));
+      const float needed = count * perChar;
+      if (typing < needed) {
+        const float chars = std::min(count, typing / perChar);
+        shown.resize(FirstCharacters(shown, static_cast<std::size_t>(chars)).size());
+        typing = 0.0f;
+      } else {
+        typing -= needed;
+      }
+      if (shown.empty()) {
+        continue;
+      }
+    }
+    DrawStyledText(static_cast<float>(ox + piece.rect.x), static_cast<float>(oy + piece.rect.y),
+                   shown, WithAlpha(piece.tint, alpha),
+                   static_cast<int>(piece.font & ~kFontStyleMask), GetPage().scaleY,
+                   piece.font & kFontStyleMask);
   }
 }
 

@@ -118,6 +118,8 @@ class Stm {
   bool Load();
   void AddText(const std::string& words);
   void UpdateAutoScroll();
+  // The running text, in its fonts' styles.
+  void DrawText(int ox, int oy, float alpha);
 
   Frame* frame_;
   std::string name_;
@@ -127,6 +129,7 @@ class Stm {
   int userScroll_ = 0;
   bool clip_ = false;
   bool scrollComplete_ = false;
+  float typeStart_ = -1.0f;  // when typematic running text began
   std::size_t nextTab_ = 0;
   // The width of a blank in the font and scale it was last measured in.
   struct SpaceWidth {

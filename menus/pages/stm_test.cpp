@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "menus/core/menu_system.h"
 #include "menus/core/module_state.h"
 #include "menus/core/test_engine.h"
@@ -141,6 +145,57 @@ TEST_F(StmTest, LoadingABlockAlreadyInTheFramePopsBackToIt) {
   EXPECT_TRUE(frame.Load("a", 0.0f));
   EXPECT_EQ(frame.stack.size(), 1u);
   EXPECT_EQ(frame.Top()->Name(), "a");
+}
+
+TEST_F(StmTest, RunningTextTakesTheShadowAndBlinkOfItsFont) {
+  Engine().milliseconds = 0;
+  Open(
+      "<font tint 0xff102030 dropshadow>Shaded words<br><font type small tint 0xff405060 "
+      "blink>Blinking");
+  const auto texts = DrawFrame().Of<host::TextCall>();
+  ASSERT_EQ(texts.size(), 3u);
+  // A black copy one pixel down and right, then the text.
+  EXPECT_EQ(texts[0].text, "Shaded words");
+  EXPECT_EQ(texts[0].colour, 0xff000000u);
+  EXPECT_FLOAT_EQ(texts[0].x, texts[1].x + 1.0f);
+  EXPECT_FLOAT_EQ(texts[0].y, texts[1].y + 1.0f);
+  EXPECT_EQ(texts[1].colour, 0xff102030u);
+  EXPECT_EQ(texts[2].text, "Blinking");
+  EXPECT_EQ(texts[2].colour, 0xff405060u);
+  Engine().milliseconds = 600;
+  const auto blinked = DrawFrame().Of<host::TextCall>();
+  ASSERT_EQ(blinked.size(), 3u);
+  EXPECT_EQ(blinked[2].colour, 0x7f405060u);
+  EXPECT_EQ(blinked[1].colour, 0xff102030u);
+}
+
+TEST_F(StmTest, TypematicRunningTextTypesItsPiecesInTurn) {
+  const auto shown = [&] {
+    std::vector<std::string> out;
+    for (const host::TextCall& call : DrawFrame().Of<host::TextCall>()) {
+      out.push_back(call.text);
+    }
+    return out;
+  };
+  using Texts = std::vector<std::string>;
+  Engine().milliseconds = 1000;
+  // Four characters a second, then two: the second piece is a UTF-8 "ét".
+  Open("<font typematic speed 4>Hi you<font speed 2 tint 0xff00ff00>\xc3\xa9t");
+  EXPECT_EQ(shown(), Texts{});
+  const int printout = Engine().sounds.Find("sound/misc/menus/printout");
+  const auto printed = [&] {
+    return std::count(Engine().playedSounds.begin(), Engine().playedSounds.end(), printout);
+  };
+  EXPECT_EQ(printed(), 1);
+  Engine().milliseconds = 1500;
+  EXPECT_EQ(shown(), Texts{"Hi"});
+  Engine().milliseconds = 2750;
+  EXPECT_EQ(shown(), Texts{"Hi you"});
+  Engine().milliseconds = 3000;
+  EXPECT_EQ(shown(), (Texts{"Hi you", "\xc3\xa9"}));
+  Engine().milliseconds = 9000;
+  EXPECT_EQ(shown(), (Texts{"Hi you", "\xc3\xa9t"}));
+  EXPECT_EQ(printed(), 1);
 }
 
 }  // namespace
