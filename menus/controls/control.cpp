@@ -397,7 +397,7 @@ bool Control::CommonKeyword(ScriptReader& reader, const std::string& w) {
       Rescale();
     }
   } else if (is("backoverlay")) {
-    if (owner->backdrop != 0) {
+    if (owner->backdrop != 0 || owner->background) {
       backOverlay = owner;
       overlay = true;
       scalex *= static_cast<float>(engine::ScreenWidth()) * 0.0015625f;

@@ -112,6 +112,8 @@ class Control {
   // The page was entered again (lists re-read their values).
   virtual void PageEntered() {}
   virtual bool CanFocus() const { return true; }
+  // The mouse finds it (hover and clicks).
+  virtual bool TakesClicks() const { return active; }
   virtual bool HasTip() const { return !tipLines.empty(); }
   virtual std::vector<std::string> GetTip() const { return tipLines; }
 

@@ -7,14 +7,26 @@
 #include "menus/core/engine.h"
 #include "menus/core/safe_name.h"
 #include "menus/core/script_reader.h"
+#include "menus/pages/frame.h"
 #include "menus/pages/page.h"
 #include "menus/pages/stm.h"
 
 namespace menus {
 
-ModelControl::ModelControl(Stm& stm) : Control(stm, ControlKind::kModel) {
+ModelControl::ModelControl(Stm& stm, Role role) : Control(stm, ControlKind::kModel), role_(role) {
   width = 128;
   height = 128;
+  RecomputeOuterSize();
+}
+
+void ModelControl::FitToFrame() {
+  // Fixed to the frame, as the backdrop is: the content scrolls over it.
+  const menus::Frame& frame = OwnerFrame();
+  backOverlay = owner;
+  overlay = true;
+  scalex = scaley = 1.0f;
+  width = static_cast<std::int16_t>(frame.width);
+  height = static_cast<std::int16_t>(frame.height);
   RecomputeOuterSize();
 }
 
@@ -48,6 +60,7 @@ bool ModelControl::Load() {
 }
 
 bool ModelControl::Parse(ScriptReader& reader) {
+  const bool background = role_ == Role::kBackground;
   if (ReadValues(reader, 1)) {
     folder_ = Value(reader, 0);
   }
@@ -100,10 +113,18 @@ bool ModelControl::Parse(ScriptReader& reader) {
         }
         return true;
       },
-      "Unrecognised vazov keyword '%s'");
+      background ? engine::Format("Unrecognised rovuzo keyword '%s'")
+                 : engine::Format("Unrecognised vazov keyword '%s'"));
   if (read && !Load()) {
-    reader.ReportError(false, "Invalid vazov model");
+    if (background) {
+      reader.ReportError(false, "Invalid rovuzo model");
+    } else {
+      reader.ReportError(false, "Invalid vazov model");
+    }
     return false;
+  }
+  if (background) {
+    FitToFrame();
   }
   frame_ = firstFrame_;
   return read;
@@ -165,6 +186,10 @@ void ModelControl::Draw() {
   engine::DrawModel(model_, static_cast<float>(sx), static_cast<float>(sy),
                     static_cast<float>(outerWidth), static_cast<float>(outerHeight), angles,
                     scale_ * scalex, frame_);
+  if (IsGrayed(false)) {
+    // Engines draw models in their own colours: a shade over it dims it.
+    engine::DrawBox(sx, sy, outerWidth, outerHeight, Faded(0x80000000u));
+  }
   DrawBorder();
 }
 

@@ -7,6 +7,11 @@
 // that many seconds before they start; "mousex"/"mousey" turn it after the
 // mouse, "control" lets a click stop and start the turning; "cvar2" is given
 // the angle it shows. A model the engine cannot give is "Invalid vazov model".
+// A greyed view is drawn dimmed.
+//
+// The same words make a block's background model ("rovuzo"): it fills the
+// frame behind the text and controls, unmoved by scrolling, and its messages
+// name "rovuzo".
 #pragma once
 
 #include <string>
@@ -17,7 +22,8 @@ namespace menus {
 
 class ModelControl : public Control {
  public:
-  explicit ModelControl(Stm& stm);
+  enum class Role { kView, kBackground };
+  explicit ModelControl(Stm& stm, Role role = Role::kView);
   ~ModelControl() override;
   bool Parse(ScriptReader& reader) override;
   void Update() override;
@@ -30,6 +36,9 @@ class ModelControl : public Control {
 
  private:
   bool Load();
+  void FitToFrame();
+
+  Role role_;
 
   std::string folder_;
   int model_ = 0;

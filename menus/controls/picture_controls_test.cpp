@@ -436,6 +436,114 @@ TEST_F(ModelTest, ModelIsFreedWithThePage) {
   EXPECT_EQ(EventsStarting("FreeModel "), std::vector<std::string>{std::to_string(handle)});
 }
 
+TEST_F(ModelTest, GreyedViewIsDimmedByAShadeOverIt) {
+  Engine().RunLine("set ui_off 1");
+  Stm* stm = Open("<vazov soldier width 100 height 50 grayifeq ui_off 1>");
+  ASSERT_NE(stm, nullptr);
+  ASSERT_EQ(stm->controls.size(), 1u);
+  const auto [sx, sy] = Origin(*stm->controls[0]);
+  auto boxes = DrawFrame().Of<host::BoxCall>();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], (host::BoxCall{sx, sy, 100, 50, 0x80000000u}));
+  Engine().RunLine("set ui_off 0");
+  EXPECT_TRUE(DrawFrame().Of<host::BoxCall>().empty());
+}
+
+class BackgroundModelTest : public ModelTest {
+ protected:
+  BackgroundModelTest() { Picture("gfx/menus/panel", 8, 8); }
+  // Where the model pictures of a frame's draw calls went, in order.
+  std::vector<host::PicCall> ModelPics(const host::DisplayList& list) const {
+    return PicsOf(list, "models/soldier/soldier");
+  }
+};
+
+TEST_F(BackgroundModelTest, FillsTheFrameBehindTextAndControls) {
+  At(0);
+  Stm* stm = Open(
+      "<backdrop gfx/menus/panel><rovuzo soldier rotation 30 rotate 90 gscale 2>"
+      "Words<text \"Button\" key any \"x\">");
+  ASSERT_NE(stm, nullptr);
+  ASSERT_NE(stm->background, nullptr) << Developer();
+  EXPECT_EQ(stm->controls.size(), 1u);
+  const auto& list = DrawFrame();
+  EXPECT_EQ(LastDraw(), std::to_string(Engine().models.Find("models/soldier/soldier.glm")) +
+                            " 0 0 640 480 yaw 30 scale 2.00 frame 0");
+  // The backdrop first, then the model, then the running text and controls.
+  const auto& calls = list.Calls();
+  ASSERT_GE(calls.size(), 4u);
+  const auto* backdrop = std::get_if<host::PicCall>(&calls[0]);
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_EQ(backdrop->shader, Engine().shaders.Find("gfx/menus/panel"));
+  const auto* model = std::get_if<host::PicCall>(&calls[1]);
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(*model, ModelPics(list).at(0));
+  EXPECT_EQ(std::get<host::TextCall>(calls[2]).text, "Words");
+  EXPECT_EQ(std::get<host::TextCall>(calls[3]).text, "Button");
+  // It moves with the model words, as a model view does.
+  At(1000);
+  DrawFrame();
+  EXPECT_NE(LastDraw().find("yaw 120"), std::string::npos) << LastDraw();
+}
+
+TEST_F(BackgroundModelTest, TakesItsOwnFrameAtAnyScreenSize) {
+  Engine().screenWidth = 1280;
+  Engine().screenHeight = 720;
+  Menu("side", "<rovuzo soldier>Side");
+  Stm* stm = Open("<frame side 200 240 right bottom show side>Main");
+  ASSERT_NE(stm, nullptr);
+  DrawFrame();
+  // 200 by 240 virtual pixels at the bottom right of a 1280x720 screen.
+  EXPECT_EQ(LastDraw().substr(LastDraw().find(' ') + 1),
+            "880 360 400 360 yaw 0 scale 1.00 frame 0");
+  EXPECT_EQ(Draws().size(), 1u);
+}
+
+TEST_F(BackgroundModelTest, StaysWhileTheContentScrolls) {
+  Stm* stm = Open("<rovuzo soldier>Top<br><blank width 10 height 1000><br>Bottom");
+  ASSERT_NE(stm, nullptr);
+  stm->ScrollTo(200);
+  EXPECT_EQ(ModelPics(DrawFrame()).at(0),
+            (host::PicCall{0, 0, 640, 480, ModelPics(DrawFrame()).at(0).shader}));
+}
+
+TEST_F(BackgroundModelTest, LaterOneReplacesTheFirstAndIsFreedWithThePage) {
+  Stm* stm = Open("<rovuzo soldier><rovuzo people anim 0 0>");
+  ASSERT_NE(stm, nullptr);
+  DrawFrame();
+  const int people = Engine().models.Find("models/people/people.glm");
+  EXPECT_EQ(people, 0);  // no such model: the first stays
+  ASSERT_NE(stm->background, nullptr);
+  Engine().RunLine("killmenu");
+  EXPECT_EQ(EventsStarting("FreeModel ").size(), 1u);
+}
+
+struct BadBackgroundCase {
+  const char* block;
+  const char* message;
+};
+
+class BadBackgroundTest : public ModelTest,
+                          public ::testing::WithParamInterface<BadBackgroundCase> {};
+
+TEST_P(BadBackgroundTest, IsReportedInItsOwnWordsAndShowsNothing) {
+  Stm* stm = Open(std::string("Line one\n<rovuzo ") + GetParam().block + "><set after 1>");
+  ASSERT_NE(stm, nullptr);
+  EXPECT_EQ(stm->background, nullptr);
+  EXPECT_NE(Developer().find(std::string("^12 : Command \"rovuzo\" : ") + GetParam().message),
+            std::string::npos)
+      << Developer();
+  EXPECT_EQ(Engine().cvars.Text("after"), "1");
+  DrawFrame();
+  EXPECT_TRUE(Draws().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadBackgroundTest,
+    ::testing::Values(BadBackgroundCase{"nosuch", "Invalid rovuzo model"},
+                      BadBackgroundCase{"../soldier", "Invalid rovuzo model"},
+                      BadBackgroundCase{"soldier bogus", "Unrecognised rovuzo keyword 'bogus'"}));
+
 struct BadModelCase {
   const char* name;
   const char* setup;

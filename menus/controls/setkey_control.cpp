@@ -210,6 +210,8 @@ void SetKeyControl::KeyEvent(int key, bool released) {
       return;
     } else if (key == 127) {
       ClearKeys();
+      ReadKeys();
+      SizeToText();
     } else if (key == 141) {
       if (keyCount_ > 1) {
         ClearKeys();

@@ -24,6 +24,8 @@ class SetKeyControl : public Control {
   void KeyEvent(int key, bool released) override;
   void FinishParse() override;
   void Update() override;
+  // A binder that only shows its keys still takes the click, to refuse it.
+  bool TakesClicks() const override { return active || noBind_; }
 
   // "???" when no key is bound, else one or two names joined by " / ".
   std::string DisplayText() const;

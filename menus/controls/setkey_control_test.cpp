@@ -96,8 +96,8 @@ TEST_F(SetKeyTest, BackspaceUnbindsAndTheRefreshShowsIt) {
   Hover(*binder);
   Press(127);
   EXPECT_TRUE(KeysOf("+attack").empty());
-  EXPECT_NE(binder->DisplayText(), "???");  // not re-read yet
-  exports_->RequestRedraw();
+  // Shown at once, without waiting for the engine to ask for a redraw.
+  EXPECT_EQ(binder->DisplayText(), "???");
   EXPECT_TRUE(HasText(DrawFrame(), "???"));
 }
 
@@ -112,6 +112,24 @@ TEST_F(SetKeyTest, NobindRefusesAndNeverWaits) {
   EXPECT_FALSE(binder->Waiting());
   EXPECT_EQ(Played("invalid"), 1);
   EXPECT_EQ(KeysOf("toggleconsole"), std::vector<int>{4});
+}
+
+TEST_F(SetKeyTest, NobindTakesTheClickOfTheMouseAndRefusesIt) {
+  Engine().keys.Bind(4, "toggleconsole");
+  Stm* stm = Open("<setkey +attack><br><setkey toggleconsole nobind width 100>");
+  ASSERT_NE(stm, nullptr);
+  ASSERT_EQ(stm->controls.size(), 2u);
+  auto* binder = dynamic_cast<SetKeyControl*>(stm->controls[1].get());
+  ASSERT_NE(binder, nullptr);
+  Click(*binder);
+  EXPECT_EQ(stm->hovered, binder);
+  EXPECT_EQ(Played("invalid"), 1);
+  EXPECT_FALSE(binder->Waiting());
+  EXPECT_EQ(KeysOf("toggleconsole"), std::vector<int>{4});
+  // The binder above, which the focus holds, was not started by the click.
+  EXPECT_FALSE(dynamic_cast<SetKeyControl*>(stm->controls[0].get())->Waiting());
+  // It never holds the focus: Tab passes it by.
+  EXPECT_NE(stm->focused, binder);
 }
 
 TEST_F(SetKeyTest, EscapeGivesUpTheWait) {

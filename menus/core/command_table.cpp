@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "menus/controls/control.h"
+#include "menus/controls/model_control.h"
 #include "menus/core/command_queue.h"
 #include "menus/core/engine.h"
 #include "menus/core/module_state.h"
@@ -79,12 +80,16 @@ void AddControl(Stm& stm, ScriptReader& reader) {
   ControlKeyword(stm, reader, Kind);
 }
 
-void Font(Stm& stm, ScriptReader& reader) {
-  ReadFontStatement(reader, stm.font, stm.Tables());
+// A later background model replaces an earlier one.
+void BackgroundModel(Stm& stm, ScriptReader& reader) {
+  auto model = std::make_unique<ModelControl>(stm, ModelControl::Role::kBackground);
+  if (model->Parse(reader) && model->IsValid()) {
+    stm.background = std::move(model);
+  }
 }
 
-void SkipBlock(Stm& /*stm*/, ScriptReader& reader) {
-  reader.SkipToControl();
+void Font(Stm& stm, ScriptReader& reader) {
+  ReadFontStatement(reader, stm.font, stm.Tables());
 }
 
 void Br(Stm& stm, ScriptReader& reader) {
@@ -326,7 +331,7 @@ constexpr std::array<Keyword, 62> kTable{{
     {"left", SetAlign<Align::kLeft>},
     {"normal", SetAlign<Align::kNormal>},
     {"vazov", AddControl<ControlKind::kModel>},
-    {"rovuzo", SkipBlock},
+    {"rovuzo", BackgroundModel},
     {"input", AddControl<ControlKind::kInput>},
     {"setkey", AddControl<ControlKind::kSetKey>},
     {"cursor", Cursor},

@@ -53,6 +53,7 @@ Stm::~Stm() {
   focused = nullptr;
   hovered = nullptr;
   controls.clear();
+  background.reset();
 }
 
 Page& Stm::GetPage() const {
@@ -267,6 +268,11 @@ void Stm::Draw(float alpha) {
                     static_cast<float>(frame_->width), static_cast<float>(frame_->height),
                     backdrop);
   }
+  drawAlpha = alpha;
+  if (background) {
+    background->Update();
+    background->Draw();
+  }
   clip_ = clip;
   if (clip_) {
     RestoreClip();
@@ -276,7 +282,6 @@ void Stm::Draw(float alpha) {
     engine::DrawLine(ox + rule.x, oy + rule.y, ox + rule.x + rule.width, oy + rule.y, 1,
                      WithAlpha(font.tint, alpha));
   }
-  drawAlpha = alpha;
   const bool refresh = Module().redrawRequested;
   for (const auto& control : controls) {
     if (refresh) {
@@ -348,7 +353,7 @@ Control* Stm::ControlAt(int x, int y) const {
   const int sy = y + frame_->y + page.PageOffsetY();
   // Overlays lie over what they sit on: the last made is hit first.
   for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-    if ((*it)->active && (*it)->Contains(sx, sy)) {
+    if ((*it)->TakesClicks() && (*it)->Contains(sx, sy)) {
       return it->get();
     }
   }

@@ -88,6 +88,8 @@ class Stm {
   std::string escapeCommand;
   std::string completeCommand;
   int backdrop = 0;  // shader drawn over the frame before the content
+  // The background model ("rovuzo"), drawn after the backdrop.
+  std::unique_ptr<Control> background;
   Control* focused = nullptr;
   Control* hovered = nullptr;
   float startTime = 0.0f;
