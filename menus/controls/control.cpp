@@ -9,6 +9,7 @@
 #include "menus/core/engine.h"
 #include "menus/core/module_state.h"
 #include "menus/core/script_reader.h"
+#include "menus/input/keys.h"
 #include "menus/pages/defines.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/page.h"
@@ -487,7 +488,7 @@ void Control::KeyEvent(int key, bool released) {
 }
 
 void Control::Step(int code) {
-  if (code != 141 || IsGrayed(clickable) || inc == 0.0f) {
+  if (code != key::kMouse1 || IsGrayed(clickable) || inc == 0.0f) {
     return;
   }
   stepValue = CvarValue() + inc;
@@ -565,8 +566,19 @@ bool Control::Contains(int px, int py) const {
 }
 
 bool Control::Highlighted() const {
-  // The mouse wins: the focus shows only while the mouse is over nothing.
-  return owner->hovered == this || (owner->hovered == nullptr && owner->focused == this);
+  // The page's focus; the mouse moves it onto every control that takes it,
+  // and lights up the others it is over.
+  Page& page = OwnerPage();
+  return page.FocusedControl() == this || (page.hover == this && !TakesFocus());
+}
+
+bool Control::UsesArrow(int k) const {
+  for (const KeyLink* entry = keyLinks.get(); entry != nullptr; entry = entry->next.get()) {
+    if (entry->key == k) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void Control::WrapTip(const std::string& text, std::vector<std::string>& lines) const {

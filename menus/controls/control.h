@@ -114,6 +114,9 @@ class Control {
   virtual bool CanFocus() const { return true; }
   // The mouse finds it (hover and clicks).
   virtual bool TakesClicks() const { return active; }
+  // Whether the focused control takes this arrow key itself; when it does
+  // not, the arrow moves the page's focus.
+  virtual bool UsesArrow(int key) const;
   virtual bool HasTip() const { return !tipLines.empty(); }
   virtual std::vector<std::string> GetTip() const { return tipLines; }
 

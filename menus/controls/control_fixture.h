@@ -35,6 +35,9 @@ class ControlFixture : public ModuleFixture {
     exports_->KeyEvent(key, 1, 0);
     Engine().ExecutePending();
   }
+  // The top page's one focus, and the control the mouse is over.
+  Control* Focused() const { return Module().menu->Top()->FocusedControl(); }
+  Control* Hovered() const { return Module().menu->Top()->hover; }
   void MouseTo(int x, int y) {
     Module().menu->mouseX->value = static_cast<float>(x);
     Module().menu->mouseY->value = static_cast<float>(y);

@@ -382,10 +382,10 @@ TEST_F(ControlTest, ControlsArePlacedInTheFlowAndHitByTheMouse) {
   EXPECT_EQ(b.x, 100);
   EXPECT_EQ(a.Bottom(), 20);
   Hover(a);
-  EXPECT_EQ(stm->hovered, &a);
+  EXPECT_EQ(Hovered(), &a);
   // Only controls that take keys are hit.
   Hover(b);
-  EXPECT_EQ(stm->hovered, nullptr);
+  EXPECT_EQ(Hovered(), nullptr);
 }
 
 TEST_F(ControlTest, TipShowsUnderTheHoveredControlForItsTime) {

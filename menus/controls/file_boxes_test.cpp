@@ -157,7 +157,7 @@ TEST_F(RowBoxTest, ArrowsMoveTheChoiceWithinTheRows) {
   }
   RowBoxControl* box = Box("<filebox demos/ .dem cvar ui_demo>");
   ASSERT_NE(box, nullptr);
-  ASSERT_EQ(stm_->focused, box);
+  ASSERT_EQ(Focused(), box);
   Press(171);
   EXPECT_EQ(Engine().cvars.Text("ui_demo"), "a");
   Press(171);
@@ -194,7 +194,7 @@ TEST_F(RowBoxTest, EmptyFolderTakesNoFocusAndNoKeys) {
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->Rows().empty());
   EXPECT_FALSE(box->CanFocus());
-  EXPECT_NE(stm_->focused, box);
+  EXPECT_NE(Focused(), box);
   box->KeyEvent(141, false);
   box->KeyEvent(171, false);
   EXPECT_EQ(Engine().cvars.Text("ui_demo"), "");

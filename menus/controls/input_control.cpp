@@ -6,6 +6,7 @@
 #include "menus/core/engine.h"
 #include "menus/core/module_state.h"
 #include "menus/core/script_reader.h"
+#include "menus/input/keys.h"
 #include "menus/pages/stm.h"
 
 namespace menus {
@@ -127,20 +128,19 @@ void InputControl::KeyEvent(int key, bool released) {
     return;
   }
   if (!Editing()) {
-    if (key == 141) {
+    if (key == key::kMouse1) {
       Begin();
       PlayFeedback(Sound::kSelect, Effect::kSelect);
     }
     Control::KeyEvent(key, released);
     return;
   }
-  const engine::KeyRecord* keys = engine::KeyStates();
-  const bool ctrl = keys != nullptr && (keys[2].down & 0xff) != 0;
-  if (key == 13 || key == 10) {
+  const bool ctrl = key::Held(key::kCtrl);
+  if (key::IsEnter(key)) {
     End(true);
     return;
   }
-  if (key == 141) {
+  if (key == key::kMouse1) {
     return;
   }
   if (ctrl && (key == 'v' || key == 'V')) {
@@ -148,7 +148,7 @@ void InputControl::KeyEvent(int key, bool released) {
     engine::GetClipboardText(clip, static_cast<int>(sizeof clip));
     clip[sizeof clip - 1] = '\0';
     Insert(clip);
-  } else if (key == 127) {
+  } else if (key == key::kBackspace) {
     // The whole character: its continuation bytes and its first byte.
     while (!text_.empty() && (static_cast<unsigned char>(text_.back()) & 0xc0u) == 0x80u) {
       text_.pop_back();
@@ -156,14 +156,14 @@ void InputControl::KeyEvent(int key, bool released) {
     if (!text_.empty()) {
       text_.pop_back();
     }
-  } else if ((key == 170 || key == 171) && !history_.empty()) {
-    if (key == 170 && historyAt_ > 0) {
+  } else if ((key == key::kUp || key == key::kDown) && !history_.empty()) {
+    if (key == key::kUp && historyAt_ > 0) {
       --historyAt_;
-    } else if (key == 171 && historyAt_ < history_.size()) {
+    } else if (key == key::kDown && historyAt_ < history_.size()) {
       ++historyAt_;
     }
     text_ = historyAt_ < history_.size() ? history_[historyAt_] : std::string();
-  } else if (key >= 32 && key < 127) {
+  } else if (key::IsPrintable(key)) {
     Insert(std::string(1, static_cast<char>(key)));
   } else {
     return;
@@ -172,6 +172,11 @@ void InputControl::KeyEvent(int key, bool released) {
   if (global_) {
     SetCvarText(text_);
   }
+}
+
+bool InputControl::UsesArrow(int k) const {
+  // While typing, the arrows edit the line; otherwise they move on.
+  return Editing() || Control::UsesArrow(k);
 }
 
 void InputControl::Draw() {

@@ -22,6 +22,7 @@ class InputControl : public Control {
   void FinishParse() override;
   void Draw() override;
   void KeyEvent(int key, bool released) override;
+  bool UsesArrow(int key) const override;
 
   bool Editing() const;
   const std::string& Text() const { return text_; }

@@ -7,6 +7,7 @@
 #include "menus/core/engine.h"
 #include "menus/core/module_state.h"
 #include "menus/core/script_reader.h"
+#include "menus/input/keys.h"
 #include "menus/pages/stm.h"
 
 namespace menus {
@@ -162,15 +163,19 @@ void ListControl::Choose(int index) {
 
 void ListControl::KeyEvent(int key, bool released) {
   if (!released && !IsGrayed(clickable)) {
-    if (key == 141 || key == 173) {
+    if (key == key::kMouse1 || key == key::kRight) {
       Choose(Current() + 1);
       PlayFeedback(Sound::kSelect, Effect::kSelect);
-    } else if (key == 172) {
+    } else if (key == key::kLeft) {
       Choose(Current() - 1);
       PlayFeedback(Sound::kSelect, Effect::kSelect);
     }
   }
   Control::KeyEvent(key, released);
+}
+
+bool ListControl::UsesArrow(int k) const {
+  return k == key::kLeft || k == key::kRight || Control::UsesArrow(k);
 }
 
 bool ListControl::HasTip() const {

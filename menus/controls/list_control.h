@@ -21,6 +21,7 @@ class ListControl : public Control {
   void FinishParse() override;
   void Draw() override;
   void KeyEvent(int key, bool released) override;
+  bool UsesArrow(int key) const override;
   void PageEntered() override;
   bool HasTip() const override;
   std::vector<std::string> GetTip() const override;

@@ -7,6 +7,7 @@
 #include "menus/core/engine.h"
 #include "menus/core/safe_name.h"
 #include "menus/core/script_reader.h"
+#include "menus/input/keys.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/page.h"
 #include "menus/pages/stm.h"
@@ -170,7 +171,7 @@ void ModelControl::Update() {
 }
 
 void ModelControl::Step(int code) {
-  if (code == 141 && control_ && !IsGrayed(clickable)) {
+  if (code == key::kMouse1 && control_ && !IsGrayed(clickable)) {
     turning_ = !turning_;
   }
   Control::Step(code);

@@ -6,6 +6,7 @@
 #include "menus/core/engine.h"
 #include "menus/core/module_state.h"
 #include "menus/core/script_reader.h"
+#include "menus/input/keys.h"
 #include "menus/pages/page.h"
 #include "menus/pages/stm.h"
 
@@ -78,7 +79,7 @@ void RowBoxControl::Pick(int index) {
 
 void RowBoxControl::KeyEvent(int key, bool released) {
   if (!released && !IsGrayed(clickable) && !rows_.empty()) {
-    if (key == 141) {
+    if (key == key::kMouse1) {
       int sx = 0;
       int sy = 0;
       ScreenPosition(sx, sy);
@@ -88,11 +89,15 @@ void RowBoxControl::KeyEvent(int key, bool released) {
           at < static_cast<int>(rows_.size())) {
         Pick(at);
       }
-    } else if (key == 170 || key == 171) {
-      Pick(std::max(0, Chosen() + (key == 170 ? -1 : 1)));
+    } else if (key == key::kUp || key == key::kDown) {
+      Pick(std::max(0, Chosen() + (key == key::kUp ? -1 : 1)));
     }
   }
   Control::KeyEvent(key, released);
+}
+
+bool RowBoxControl::UsesArrow(int k) const {
+  return k == key::kUp || k == key::kDown || Control::UsesArrow(k);
 }
 
 void RowBoxControl::Draw() {

@@ -24,6 +24,7 @@ class RowBoxControl : public Control {
   void FinishParse() override;
   void Draw() override;
   void KeyEvent(int key, bool released) override;
+  bool UsesArrow(int key) const override;
   void PageEntered() override;
   bool CanFocus() const override { return canFocus_; }
 

@@ -5,6 +5,7 @@
 
 #include "menus/core/engine.h"
 #include "menus/core/script_reader.h"
+#include "menus/input/keys.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/page.h"
 #include "menus/pages/stm.h"
@@ -63,7 +64,7 @@ void VBarControl::FinishParse() {
 }
 
 void VBarControl::Step(int code) {
-  if (code != 141 || IsGrayed(clickable)) {
+  if (code != key::kMouse1 || IsGrayed(clickable)) {
     return;
   }
   int sx = 0;
@@ -82,10 +83,14 @@ void VBarControl::Step(int code) {
 }
 
 void VBarControl::KeyEvent(int key, bool released) {
-  if (!released && (key == 170 || key == 171) && !IsGrayed(clickable)) {
-    owner->ScrollBy(key == 170 ? -owner->layout.LineHeight() : owner->layout.LineHeight());
+  if (!released && (key == key::kUp || key == key::kDown) && !IsGrayed(clickable)) {
+    owner->ScrollBy(key == key::kUp ? -owner->layout.LineHeight() : owner->layout.LineHeight());
   }
   Control::KeyEvent(key, released);
+}
+
+bool VBarControl::UsesArrow(int k) const {
+  return k == key::kUp || k == key::kDown || Control::UsesArrow(k);
 }
 
 void VBarControl::Draw() {
@@ -151,7 +156,7 @@ void HBarControl::FinishParse() {
 }
 
 void HBarControl::Step(int code) {
-  if (code != 141 || IsGrayed(clickable)) {
+  if (code != key::kMouse1 || IsGrayed(clickable)) {
     return;
   }
   int sx = 0;
@@ -163,11 +168,15 @@ void HBarControl::Step(int code) {
 }
 
 void HBarControl::KeyEvent(int key, bool released) {
-  if (!released && (key == 172 || key == 173) && !IsGrayed(clickable)) {
-    const bool forward = (key == 173) != invert_;
+  if (!released && (key == key::kLeft || key == key::kRight) && !IsGrayed(clickable)) {
+    const bool forward = (key == key::kRight) != invert_;
     owner->ScrollBy(forward ? owner->layout.LineHeight() : -owner->layout.LineHeight());
   }
   Control::KeyEvent(key, released);
+}
+
+bool HBarControl::UsesArrow(int k) const {
+  return k == key::kLeft || k == key::kRight || Control::UsesArrow(k);
 }
 
 void HBarControl::Draw() {

@@ -17,6 +17,7 @@ class VBarControl : public Control {
   void FinishParse() override;
   void Draw() override;
   void KeyEvent(int key, bool released) override;
+  bool UsesArrow(int key) const override;
   void Step(int code) override;
 
  private:
@@ -35,6 +36,7 @@ class HBarControl : public Control {
   void FinishParse() override;
   void Draw() override;
   void KeyEvent(int key, bool released) override;
+  bool UsesArrow(int key) const override;
   void Step(int code) override;
 
  private:

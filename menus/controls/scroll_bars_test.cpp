@@ -91,7 +91,7 @@ TEST_F(ScrollBarTest, ArrowsScrollALineAndTheTrackJumps) {
 
 TEST_F(ScrollBarTest, VerticalBarTakesTheUpAndDownKeys) {
   ASSERT_NE(Bar("vbar"), nullptr);
-  ASSERT_EQ(stm_->focused, stm_->controls.back().get());
+  ASSERT_EQ(Focused(), stm_->controls.back().get());
   Press(171);
   Press(171);
   EXPECT_EQ(Scroll(), 32);

@@ -5,6 +5,7 @@
 #include "menus/core/engine.h"
 #include "menus/core/module_state.h"
 #include "menus/core/script_reader.h"
+#include "menus/input/keys.h"
 #include "menus/pages/stm.h"
 
 namespace menus {
@@ -208,11 +209,11 @@ void SetKeyControl::KeyEvent(int key, bool released) {
     } else if (noBind_) {
       PlayFeedback(Sound::kInvalid, Effect::kInvalid);
       return;
-    } else if (key == 127) {
+    } else if (key == key::kBackspace) {
       ClearKeys();
       ReadKeys();
       SizeToText();
-    } else if (key == 141) {
+    } else if (key == key::kMouse1) {
       if (keyCount_ > 1) {
         ClearKeys();
       }

@@ -122,14 +122,14 @@ TEST_F(SetKeyTest, NobindTakesTheClickOfTheMouseAndRefusesIt) {
   auto* binder = dynamic_cast<SetKeyControl*>(stm->controls[1].get());
   ASSERT_NE(binder, nullptr);
   Click(*binder);
-  EXPECT_EQ(stm->hovered, binder);
+  EXPECT_EQ(Hovered(), binder);
   EXPECT_EQ(Played("invalid"), 1);
   EXPECT_FALSE(binder->Waiting());
   EXPECT_EQ(KeysOf("toggleconsole"), std::vector<int>{4});
   // The binder above, which the focus holds, was not started by the click.
   EXPECT_FALSE(dynamic_cast<SetKeyControl*>(stm->controls[0].get())->Waiting());
   // It never holds the focus: Tab passes it by.
-  EXPECT_NE(stm->focused, binder);
+  EXPECT_NE(Focused(), binder);
 }
 
 TEST_F(SetKeyTest, EscapeGivesUpTheWait) {

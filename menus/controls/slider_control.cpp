@@ -6,6 +6,7 @@
 #include "menus/core/engine.h"
 #include "menus/core/module_state.h"
 #include "menus/core/script_reader.h"
+#include "menus/input/keys.h"
 #include "menus/pages/page.h"
 
 namespace menus {
@@ -89,7 +90,7 @@ void SliderControl::StepBy(int direction) {
 }
 
 void SliderControl::Step(int code) {
-  if (code != 141 || IsGrayed(clickable)) {
+  if (code != key::kMouse1 || IsGrayed(clickable)) {
     return;
   }
   int sx = 0;
@@ -105,14 +106,20 @@ void SliderControl::Step(int code) {
 
 void SliderControl::KeyEvent(int key, bool released) {
   if (!released && !IsGrayed(clickable)) {
-    const bool up = vertical_ ? key == 170 : key == 173;
-    const bool down = vertical_ ? key == 171 : key == 172;
+    const bool up = vertical_ ? key == key::kUp : key == key::kRight;
+    const bool down = vertical_ ? key == key::kDown : key == key::kLeft;
     if (up || down) {
       StepBy(up ? 1 : -1);
       PlayFeedback(Sound::kHilite, Effect::kHilite);
     }
   }
   Control::KeyEvent(key, released);
+}
+
+bool SliderControl::UsesArrow(int k) const {
+  const bool axis =
+      vertical_ ? k == key::kUp || k == key::kDown : k == key::kLeft || k == key::kRight;
+  return axis || Control::UsesArrow(k);
 }
 
 void SliderControl::Draw() {

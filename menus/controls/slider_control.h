@@ -15,6 +15,7 @@ class SliderControl : public Control {
   bool Parse(ScriptReader& reader) override;
   void Draw() override;
   void KeyEvent(int key, bool released) override;
+  bool UsesArrow(int key) const override;
   void Step(int code) override;
 
   float Fraction() const;

@@ -20,11 +20,6 @@ bool IsDefaultFrame(const std::string& frame) {
   return EqualsNoCase(frame, "default");
 }
 
-bool KeyHeld(int key) {
-  const engine::KeyRecord* keys = engine::KeyStates();
-  return keys != nullptr && (keys[key].down & 0xff) != 0;
-}
-
 }  // namespace
 
 int IsFullScreenMenuUp() {
@@ -184,75 +179,11 @@ void RequestRedraw() {
 }
 
 int KeyEvent(int key, unsigned char release, unsigned char decline) {
-  ModuleState& m = Module();
-  MenuSystem* menu = m.menu.get();
-  if (menu == nullptr || !menu->ready) {
+  MenuSystem* menu = Module().menu.get();
+  if (menu == nullptr) {
     return 1;
   }
-  if (menu->capture != nullptr && release == 0) {
-    if (key == 27) {
-      menu->capture = nullptr;
-    } else {
-      menu->capture->KeyEvent(key, false);
-    }
-    return 1;
-  }
-  if (decline != 0) {
-    return 0;
-  }
-  if (release != 0) {
-    menu->SendKey(key, true);
-    return 1;
-  }
-  if (KeyHeld(3)) {
-    if (key >= 170 && key <= 173) {
-      menu->KeyStep(key - 170);
-    } else if (key == 2) {
-      menu->SendKey(141, false);
-    }
-    return 1;
-  }
-  const auto scroll = [&](float sign) {
-    if (MenuPage* top = menu->Top()) {
-      top->Scroll(sign * menu->wheel->value);
-    }
-  };
-  switch (key) {
-    case 9:
-      if (MenuPage* top = menu->Top()) {
-        top->MoveCursorToFocus();
-      }
-      menu->SendKey(key, false);
-      break;
-    case 10:
-    case 13:
-      menu->SendKey(141, false);
-      if (m.menu.get() == menu) {
-        menu->SendKey(key, false);
-      }
-      break;
-    case 27:
-      PopMenu();
-      break;
-    case 137:
-      scroll(-1.0f);
-      break;
-    case 139:
-      scroll(1.0f);
-      break;
-    case 170:
-    case 171:
-      if (KeyHeld(1)) {
-        scroll(key == 170 ? -1.0f : 1.0f);
-      } else {
-        menu->SendKey(key, false);
-      }
-      break;
-    default:
-      menu->SendKey(key, false);
-      break;
-  }
-  return 1;
+  return menu->router.Key(key, release != 0, decline != 0) ? 1 : 0;
 }
 
 void MouseMove(int dx, int dy) {

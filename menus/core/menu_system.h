@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "menus/core/engine_api.h"
+#include "menus/input/router.h"
 #include "menus/pages/defines.h"
 
 namespace menus {
@@ -56,6 +57,7 @@ class MenuSystem {
   float keySpeed = 0.0f;
   DefineTables tables;
   float changedAt = 0.0f;
+  Router router{*this};
 
  private:
   bool MayLeaveTop() const;

@@ -9,12 +9,12 @@
 namespace menus {
 
 Frame::Frame(Page& owner, std::string frameName) : page(&owner), name(std::move(frameName)) {
-  const int w = engine::ScreenWidth();
-  const int h = engine::ScreenHeight();
-  width = baseWidth = static_cast<std::uint16_t>(w);
-  height = baseHeight = static_cast<std::uint16_t>(h);
-  owner.scaleX = static_cast<float>(w) / 640.0f;
-  owner.scaleY = static_cast<float>(h) / 480.0f;
+  // A frame starts as the page's whole virtual screen.
+  const ScreenSpace& space = owner.space;
+  x = static_cast<std::int16_t>(space.originX);
+  y = static_cast<std::int16_t>(space.originY);
+  width = baseWidth = static_cast<std::uint16_t>(space.VirtualPixelsX());
+  height = baseHeight = static_cast<std::uint16_t>(space.VirtualPixelsY());
 }
 
 Frame::~Frame() {
@@ -96,16 +96,23 @@ bool Frame::Remove(std::string_view blockName) {
   return false;
 }
 
-namespace {
-
-// A translucent block shows the blocks below it first.
-void DrawStack(const std::vector<std::unique_ptr<Stm>>& stack, float alpha) {
+std::span<const std::unique_ptr<Stm>> Frame::Drawn() const {
+  if (stack.empty()) {
+    return {};
+  }
+  // A translucent block shows the blocks below it first.
   std::size_t first = stack.size() - 1;
   while (first > 0 && stack[first]->translucent) {
     --first;
   }
-  for (std::size_t i = first; i < stack.size(); ++i) {
-    stack[i]->Draw(alpha);
+  return std::span(stack).subspan(first);
+}
+
+namespace {
+
+void DrawStack(std::span<const std::unique_ptr<Stm>> blocks, float alpha) {
+  for (const auto& block : blocks) {
+    block->Draw(alpha);
   }
 }
 
@@ -121,13 +128,13 @@ void Frame::Draw() {
       fading->Draw(fadeAlpha * pageAlpha);
       const bool done = fadeAlpha <= 0.0f;
       fadeAlpha = progress;
-      DrawStack(stack, fadeAlpha * pageAlpha);
+      DrawStack(Drawn(), fadeAlpha * pageAlpha);
       if (done) {
         fading.reset();
       }
     } else {
       fadeAlpha = 1.0f;
-      DrawStack(stack, pageAlpha);
+      DrawStack(Drawn(), pageAlpha);
     }
   }
   if (decoration) {
@@ -139,12 +146,6 @@ void Frame::Draw() {
     engine::DrawBox(left, top + height - 1, width, 1, c);
     engine::DrawBox(left, top + 1, 1, height - 2, c);
     engine::DrawBox(left + width - 1, top + 1, 1, height - 2, c);
-  }
-}
-
-void Frame::Key(int key, bool release) {
-  if (Stm* top = Top()) {
-    top->Key(key, release);
   }
 }
 

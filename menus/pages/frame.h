@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ struct Frame {
   Frame& operator=(const Frame&) = delete;
 
   Stm* Top() const { return stack.empty() ? nullptr : stack.back().get(); }
+  // The blocks drawn now, bottom first: the top and, under a translucent
+  // top, the blocks it shows.
+  std::span<const std::unique_ptr<Stm>> Drawn() const;
   Stm* Find(std::string_view blockName) const;
   // Shows `content` (empty: nothing, success). A block already in the stack
   // is popped back to.
@@ -43,7 +47,6 @@ struct Frame {
   bool Push(float fadeTime);
   void Refresh();
   void Draw();
-  void Key(int key, bool release);
   // Drops the block of that name from the stack; true if it was there.
   bool Remove(std::string_view blockName);
 

@@ -8,6 +8,8 @@
 #include "menus/core/menu_system.h"
 #include "menus/core/module_state.h"
 #include "menus/core/safe_name.h"
+#include "menus/input/hit_test.h"
+#include "menus/input/keys.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/stm.h"
 
@@ -20,9 +22,7 @@ MenuPage::MenuPage(std::string name, MenuSystem& owner) : Page(std::move(name)),
   dragY_ = MouseY() - offsetY_;
 }
 
-MenuPage::~MenuPage() {
-  focusList_.clear();
-}
+MenuPage::~MenuPage() = default;
 
 int MenuPage::MouseX() const {
   return static_cast<int>(owner_->mouseX->value);
@@ -72,7 +72,7 @@ void MenuPage::Activate() {
   if (!configName_.empty() && IsSafeName(configName_)) {
     RunMenuConfig(configName_);
   }
-  focusBuilt_ = false;
+  focus_.Invalidate();
   RefreshFrames();
 }
 
@@ -102,73 +102,47 @@ void MenuPage::StartDrag() {
   dragY_ = MouseY() - offsetY_;
 }
 
-void MenuPage::KeyEvent(int key, bool release) {
-  if (!InputEnabled()) {
-    return;
-  }
-  if (key == 142) {
-    if (!release) {
-      StartDrag();
-    }
-    owner_->dragging = draggable_ && !release;
-  }
-  for (const auto& frame : Frames()) {
-    frame->Key(key, release);
+void MenuPage::KeyEvent(int k, bool release) {
+  owner_->router.Deliver(*this, k, release,
+                         key::IsMouseButton(k) ? Router::Target::kCursor : Router::Target::kFocus);
+}
+
+void MenuPage::FocusOn(const Control* control) {
+  if (control != nullptr && control->TakesFocus()) {
+    focus_.Focus(*this, control);
   }
 }
 
-void MenuPage::BuildFocusList() {
-  focusList_.clear();
-  for (const auto& frame : Frames()) {
-    for (const auto& block : frame->stack) {
-      for (const auto& control : block->controls) {
-        if (control->TakesFocus()) {
-          focusList_.push_back(control.get());
-        }
-      }
-    }
-  }
-  focusBuilt_ = true;
-}
-
-Control* MenuPage::NextFocus() {
-  if (!focusBuilt_) {
-    BuildFocusList();
-  }
-  if (focusList_.empty()) {
-    return nullptr;
-  }
-  const engine::KeyRecord* keys = engine::KeyStates();
-  const bool back = keys != nullptr && (keys[1].down & 0xff) != 0;
-  const int n = static_cast<int>(focusList_.size());
-  focusIndex_ = back ? (focusIndex_ <= 0 ? n - 1 : focusIndex_ - 1) : (focusIndex_ + 1) % n;
-  return focusList_[static_cast<std::size_t>(focusIndex_)];
+Control* MenuPage::StepFocus(bool back) {
+  return focus_.Step(*this, back);
 }
 
 void MenuPage::MoveCursorToFocus() {
-  Control* control = NextFocus();
-  if (control == nullptr || control->box < 0) {
-    return;
-  }
-  for (const auto& frame : Frames()) {
-    for (const auto& block : frame->stack) {
-      for (const auto& c : block->controls) {
-        if (c.get() != control) {
-          continue;
-        }
-        const LayoutRect& r = block->layout.Boxes()[static_cast<std::size_t>(control->box)];
-        owner_->mouseX->value = static_cast<float>(frame->x + offsetX_ + r.x + r.width / 2);
-        owner_->mouseY->value =
-            static_cast<float>(frame->y + offsetY_ + r.y + r.height / 2 - block->ScrollOffset());
-        return;
-      }
-    }
-  }
+  StepFocus(key::Held(key::kShift));
+  CentreCursorOnFocus();
 }
 
-void MenuPage::Scroll(float amount) {
+void MenuPage::CentreCursorOnFocus() {
+  Control* control = FocusedControl();
+  if (control == nullptr) {
+    return;
+  }
+  // A control scrolled out of sight comes into it first.
+  control->Owner().ScrollIntoView(*control);
+  int sx = 0;
+  int sy = 0;
+  control->ScreenPosition(sx, sy);
+  owner_->mouseX->value = static_cast<float>(sx + control->outerWidth / 2);
+  owner_->mouseY->value = static_cast<float>(sy + control->outerHeight / 2);
+  pointed_ = control;
+}
+
+void MenuPage::Scroll(float amount, Frame* only) {
   // The wheel moves by lines of the block's text.
   for (const auto& frame : Frames()) {
+    if (only != nullptr && frame.get() != only) {
+      continue;
+    }
     if (Stm* top = frame->Top()) {
       top->ScrollBy(
           static_cast<int>(std::lround(amount * static_cast<float>(top->layout.LineHeight()))));
@@ -237,9 +211,6 @@ void MenuPage::DrawTip() const {
 }
 
 void MenuPage::Draw(bool isTop) {
-  if (!focusBuilt_) {
-    BuildFocusList();
-  }
   if (draggable_) {
     if (owner_->dragging) {
       offsetX_ += (MouseX() - offsetX_) - dragX_;
@@ -250,8 +221,12 @@ void MenuPage::Draw(bool isTop) {
     below->Draw(false);
   }
   engine::BeginPageBatch();
-  hover = ControlAt(MouseX() - offsetX_, MouseY() - offsetY_);
-  DrawFrames(isTop);
+  hover = isTop ? HitTest(*this, MouseX(), MouseY()).control : nullptr;
+  if (isTop && hover != pointed_) {
+    pointed_ = hover;
+    FocusOn(hover);
+  }
+  DrawFrames();
   engine::EndPageBatch();
   if (isTop) {
     UpdateTip();

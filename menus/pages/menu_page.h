@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "menus/core/module_state.h"
+#include "menus/input/focus_ring.h"
 #include "menus/pages/page.h"
 
 namespace menus {
@@ -55,12 +56,18 @@ class MenuPage : public Page {
   int CursorShader() const { return cursorShader_; }
   const std::string& ConfigName() const { return configName_; }
 
-  void BuildFocusList();
-  // Steps the focus (backwards while shift is held) and returns the control.
-  Control* NextFocus();
+  Control* FocusedControl() override { return focus_.Focused(*this); }
+  // Focuses `control` when it takes focus (a click, the mouse over it).
+  void FocusOn(const Control* control);
+  // Steps the focus backwards or forwards; the control focused then.
+  Control* StepFocus(bool back);
+  // The Tab key: the focus steps (back while Shift is held) and the cursor
+  // goes to the middle of the focused control.
   void MoveCursorToFocus();
-  // Scrolls the top block of every frame (mouse wheel).
-  void Scroll(float amount);
+  void CentreCursorOnFocus();
+  // Scrolls the top block of `frame`, or of every frame when it is null, by
+  // `amount` lines of its text (mouse wheel).
+  void Scroll(float amount, Frame* frame = nullptr);
   void StartDrag();
   // The tip shown now (empty when none) and where it is drawn.
   const std::vector<std::string>& TipLines() const { return tipLines_; }
@@ -88,9 +95,10 @@ class MenuPage : public Page {
   int dragY_ = 0;
   int offsetX_ = 0;
   int offsetY_ = 0;
-  int focusIndex_ = -1;
-  bool focusBuilt_ = false;
-  std::vector<Control*> focusList_;
+  FocusRing focus_;
+  // The control the mouse was last over, compared only: the focus follows
+  // the mouse when it comes onto a control.
+  const Control* pointed_ = nullptr;
   Control* lastHover_ = nullptr;
   std::vector<std::string> tipLines_;
   float tipUntil_ = 0.0f;

@@ -8,9 +8,13 @@
 
 namespace menus {
 
-Page::Page(std::string name) : name_(std::move(name)) {
-  screenWidth = static_cast<std::uint16_t>(engine::ScreenWidth());
-  screenHeight = static_cast<std::uint16_t>(engine::ScreenHeight());
+Page::Page(std::string name)
+    : space(ScreenSpace::For(engine::ScreenWidth(), engine::ScreenHeight(), false)),
+      name_(std::move(name)) {
+  scaleX = space.scaleX;
+  scaleY = space.scaleY;
+  screenWidth = static_cast<std::uint16_t>(space.width);
+  screenHeight = static_cast<std::uint16_t>(space.height);
   Frame& frame = AddFrame("default");
   screenWidth = frame.width;
   screenHeight = frame.height;
@@ -75,24 +79,8 @@ bool Page::CreateInFrame(const std::string& content, const std::string& frameNam
   return owner->loaded;
 }
 
-Control* Page::ControlAt(int x, int y) {
+void Page::DrawFrames() {
   for (const auto& frame : frames_) {
-    if (Stm* top = frame->Top()) {
-      if (Control* c = top->ControlAt(x - frame->x, y - frame->y)) {
-        return c;
-      }
-    }
-  }
-  return nullptr;
-}
-
-void Page::DrawFrames(bool handleMouse) {
-  for (const auto& frame : frames_) {
-    if (handleMouse) {
-      if (Stm* top = frame->Top()) {
-        top->HandleMouse(MouseX() - PageOffsetX() - frame->x, MouseY() - PageOffsetY() - frame->y);
-      }
-    }
     frame->Draw();
   }
 }
@@ -110,7 +98,7 @@ void HudPage::Draw(bool /*isTop*/) {
   if (below != nullptr && !CoversScreen()) {
     below->Draw(false);
   }
-  DrawFrames(false);
+  DrawFrames();
 }
 
 bool HudPage::RunPendingCommands() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "menus/core/engine_api.h"
+#include "menus/pages/screen_space.h"
 
 namespace menus {
 
@@ -65,6 +66,8 @@ class Page {
   virtual int PageOffsetY() const { return 0; }
   virtual int MouseX() const { return 0; }
   virtual int MouseY() const { return 0; }
+  // The page's one keyboard focus (menu pages only).
+  virtual Control* FocusedControl() { return nullptr; }
 
   const std::string& Name() const { return name_; }
   Frame* FindFrame(std::string_view name);
@@ -79,17 +82,21 @@ class Page {
   void RefreshFrames();
   // Every block of every frame re-reads its script.
   void Reload();
-  // The block under a point of the page (frame-relative test).
-  Control* ControlAt(int x, int y);
 
   Page* below = nullptr;
   Control* hover = nullptr;
+  // The page's screen space, and its factors and size as the page's own
+  // fields: all set once, by the constructor.
+  ScreenSpace space;
   std::uint16_t screenWidth = 0;
   std::uint16_t screenHeight = 0;
   float scaleX = 1.0f;
   float scaleY = 1.0f;
   bool loaded = true;
   bool covers = true;
+  // Counts blocks made and destroyed on the page: what holds pointers to
+  // its controls (the focus ring) knows when they may be gone.
+  unsigned contentVersion = 0;
   // Blocks being read on this page right now, outermost first: a block that
   // shows itself in a frame (directly or round a circle) is refused.
   std::vector<std::string> building;
@@ -97,7 +104,7 @@ class Page {
   std::vector<std::string> selectionTypes;
 
  protected:
-  void DrawFrames(bool handleMouse);
+  void DrawFrames();
 
  private:
   std::string name_;

@@ -50,8 +50,8 @@ bool Resize(Stm& stm, ScriptReader& reader) {
   const int height = Scaled(page, h, page.scaleY);
   frame.width = static_cast<std::uint16_t>(std::max(0, width));
   frame.height = static_cast<std::uint16_t>(std::max(0, height));
-  frame.x = static_cast<std::int16_t>((page.screenWidth - frame.width) / 2);
-  frame.y = static_cast<std::int16_t>((page.screenHeight - frame.height) / 2);
+  frame.x = static_cast<std::int16_t>((page.space.width - frame.width) / 2);
+  frame.y = static_cast<std::int16_t>((page.space.height - frame.height) / 2);
   stm.layout.Resize(frame.width, frame.height);
   page.SetDraggable();
   return true;

@@ -9,6 +9,7 @@
 #include "menus/core/engine.h"
 #include "menus/core/module_state.h"
 #include "menus/core/script_reader.h"
+#include "menus/input/keys.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/page.h"
 #include "menus/pages/styled_text.h"
@@ -27,7 +28,9 @@ engine::Colour WithAlpha(engine::Colour colour, float alpha) {
 
 }  // namespace
 
-Stm::Stm(Frame& frame, std::string name) : frame_(&frame), name_(std::move(name)) {}
+Stm::Stm(Frame& frame, std::string name) : frame_(&frame), name_(std::move(name)) {
+  ++frame.page->contentVersion;
+}
 
 std::unique_ptr<Stm> Stm::Create(Frame& frame, const std::string& name) {
   std::vector<std::string>& building = frame.page->building;
@@ -50,10 +53,9 @@ Stm::~Stm() {
   for (const CvarSetting& setting : exitSettings) {
     engine::CvarSet(setting.cvar.c_str(), setting.value.c_str());
   }
-  focused = nullptr;
-  hovered = nullptr;
   controls.clear();
   background.reset();
+  ++frame_->page->contentVersion;
 }
 
 Page& Stm::GetPage() const {
@@ -139,9 +141,6 @@ void Stm::AddControl(std::unique_ptr<Control> control, ScriptReader* reader) {
     control->box = layout.PlaceBox(control->outerWidth, control->outerHeight, reader);
     control->PlaceAtCursor();
   }
-  if (focused == nullptr && control->TakesFocus()) {
-    focused = control.get();
-  }
   controls.push_back(std::move(control));
 }
 
@@ -157,6 +156,19 @@ void Stm::ScrollBy(int pixels) {
   ScrollTo(userScroll_ + pixels);
 }
 
+void Stm::ScrollIntoView(const Control& control) {
+  if (control.overlay || control.box < 0) {
+    return;
+  }
+  const int top = control.y + control.yoff - scroll_;
+  const int bottom = top + control.outerHeight;
+  if (top < userScroll_) {
+    ScrollTo(top);
+  } else if (bottom > userScroll_ + frame_->height) {
+    ScrollTo(bottom - frame_->height);
+  }
+}
+
 int Stm::NextTabStop() {
   const std::vector<int>& stops = layout.TabStops();
   if (stops.empty()) {
@@ -165,38 +177,18 @@ int Stm::NextTabStop() {
   return stops[nextTab_++ % stops.size()];
 }
 
-void Stm::Key(int key, bool release) {
+void Stm::NoteKey(int key, bool release) {
   // Only a press ends the wait: the release of the click that started it
   // comes right after.
-  if (key == 141 && !release) {
+  if (key == key::kMouse1 && !release) {
     waitForKey = false;
   }
   seenInput = true;
-  // While a control holds the keyboard, keys reach it alone (the menu system
-  // sends them); the key that started the capture must not reach it again.
-  if (Module().menu && Module().menu->capture != nullptr) {
-    return;
-  }
-  // A click (and Enter, which arrives as a click) goes to the control under
-  // the mouse, or to the focused one when the mouse is over none; other keys
-  // reach both.
-  if (key == 141) {
-    Control* target = hovered != nullptr ? hovered : focused;
-    if (target != nullptr) {
-      target->KeyEvent(key, release);
-      if (!release) {
-        target->Step(key);
-      }
-    }
-  } else {
-    if (focused != nullptr) {
-      focused->KeyEvent(key, release);
-    }
-    if (hovered != nullptr && hovered != focused) {
-      hovered->KeyEvent(key, release);
-    }
-  }
-  if (release) {
+}
+
+void Stm::FireHotKeys(int key, bool release) {
+  // The key that made a control take the keyboard is that control's alone.
+  if (release || (Module().menu && Module().menu->capture != nullptr)) {
     return;
   }
   for (const PageHotKey& hot : hotKeys) {
@@ -345,24 +337,6 @@ void Stm::RestoreClip() const {
   const int m = frame_->inset / 2;
   engine::SetClipRect(frame_->x + page.PageOffsetX() + m, frame_->y + page.PageOffsetY() + m,
                       frame_->width - 2 * m, frame_->height - 2 * m, true);
-}
-
-Control* Stm::ControlAt(int x, int y) const {
-  const Page& page = GetPage();
-  const int sx = x + frame_->x + page.PageOffsetX();
-  const int sy = y + frame_->y + page.PageOffsetY();
-  // Overlays lie over what they sit on: the last made is hit first.
-  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-    if ((*it)->TakesClicks() && (*it)->Contains(sx, sy)) {
-      return it->get();
-    }
-  }
-  return nullptr;
-}
-
-Control* Stm::HandleMouse(int x, int y) {
-  hovered = ControlAt(x, y);
-  return hovered;
 }
 
 bool Stm::SendEscapeCommand() const {

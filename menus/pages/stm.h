@@ -45,14 +45,19 @@ class Stm {
   Stm(const Stm&) = delete;
   Stm& operator=(const Stm&) = delete;
 
-  void Key(int key, bool release);
+  // The block's part of a key that reached its page: the wait and input
+  // marks before any control sees the key, then on a press the block's hot
+  // keys. Controls get keys from the menu system's router, not from here.
+  void Key(int key, bool release) {
+    NoteKey(key, release);
+    FireHotKeys(key, release);
+  }
+  void NoteKey(int key, bool release);
+  void FireHotKeys(int key, bool release);
   void ReEntered();
   void CheckTimeout();
   // Draws at the frame's position; `alpha` scales every colour's alpha.
   void Draw(float alpha);
-  // Finds the control under a frame-relative point and makes it the hovered one.
-  Control* HandleMouse(int x, int y);
-  Control* ControlAt(int x, int y) const;
   // Sends the escape command of an escapable HUD block; true if escapable.
   bool SendEscapeCommand() const;
 
@@ -90,8 +95,6 @@ class Stm {
   int backdrop = 0;  // shader drawn over the frame before the content
   // The background model ("rovuzo"), drawn after the backdrop.
   std::unique_ptr<Control> background;
-  Control* focused = nullptr;
-  Control* hovered = nullptr;
   float startTime = 0.0f;
   // Fade of the frame while the block is drawn; controls scale their alpha.
   float drawAlpha = 1.0f;
@@ -114,6 +117,8 @@ class Stm {
   // Scrolls by the player (wheel, scroll bars), kept within the content.
   void ScrollBy(int pixels);
   void ScrollTo(int pixels);
+  // Scrolls as little as brings the whole control into the frame's sight.
+  void ScrollIntoView(const Control& control);
 
  private:
   Stm(Frame& frame, std::string name);

@@ -1,0 +1,78 @@
+#include "menus/input/focus_ring.h"
+
+#include <algorithm>
+
+#include "menus/controls/control.h"
+#include "menus/pages/frame.h"
+#include "menus/pages/page.h"
+#include "menus/pages/stm.h"
+
+namespace menus {
+
+void FocusRing::Sync(const Page& page) {
+  if (built_ && version_ == page.contentVersion) {
+    return;
+  }
+  // The old focus is only compared, never reached: its block may be gone.
+  const Control* old = index_ >= 0 && index_ < static_cast<int>(controls_.size())
+                           ? controls_[static_cast<std::size_t>(index_)]
+                           : nullptr;
+  controls_.clear();
+  for (const auto& frame : page.Frames()) {
+    for (const auto& block : frame->Drawn()) {
+      for (const auto& control : block->controls) {
+        if (control->active && control->CanFocus()) {
+          controls_.push_back(control.get());
+        }
+      }
+    }
+  }
+  const auto kept = std::find(controls_.begin(), controls_.end(), old);
+  if (old != nullptr && kept != controls_.end()) {
+    index_ = static_cast<int>(kept - controls_.begin());
+  } else {
+    // A new page starts on its first control that takes keys.
+    const auto first = std::find_if(controls_.begin(), controls_.end(),
+                                    [](const Control* c) { return c->TakesFocus(); });
+    index_ = first == controls_.end() ? -1 : static_cast<int>(first - controls_.begin());
+  }
+  built_ = true;
+  version_ = page.contentVersion;
+}
+
+Control* FocusRing::Focused(const Page& page) {
+  Sync(page);
+  return index_ >= 0 ? controls_[static_cast<std::size_t>(index_)] : nullptr;
+}
+
+int FocusRing::Index(const Page& page) {
+  Sync(page);
+  return index_;
+}
+
+bool FocusRing::Focus(const Page& page, const Control* control) {
+  Sync(page);
+  const auto it = std::find(controls_.begin(), controls_.end(), control);
+  if (control == nullptr || it == controls_.end()) {
+    return false;
+  }
+  index_ = static_cast<int>(it - controls_.begin());
+  return true;
+}
+
+Control* FocusRing::Step(const Page& page, bool back) {
+  Sync(page);
+  const int n = static_cast<int>(controls_.size());
+  int at = index_;
+  for (int tried = 0; tried < n; ++tried) {
+    at = back ? (at <= 0 ? n - 1 : at - 1) : (at + 1) % n;
+    // Greyed controls stay in the ring but are passed over.
+    if (controls_[static_cast<std::size_t>(at)]->TakesFocus()) {
+      index_ = at;
+      return controls_[static_cast<std::size_t>(at)];
+    }
+  }
+  return Focused(page);
+}
+
+}  // namespace menus

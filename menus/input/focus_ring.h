@@ -1,0 +1,37 @@
+// The one keyboard focus of a menu page: the controls that take keys, in
+// frame, block and control order. Tab, Shift+Tab, the arrows, a click and the
+// mouse all move this focus, and Enter uses it.
+#pragma once
+
+#include <vector>
+
+namespace menus {
+
+class Control;
+class Page;
+
+class FocusRing {
+ public:
+  // The focused control, the ring rebuilt first when the page's content has
+  // changed since it was built; null when nothing on the page takes focus.
+  Control* Focused(const Page& page);
+  // Moves the focus to `control` when it is in the ring; whether it was.
+  bool Focus(const Page& page, const Control* control);
+  // Steps to the next control that takes focus now (backwards when `back`),
+  // wrapping round; the control focused then.
+  Control* Step(const Page& page, bool back);
+  // Forgets the ring; the next question builds it again.
+  void Invalidate() { built_ = false; }
+  // Index of the focused control in the ring, -1 when none.
+  int Index(const Page& page);
+
+ private:
+  void Sync(const Page& page);
+
+  std::vector<Control*> controls_;
+  int index_ = -1;
+  bool built_ = false;
+  unsigned version_ = 0;
+};
+
+}  // namespace menus

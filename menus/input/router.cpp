@@ -1,0 +1,178 @@
+#include "menus/input/router.h"
+
+#include <cmath>
+
+#include "menus/controls/control.h"
+#include "menus/core/menu_system.h"
+#include "menus/core/module_api.h"
+#include "menus/core/module_state.h"
+#include "menus/input/hit_test.h"
+#include "menus/input/keys.h"
+#include "menus/pages/frame.h"
+#include "menus/pages/menu_page.h"
+#include "menus/pages/stm.h"
+
+namespace menus {
+
+bool Router::Key(int k, bool release, bool decline) {
+  MenuSystem& menu = *menu_;
+  if (!menu.ready) {
+    return true;
+  }
+  if (menu.capture != nullptr && !release) {
+    if (k == key::kEscape) {
+      menu.capture = nullptr;
+    } else {
+      menu.capture->KeyEvent(k, false);
+    }
+    return true;
+  }
+  if (decline) {
+    return false;
+  }
+  if (release) {
+    Send(k, true);
+    return true;
+  }
+  if (key::Held(key::kAlt)) {
+    if (key::IsArrow(k)) {
+      menu.KeyStep(k - key::kUp);
+    } else if (k == key::kCtrl) {
+      SendTo(key::kMouse1, Target::kCursor);
+    }
+    return true;
+  }
+  switch (k) {
+    case key::kTab:
+      if (MenuPage* top = menu.Top()) {
+        top->MoveCursorToFocus();
+      }
+      Send(k, false);
+      break;
+    case key::kEnter:
+    case key::kKeypadEnter: {
+      // Enter selects the focused control, then arrives as itself.
+      const MenuPage* before = menu.Top();
+      SendTo(key::kMouse1, Target::kFocus);
+      if (Module().menu.get() == &menu && menu.Top() == before) {
+        Send(k, false);
+      }
+      break;
+    }
+    case key::kEscape:
+      PopMenu();
+      break;
+    case key::kWheelUp:
+      Wheel(-1.0f);
+      break;
+    case key::kWheelDown:
+      Wheel(1.0f);
+      break;
+    case key::kUp:
+    case key::kDown:
+      if (key::Held(key::kShift)) {
+        Wheel(k == key::kUp ? -1.0f : 1.0f);
+      } else {
+        Arrow(k);
+      }
+      break;
+    case key::kLeft:
+    case key::kRight:
+      Arrow(k);
+      break;
+    default:
+      Send(k, false);
+      break;
+  }
+  return true;
+}
+
+void Router::Send(int k, bool release) {
+  if (MenuPage* top = menu_->Top()) {
+    Deliver(*top, k, release, key::IsMouseButton(k) ? Target::kCursor : Target::kFocus);
+  }
+}
+
+void Router::SendTo(int k, Target target) {
+  if (MenuPage* top = menu_->Top()) {
+    Deliver(*top, k, false, target);
+  }
+}
+
+// An arrow the focused control has no use for moves the focus.
+void Router::Arrow(int k) {
+  MenuPage* top = menu_->Top();
+  if (top == nullptr) {
+    return;
+  }
+  Control* focused = top->FocusedControl();
+  if (focused != nullptr && focused->UsesArrow(k)) {
+    Deliver(*top, k, false, Target::kFocus);
+    return;
+  }
+  if (top->InputEnabled()) {
+    top->StepFocus(k == key::kUp || k == key::kLeft);
+    top->CentreCursorOnFocus();
+  }
+  Deliver(*top, k, false, Target::kBlocks);
+}
+
+// The wheel scrolls the frame under the cursor, or every frame when the
+// cursor is over none.
+void Router::Wheel(float sign) {
+  MenuPage* top = menu_->Top();
+  if (top == nullptr) {
+    return;
+  }
+  const Hit hit = HitTest(*top, top->MouseX(), top->MouseY());
+  top->Scroll(sign * menu_->wheel->value, hit.frame);
+}
+
+void Router::Deliver(MenuPage& page, int k, bool release, Target target) {
+  // A control that took the keyboard with the first half of a key (Enter
+  // arrives as a click, then as itself) gets the rest from the capture.
+  if (!page.InputEnabled() || (menu_->capture != nullptr && !release)) {
+    return;
+  }
+  // What the key does may take the page, or the whole menu system, away:
+  // nothing of theirs is touched after that.
+  MenuSystem* menu = menu_;
+  const unsigned version = page.contentVersion;
+  const auto alive = [&] {
+    return Module().menu.get() == menu && menu->Top() == &page && page.contentVersion == version;
+  };
+  if (k == key::kMouse2) {
+    if (!release) {
+      page.StartDrag();
+    }
+    menu->dragging = page.IsDraggable() && !release;
+  }
+  for (const auto& frame : page.Frames()) {
+    if (Stm* block = frame->Top()) {
+      block->NoteKey(k, release);
+    }
+  }
+  Control* control = nullptr;
+  if (target == Target::kCursor && !release) {
+    control = HitTest(page, page.MouseX(), page.MouseY()).control;
+    page.FocusOn(control);
+  } else if (target != Target::kBlocks) {
+    control = page.FocusedControl();
+  }
+  if (control != nullptr) {
+    control->KeyEvent(k, release);
+    if (!release && k == key::kMouse1 && alive()) {
+      control->Step(k);
+    }
+  }
+  for (const auto& frame : page.Frames()) {
+    if (!alive()) {
+      return;
+    }
+    if (Stm* block = frame->Top()) {
+      block->FireHotKeys(k, release);
+    }
+  }
+}
+
+}  // namespace menus

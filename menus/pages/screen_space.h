@@ -1,0 +1,48 @@
+// Where a page's virtual 640x480 screen lies on the real screen: made once
+// when the page is made, and read by its frames, text, tab stops, controls,
+// tips and cursor, so that a page looks the same at any size.
+#pragma once
+
+#include <cmath>
+
+namespace menus {
+
+struct ScreenSpace {
+  static constexpr int kVirtualWidth = 640;
+  static constexpr int kVirtualHeight = 480;
+
+  // The real screen.
+  int width = kVirtualWidth;
+  int height = kVirtualHeight;
+  // Virtual units to pixels.
+  float scaleX = 1.0f;
+  float scaleY = 1.0f;
+  // The screen pixel of the virtual screen's top-left corner.
+  int originX = 0;
+  int originY = 0;
+
+  // The space of a `width` x `height` screen: stretched to fill it, or, when
+  // `keepAspect` and the screen is wider than 4:3, one factor for both axes
+  // and the virtual screen centred, the sides left to the world.
+  static ScreenSpace For(int screenWidth, int screenHeight, bool keepAspect) {
+    ScreenSpace s;
+    s.width = screenWidth;
+    s.height = screenHeight;
+    s.scaleX = static_cast<float>(screenWidth) / kVirtualWidth;
+    s.scaleY = static_cast<float>(screenHeight) / kVirtualHeight;
+    if (keepAspect && s.scaleX > s.scaleY) {
+      s.scaleX = s.scaleY;
+      s.originX = (screenWidth - s.VirtualPixelsX()) / 2;
+    }
+    return s;
+  }
+
+  // The virtual screen's size in pixels.
+  int VirtualPixelsX() const { return static_cast<int>(std::lround(kVirtualWidth * scaleX)); }
+  int VirtualPixelsY() const { return static_cast<int>(std::lround(kVirtualHeight * scaleY)); }
+  // A virtual length in pixels, rounded.
+  int X(float v) const { return static_cast<int>(std::lround(v * scaleX)); }
+  int Y(float v) const { return static_cast<int>(std::lround(v * scaleY)); }
+};
+
+}  // namespace menus
