@@ -123,8 +123,9 @@ TEST_F(KeyEventTest, EveryRoutedKeyGoesWhereItShould) {
       {172, {1}, kPress, false, 1, {"LEFTARROW"}, 0, Cursor::kStays, 0, 0, false},
       {173, {1}, kPress, false, 1, {"RIGHTARROW"}, 0, Cursor::kStays, 0, 0, false},
       {170, {2}, kPress, false, 1, {"UPARROW"}, 0, Cursor::kStays, 0, 0, false},
-      {141, {}, kPress, false, 1, {"MOUSE1"}, 0, Cursor::kStays, 0, 0, false},
-      {142, {}, kPress, false, 1, {"MOUSE2"}, 0, Cursor::kStays, 0, 0, false},
+      // Mouse buttons reach only the control under the cursor, here none.
+      {141, {}, kPress, false, 1, {}, 0, Cursor::kStays, 0, 0, false},
+      {142, {}, kPress, false, 1, {}, 0, Cursor::kStays, 0, 0, false},
       {1, {}, kPress, false, 1, {"SHIFT"}, 0, Cursor::kStays, 0, 0, false},
       {2, {}, kPress, false, 1, {"CTRL"}, 0, Cursor::kStays, 0, 0, false},
       {3, {}, kPress, false, 1, {"ALT"}, 0, Cursor::kStays, 0, 0, false},
@@ -136,7 +137,7 @@ TEST_F(KeyEventTest, EveryRoutedKeyGoesWhereItShould) {
       {172, {3}, kPress, false, 1, {}, 0, Cursor::kSteps, -2, 0, false},
       {173, {3}, kPress, false, 1, {}, 0, Cursor::kSteps, 2, 0, false},
       {170, {1, 3}, kPress, false, 1, {}, 0, Cursor::kSteps, 0, -2, false},
-      {2, {3}, kPress, false, 1, {"MOUSE1"}, 0, Cursor::kStays, 0, 0, false},
+      {2, {3}, kPress, false, 1, {}, 0, Cursor::kStays, 0, 0, false},  // a click at the cursor
       {9, {3}, kPress, false, 1, {}, 0, Cursor::kStays, 0, 0, false},
       {10, {3}, kPress, false, 1, {}, 0, Cursor::kStays, 0, 0, false},
       {13, {3}, kPress, false, 1, {}, 0, Cursor::kStays, 0, 0, false},
