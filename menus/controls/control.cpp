@@ -407,7 +407,10 @@ bool Control::CommonKeyword(ScriptReader& reader, const std::string& w) {
     }
   } else if (is("link")) {
     if (ReadValues(reader, 1) && link == nullptr) {
-      link = OwnerPage().FindFrame(Value(reader, 0));
+      link = engine::CvarGet(Value(reader, 0).c_str(), "", 0);
+      if (link != nullptr) {
+        owner->links.push_back({link, link->modificationCount});
+      }
     }
   } else if (Condition(reader, w) || GrayCondition(reader, w)) {
   } else if (is("clickable")) {

@@ -187,7 +187,8 @@ class Control {
   Control* overlayControl = nullptr;
   Stm* backOverlay = nullptr;
   std::unique_ptr<KeyLink> keyLinks;
-  Frame* link = nullptr;
+  // "link": the block is built again when this cvar changes.
+  engine::CvarRecord* link = nullptr;
   std::optional<Border> border;
   std::vector<std::string> tipLines;
   std::vector<std::vector<std::string>> itemTips;

@@ -148,8 +148,13 @@ const KeywordCase kKeywordCases[] = {
     {"tab_takes_the_stops_in_turn", "tab",
      [](const Control& c, host::Engine&) { EXPECT_EQ(c.tab, 40); }},
     {"align_words", "align right", [](const Control& c, host::Engine&) { EXPECT_EQ(c.align, 3); }},
-    {"link_finds_the_frame", "link default",
-     [](const Control& c, host::Engine&) { EXPECT_EQ(c.link, &c.OwnerPage().DefaultFrame()); }},
+    {"link_watches_the_cvar_and_only_the_first", "link ui_mode link ui_other",
+     [](const Control& c, host::Engine&) {
+       ASSERT_NE(c.link, nullptr);
+       EXPECT_STREQ(c.link->name, "ui_mode");
+       ASSERT_EQ(c.Owner().links.size(), 1u);
+       EXPECT_EQ(c.Owner().links[0].cvar, c.link);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CommonKeywordTest, ::testing::ValuesIn(kKeywordCases),

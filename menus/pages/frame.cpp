@@ -82,6 +82,26 @@ void Frame::Refresh() {
   }
 }
 
+void Frame::Settle() {
+  while (Stm* top = Top()) {
+    top->CheckTimeout();
+    if (top->frameTimeout && top->expired) {
+      stack.pop_back();
+      if (Stm* below = Top()) {
+        contentName = below->Name();
+        below->ReEntered();
+      }
+      continue;
+    }
+    if (top->LinkChanged()) {
+      contentName = top->Name();
+      stack.pop_back();
+      Push(0.0f);
+    }
+    break;
+  }
+}
+
 bool Frame::Remove(std::string_view blockName) {
   for (auto it = stack.begin(); it != stack.end(); ++it) {
     if ((*it)->Name() == blockName) {

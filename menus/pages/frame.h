@@ -46,6 +46,9 @@ struct Frame {
   // Builds the block of `contentName` on top (or cross-fades to it).
   bool Push(float fadeTime);
   void Refresh();
+  // Before a draw: a block whose frame timeout ran out goes, and one whose
+  // linked cvars changed is built again.
+  void Settle();
   void Draw();
   // Drops the block of that name from the stack; true if it was there.
   bool Remove(std::string_view blockName);

@@ -211,6 +211,8 @@ void MenuPage::DrawTip() const {
 }
 
 void MenuPage::Draw(bool isTop) {
+  // Before the hover and the focus are taken: blocks may go.
+  SettleFrames();
   if (draggable_) {
     if (owner_->dragging) {
       offsetX_ += (MouseX() - offsetX_) - dragX_;

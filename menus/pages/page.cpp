@@ -79,6 +79,12 @@ bool Page::CreateInFrame(const std::string& content, const std::string& frameNam
   return owner->loaded;
 }
 
+void Page::SettleFrames() {
+  for (const auto& frame : frames_) {
+    frame->Settle();
+  }
+}
+
 void Page::DrawFrames() {
   for (const auto& frame : frames_) {
     frame->Draw();
@@ -95,6 +101,7 @@ void HudPage::Activate() {
 }
 
 void HudPage::Draw(bool /*isTop*/) {
+  SettleFrames();
   if (below != nullptr && !CoversScreen()) {
     below->Draw(false);
   }

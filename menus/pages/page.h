@@ -80,6 +80,8 @@ class Page {
   bool CreateInFrame(const std::string& content, const std::string& frame, float fadeTime);
   // Every frame refreshes its content.
   void RefreshFrames();
+  // Every frame settles its content before a draw.
+  void SettleFrames();
   // Every block of every frame re-reads its script.
   void Reload();
 

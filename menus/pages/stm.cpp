@@ -113,6 +113,10 @@ bool Stm::Load() {
     control->PlaceAtCursor();
     control->Layout(&reader);
   }
+  // Changes the block made itself while it was read do not count.
+  for (CvarWatch& watch : links) {
+    watch.count = watch.cvar->modificationCount;
+  }
   startTime = page.TimeNow();
   if (autoScrollSpeed != 0.0f) {
     timeout = -1.0f;
@@ -200,6 +204,12 @@ void Stm::FireHotKeys(int key, bool release) {
     Module().queue.Add(command + "\n", false);
     GetPage().AfterHotKey();
   }
+}
+
+bool Stm::LinkChanged() const {
+  return std::any_of(links.begin(), links.end(), [](const CvarWatch& watch) {
+    return watch.cvar->modificationCount != watch.count;
+  });
 }
 
 void Stm::ReEntered() {

@@ -32,6 +32,12 @@ struct PageLight {
   int handle = 0;
 };
 
+// A cvar a control is linked to, and its change count when the block was read.
+struct CvarWatch {
+  engine::CvarRecord* cvar = nullptr;
+  int count = 0;
+};
+
 struct CvarSetting {
   std::string cvar;
   std::string value;
@@ -75,6 +81,10 @@ class Stm {
   std::vector<CvarSetting> exitSettings;
   std::vector<PageHotKey> hotKeys;
   std::vector<PageLight> lights;
+  // Cvars of "link": kept even for controls that were not made, since the
+  // block built again may make them.
+  std::vector<CvarWatch> links;
+  bool LinkChanged() const;
   FontState font;
   Layout layout;
   float timeout = -1.0f;

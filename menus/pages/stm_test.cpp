@@ -10,6 +10,7 @@
 #include "menus/core/module_state.h"
 #include "menus/core/test_engine.h"
 #include "menus/pages/frame.h"
+#include "menus/pages/hud_system.h"
 #include "menus/pages/menu_page.h"
 
 namespace menus {
@@ -196,6 +197,69 @@ TEST_F(StmTest, TypematicRunningTextTypesItsPiecesInTurn) {
   Engine().milliseconds = 9000;
   EXPECT_EQ(shown(), (Texts{"Hi you", "\xc3\xa9t"}));
   EXPECT_EQ(printed(), 1);
+}
+
+TEST_F(StmTest, FrameTimeoutTakesTheBlockAwayAndShowsTheOneBelow) {
+  Menu("first", "<enterset ui_back 1>Below");
+  Menu("second", "<frametimeout 2>Second");
+  Engine().milliseconds = 1000;
+  Open("<frame side 200 480 right show first>Main");
+  Engine().RunLine("set ui_back 0");
+  Engine().RunLine("menu second side");
+  Frame* side = Module().menu->Top()->FindFrame("side");
+  ASSERT_NE(side, nullptr);
+  ASSERT_EQ(side->stack.size(), 2u);
+  EXPECT_EQ(DrawFrame().Texts(), (std::vector<std::string>{"Main", "Second"}));
+  Engine().milliseconds = 3100;
+  EXPECT_EQ(DrawFrame().Texts(), (std::vector<std::string>{"Main", "Below"}));
+  ASSERT_EQ(side->stack.size(), 1u);
+  EXPECT_EQ(side->contentName, "first");
+  // The block below was entered again; the page itself stays.
+  EXPECT_EQ(Engine().cvars.Text("ui_back"), "1");
+  EXPECT_EQ(Count(Developer(), "Timeout: second\n"), 1);
+  ASSERT_NE(Module().menu, nullptr);
+  EXPECT_EQ(Module().menu->Top()->Name(), "page");
+}
+
+TEST_F(StmTest, FrameTimeoutOfAHudBlockGivesItsFrameBack) {
+  Hud("main", "<frame msg 200 40 show idle>Main");
+  Hud("idle", "Idle");
+  Hud("flash", "<frametimeout 2>Hit!");
+  Engine().milliseconds = 1000;
+  Engine().RunLine("hud main");
+  Engine().RunLine("hud flash msg");
+  EXPECT_EQ(DrawFrame().Texts(), (std::vector<std::string>{"Main", "Hit!"}));
+  Engine().milliseconds = 3100;
+  EXPECT_EQ(DrawFrame().Texts(), (std::vector<std::string>{"Main", "Idle"}));
+  // A page timeout would have taken the whole HUD.
+  EXPECT_EQ(Module().hud->Pages().size(), 1u);
+}
+
+TEST_F(StmTest, LinkedCvarBuildsTheBlockAgainWhenItChanges) {
+  Engine().RunLine("set ui_mode 0");
+  Menu(
+      "side",
+      "<text \"Simple\" ifeq ui_mode 0 link ui_mode><text \"Expert\" ifeq ui_mode 1 link ui_mode>");
+  Open("<frame side 200 480 right show side>Main");
+  EXPECT_EQ(DrawFrame().Texts(), (std::vector<std::string>{"Main", "Simple"}));
+  const int built = Count(Developer(), "Creating STM");
+  Engine().RunLine("set ui_mode 1");
+  EXPECT_EQ(DrawFrame().Texts(), (std::vector<std::string>{"Main", "Expert"}));
+  // Only the block with the link was read again, and only once.
+  DrawFrame();
+  EXPECT_EQ(Count(Developer(), "Creating STM") - built, 1);
+  EXPECT_EQ(Count(Developer(), "Creating STM side"), 2);
+  // A cvar that no control links to changes nothing.
+  Engine().RunLine("set ui_other 1");
+  DrawFrame();
+  EXPECT_EQ(Count(Developer(), "Creating STM") - built, 1);
+}
+
+TEST_F(StmTest, ABlockThatSetsItsOwnLinkedCvarIsNotBuiltAgainForIt) {
+  Open("<set ui_mode 1><text \"Hi\" link ui_mode><set ui_mode 2>");
+  DrawFrame();
+  DrawFrame();
+  EXPECT_EQ(Count(Developer(), "Creating STM page"), 1);
 }
 
 }  // namespace
