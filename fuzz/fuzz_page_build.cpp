@@ -6,11 +6,9 @@
 // come back.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
-#include "host/engine.h"
-#include "menus/core/module_api.h"
+#include "fuzz/fuzz_engine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) {
@@ -18,14 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
   {
-    host::Engine engine("/nonexistent-fuzz-data");
+    host::Engine& engine = fuzz::FreshEngine();
     engine.wordPerCharacter = (data[0] & 1) != 0;
     for (const char* path : {"menus/a.rmf", "menus/b.rmf", "menus/defines.rmf", "huds/a.hud",
                              "huds/b.hud", "huds/main.hud", "huds/defines.hud", "menus/a.cfg",
                              "strings/fz.str", "strings/menus.str"}) {
       engine.files.AddMemoryFile(path, text);
     }
-    engine::ModuleExports* module = menus::GetModuleApi(engine::kMenuApiVersion, &engine.Imports());
+    engine::ModuleExports* module = fuzz::Module(engine);
     module->Init();
     module->OpenMenu("a", nullptr, 0);
     module->OpenMenu("b", "default", 1);
@@ -54,10 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.RunLine("reloadall; refresh; popmenu; pophud a; rehud b");
     module->PopMenu();
     module->Shutdown();
-    if (engine.heap.Outstanding() != 0 || engine.heap.BadFrees() != 0 ||
-        engine.fileBuffers.Outstanding() != 0) {
-      std::abort();  // every engine buffer must come back
-    }
+    fuzz::ExpectBuffersBack(engine);
   }
   return 0;
 }

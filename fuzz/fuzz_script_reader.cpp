@@ -4,11 +4,9 @@
 // from the input read as a string package.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
-#include "host/engine.h"
-#include "menus/core/module_api.h"
+#include "fuzz/fuzz_engine.h"
 #include "menus/core/script_reader.h"
 
 namespace {
@@ -51,12 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool wordPerCharacter = (data[0] & 1) != 0;
   const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
   {
-    host::Engine engine("/nonexistent-fuzz-data");
+    host::Engine& engine = fuzz::FreshEngine();
     for (const char* path : {"menus/a.rmf", "menus/b.rmf", "huds/a.hud", "huds/b.hud",
                              "strings/fz.str", "strings/menus.str"}) {
       engine.files.AddMemoryFile(path, text);
     }
-    menus::GetModuleApi(engine::kMenuApiVersion, &engine.Imports());
+    fuzz::Module(engine);
     {
       menus::ScriptReader reader;
       reader.OpenScriptFile("a", true, wordPerCharacter);
@@ -66,10 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       reader.OpenScriptText(text, wordPerCharacter);
       ReadAll(reader, true);
     }
-    if (engine.heap.Outstanding() != 0 || engine.heap.BadFrees() != 0 ||
-        engine.fileBuffers.Outstanding() != 0) {
-      std::abort();  // the reader must give back every buffer it took
-    }
+    // The reader must give back every buffer it took.
+    fuzz::ExpectBuffersBack(engine);
   }
   return 0;
 }

@@ -38,6 +38,46 @@ Engine::Engine(std::filesystem::path dataFolder)
   RegisterBuiltins();
 }
 
+void Engine::Reset() {
+  current = this;
+  console = Console();
+  cvars = CvarStore();
+  files = DataFolder(std::filesystem::path(files.Root()));
+  fileBuffers = FileBuffers();
+  packages.Clear();
+  heap.Reset();
+  keys.Reset();
+  for (NameRegistry* registry : {&shaders, &sounds, &fonts, &effects, &models}) {
+    *registry = NameRegistry();
+  }
+  playedSounds.clear();
+  playedEffects.clear();
+  fontStore = FontStore();
+  pictures = PictureStore([this](std::string_view path) { return files.Read(path); });
+  frames = FrameLog();
+  lights.clear();
+  inventory.clear();
+  screenWidth = 640;
+  screenHeight = 480;
+  inputCatchFlags = 0;
+  connectionState = 0;
+  milliseconds = 0;
+  wordPerCharacter = false;
+  canSaveGame = false;
+  menusBlocked = false;
+  clipboard.clear();
+  tempText = "";
+  pending_.clear();
+  args_.clear();
+  moduleCommands_.clear();
+  aliases_.clear();
+  events_.clear();
+  stubCalls_.clear();
+  temp_[0].clear();
+  temp_[1].clear();
+  tempIndex_ = 0;
+}
+
 Engine::~Engine() {
   if (current == this) {
     current = nullptr;

@@ -34,6 +34,11 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  // Back to the state of a new engine over the same folder, without the cost
+  // of making one (fuzz targets reuse one engine for every run). It becomes
+  // the current engine again.
+  void Reset();
+
   static Engine& Current();
   static bool HasCurrent();
 

@@ -246,5 +246,39 @@ TEST_F(EngineTest, ModelFramesComeFromTheModelFile) {
   EXPECT_EQ(frames(0), 0);
 }
 
+// A reset engine is a new one over the same folder: nothing of the run
+// before is left, and the folder's own files are still found.
+TEST_F(EngineTest, ResetForgetsEverythingOfTheRunBefore) {
+  Engine& e = *engine_;
+  e.files.AddMemoryFile("menus/mem.cfg", "set mem 1");
+  e.RunLine("set a 1; alias go \"echo gone\"; exec menus/mem.cfg; bind x go");
+  e.AddCommandText("echo waiting\n");
+  e.Imports().Get(engine::kAllocate)(16, 32, 1);
+  e.shaders.Register("gfx/a");
+  e.frames.BeginFrame();
+  e.milliseconds = 500;
+  e.screenWidth = 1024;
+  ASSERT_NE(e.cvars.Find("mem"), nullptr);
+  e.Reset();
+  EXPECT_EQ(e.cvars.Find("a"), nullptr);
+  EXPECT_FALSE(e.files.Read("menus/mem.cfg").has_value());
+  EXPECT_TRUE(e.files.Read("menus/setup.cfg").has_value());
+  EXPECT_EQ(e.heap.Outstanding(), 0u);
+  EXPECT_EQ(e.heap.TotalAllocations(), 0u);
+  EXPECT_TRUE(e.shaders.Names().empty());
+  EXPECT_TRUE(e.frames.Frames().empty());
+  EXPECT_TRUE(e.Events().empty());
+  EXPECT_TRUE(e.Pending().empty());
+  EXPECT_EQ(e.keys.Binding(e.keys.NameToNumber("x")), nullptr);
+  EXPECT_EQ(e.milliseconds, 0);
+  EXPECT_EQ(e.screenWidth, 640);
+  EXPECT_EQ(e.console.Transcript(), "");
+  e.RunLine("go");
+  EXPECT_EQ(e.console.Printed(), "Unknown command \"go\"\n");
+  e.RunLine("exec menus/setup.cfg");
+  EXPECT_EQ(e.cvars.Text("from_cfg"), "yes");
+  EXPECT_EQ(&Engine::Current(), &e);
+}
+
 }  // namespace
 }  // namespace host

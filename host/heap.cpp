@@ -5,9 +5,16 @@
 namespace host {
 
 Heap::~Heap() {
+  Reset();
+}
+
+void Heap::Reset() {
   for (const auto& [pointer, size] : blocks_) {
     std::free(pointer);
   }
+  blocks_.clear();
+  badFrees_ = 0;
+  total_ = 0;
 }
 
 void* Heap::Allocate(int size) {

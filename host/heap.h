@@ -22,6 +22,8 @@ class Heap {
   std::size_t OutstandingBytes() const;
   std::size_t BadFrees() const { return badFrees_; }
   std::size_t TotalAllocations() const { return total_; }
+  // Frees what is left and starts the counts again.
+  void Reset();
 
  private:
   std::map<void*, std::size_t> blocks_;

@@ -38,6 +38,14 @@ KeyTable::KeyTable() {
   }
 }
 
+void KeyTable::Reset() {
+  records_.fill({});
+  for (std::string& binding : bindings_) {
+    binding.clear();
+  }
+  localised_.fill(false);
+}
+
 void KeyTable::SetDown(int key, bool down) {
   if (!Valid(key)) {
     return;

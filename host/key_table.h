@@ -24,6 +24,8 @@ class KeyTable {
   KeyTable& operator=(const KeyTable&) = delete;
 
   engine::KeyRecord* Records() { return records_.data(); }
+  // No key held, bound or localised; the records stay where they are.
+  void Reset();
   void SetDown(int key, bool down);
 
   // -1 for an unknown name.

@@ -21,6 +21,8 @@ class StringPackages {
 
   // The text of a reference; empty (never null) when it is unknown.
   const char* Lookup(std::string_view reference);
+  // Forgets the packages read so far.
+  void Clear() { packages_.clear(); }
 
  private:
   using Package = std::map<std::string, std::string>;

@@ -17,12 +17,7 @@ class EngineBuffer {
   void reset() {
     data_.reset();
     size_ = 0;
-    capacity_ = 0;
   }
-  // Opens `extra` bytes at `at` (the bytes from `at` on move up). The block
-  // grows by doubling, so that many splices into one script stay cheap.
-  // False, with nothing changed, when the engine gives no memory.
-  bool InsertGap(int at, int extra);
 
  private:
   struct Release {
@@ -30,7 +25,6 @@ class EngineBuffer {
   };
   std::unique_ptr<char, Release> data_;
   int size_ = 0;
-  int capacity_ = 0;
 };
 
 }  // namespace menus

@@ -55,6 +55,8 @@ bool ScriptReader::Refused(const std::string& fileName) {
 void ScriptReader::Reset() {
   buffer_.reset();
   cursor_ = 0;
+  gapAt_ = 0;
+  gapLength_ = 0;
   line_ = 1;
   splices_ = 0;
   splicedBytes_ = 0;
@@ -101,17 +103,18 @@ void ScriptReader::OpenScriptText(std::string_view text, bool wordPerCharacter) 
   }
 }
 
-std::string_view ScriptReader::Text() const {
+std::string ScriptReader::Text() const {
   if (!buffer_) {
     return {};
   }
-  return {buffer_.data(), static_cast<std::size_t>(buffer_.size() - 1)};
+  std::string text(buffer_.data(), static_cast<std::size_t>(gapAt_));
+  text.append(buffer_.data() + gapAt_ + gapLength_, static_cast<std::size_t>(Size() - 1 - gapAt_));
+  return text;
 }
 
 void ScriptReader::AppendCut(std::string& token, int from, int length) const {
   const std::size_t room = kTokenBuffer - 1 - std::min<std::size_t>(token.size(), kTokenBuffer - 1);
-  token.append(buffer_.data() + from,
-               std::min<std::size_t>(room, static_cast<std::size_t>(length)));
+  token.append(At(from), std::min<std::size_t>(room, static_cast<std::size_t>(length)));
 }
 
 bool ScriptReader::ReadPackageToken() {
@@ -297,13 +300,38 @@ bool ScriptReader::InsertAtCursor(std::string_view text) {
   }
   ++splices_;
   splicedBytes_ += length;
-  const int oldSize = buffer_.size();
   // Never behind the terminator: the buffer must stay zero-terminated.
-  cursor_ = std::min(cursor_, oldSize - 1);
-  if (!buffer_.InsertGap(cursor_, static_cast<int>(length))) {
-    return false;
+  cursor_ = std::min(cursor_, Size() - 1);
+  char* data = buffer_.data();
+  // The gap moves to the cursor: what was read since the last splice goes
+  // in front of it.
+  if (cursor_ > gapAt_) {
+    std::memmove(data + gapAt_, data + gapAt_ + gapLength_,
+                 static_cast<std::size_t>(cursor_ - gapAt_));
+  } else if (cursor_ < gapAt_) {
+    std::memmove(data + cursor_ + gapLength_, data + cursor_,
+                 static_cast<std::size_t>(gapAt_ - cursor_));
   }
-  std::memcpy(buffer_.data() + cursor_, text.data(), text.size());
+  gapAt_ = cursor_;
+  if (gapLength_ < length) {
+    const int physical = buffer_.size();
+    const long wanted = std::max<long>(physical + length, 2L * physical);
+    const int capacity = static_cast<int>(std::min<long>(wanted, physical + length + (1L << 28)));
+    EngineBuffer grown(capacity);
+    if (!grown) {
+      return false;
+    }
+    const int after = physical - gapAt_ - gapLength_;
+    std::memcpy(grown.data(), data, static_cast<std::size_t>(gapAt_));
+    std::memcpy(grown.data() + capacity - after, data + gapAt_ + gapLength_,
+                static_cast<std::size_t>(after));
+    gapLength_ = capacity - gapAt_ - after;
+    buffer_ = std::move(grown);
+    data = buffer_.data();
+  }
+  // The text fills the end of the gap, right before the unread bytes.
+  gapLength_ -= static_cast<int>(length);
+  std::memcpy(data + gapAt_ + gapLength_, text.data(), text.size());
   return true;
 }
 

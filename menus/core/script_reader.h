@@ -78,7 +78,7 @@ class ScriptReader {
   // Empty: nothing was loaded.
   bool IsEmpty() const { return !buffer_; }
   // True while there is text left to read.
-  bool HasMore() const { return buffer_ && cursor_ < buffer_.size(); }
+  bool HasMore() const { return buffer_ && cursor_ < Size(); }
   int Line() const { return line_; }
   // The keyword being handled, shown in error lines.
   const std::string& Command() const { return command_; }
@@ -86,9 +86,9 @@ class ScriptReader {
   bool WordPerCharacter() const { return wordPerCharacter_; }
   // Byte offset of the cursor and the buffer size (terminator included).
   int CursorOffset() const { return cursor_; }
-  int Size() const { return buffer_.size(); }
+  int Size() const { return buffer_.size() - gapLength_; }
   // The buffer text (for tests and tools).
-  std::string_view Text() const;
+  std::string Text() const;
 
   // True, with a script error, for a name from a script that may not go
   // into a path or a console line.
@@ -99,7 +99,7 @@ class ScriptReader {
   // Reads one character at the cursor; returns its code and byte count.
   // Inline: it runs once per character of every script.
   int ReadCharacter(bool* binds, int* length) {
-    const char* start = buffer_.data() + cursor_;
+    const char* start = At(cursor_);
     const char* next = start;
     unsigned char bindFlag = 0;
     int code = decode_ != nullptr ? decode_(&next, binds != nullptr ? &bindFlag : nullptr) : 0;
@@ -109,7 +109,7 @@ class ScriptReader {
       code = static_cast<unsigned char>(*start);
       advanced = 1;
     }
-    advanced = std::min<long>(advanced, buffer_.size() - cursor_);
+    advanced = std::min<long>(advanced, Size() - cursor_);
     cursor_ += static_cast<int>(advanced);
     *length = static_cast<int>(advanced);
     if (binds != nullptr) {
@@ -122,12 +122,18 @@ class ScriptReader {
   // Adds the character's bytes to `token`, within the token buffer's limit.
   void Append(std::string& token, int from, int length) const {
     if (length == 1 && token.size() < kTokenBuffer - 1) {
-      token.push_back(buffer_.data()[from]);  // the common case, kept inline
+      token.push_back(*At(from));  // the common case, kept inline
       return;
     }
     AppendCut(token, from, length);
   }
   void AppendCut(std::string& token, int from, int length) const;
+  // The byte at a text offset. The buffer keeps a gap at the place of the
+  // last splice, so a splice moves only what was read since the one before
+  // and the whole read stays linear in the text.
+  char* At(int offset) const {
+    return buffer_.data() + offset + (offset >= gapAt_ ? gapLength_ : 0);
+  }
   // Makes `args` the result; the list it replaces is kept for the next read.
   void Store(std::vector<ScriptArg>&& args);
 
@@ -138,6 +144,8 @@ class ScriptReader {
   // rather than once per character; null when the engine has none.
   int (*decode_)(const char** cursor, unsigned char* binds) = nullptr;
   int cursor_ = 0;
+  int gapAt_ = 0;
+  int gapLength_ = 0;
   int line_ = 1;
   bool wordPerCharacter_ = false;
   bool skipping_ = false;

@@ -1,0 +1,66 @@
+// Key and mouse sequences on built pages: the sample game's menus and HUDs,
+// driven by the input as events (presses, releases, held modifiers, mouse
+// moves, frames, clock steps and a few stack commands).
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/fuzz_engine.h"
+
+namespace {
+
+// Keys the module treats apart, then any key by number.
+constexpr std::array<int, 20> kKeys = {9,   10,  13,  27, 127, 137, 139, 141, 142, 170,
+                                       171, 172, 173, 2,  'a', 'o', 'b', 'q', 'y', ' '};
+constexpr std::array<const char*, 10> kLines = {
+    "menu main", "menu options", "popmenu",   "return",   "menu video",
+    "killmenu",  "refresh",      "reloadall", "hud main", "menu load"};
+
+int KeyFrom(std::uint8_t b) {
+  return b < 128 ? kKeys[b % kKeys.size()] : b;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  host::Engine& engine = fuzz::FreshEngine(SUITE_SAMPLE_DIR);
+  engine::ModuleExports* module = fuzz::Module(engine);
+  module->Init();
+  engine.RunLine("hud main");
+  module->OpenMenu("main", nullptr, 0);
+  fuzz::Frames(engine, module, 1, 50);
+  for (std::size_t i = 0; i + 1 < size && i < 2048; i += 2) {
+    const std::uint8_t op = data[i];
+    const std::uint8_t arg = data[i + 1];
+    switch (op % 8) {
+      case 0:
+      case 1:
+        module->KeyEvent(KeyFrom(arg), 0, 0);
+        module->KeyEvent(KeyFrom(arg), 1, 0);
+        break;
+      case 2:
+        module->KeyEvent(KeyFrom(arg), op & 8 ? 1 : 0, op & 16 ? 1 : 0);
+        break;
+      case 3:
+        module->MouseMove(static_cast<std::int8_t>(arg) * 4,
+                          static_cast<std::int8_t>(op & 0xf0) / 4);
+        break;
+      case 4:
+        fuzz::Frames(engine, module, 1 + arg % 4, 50);
+        break;
+      case 5:
+        engine.keys.SetDown(1 + arg % 3, (arg & 4) != 0);
+        break;
+      case 6:
+        engine.milliseconds += arg * 40;
+        break;
+      default:
+        engine.RunLine(kLines[arg % kLines.size()]);
+        break;
+    }
+  }
+  fuzz::Frames(engine, module, 2, 50);
+  module->Shutdown();
+  fuzz::ExpectBuffersBack(engine);
+  return 0;
+}
