@@ -53,7 +53,7 @@ void Engine::Reset() {
   playedSounds.clear();
   playedEffects.clear();
   fontStore = FontStore();
-  pictures = PictureStore([this](std::string_view path) { return files.Read(path); });
+  pictures.Reset();
   frames = FrameLog();
   lights.clear();
   inventory.clear();

@@ -88,6 +88,10 @@ int PictureStore::Register(std::string_view name) {
       return static_cast<int>(i) + 1;
     }
   }
+  if (const auto kept = kept_.find(name); kept != kept_.end()) {
+    entries_.push_back(kept->second);
+    return static_cast<int>(entries_.size());
+  }
   Entry entry{std::string(name), {}, std::nullopt};
   if (load_ && !name.empty()) {
     for (const std::string& path : Candidates(name)) {
@@ -102,6 +106,14 @@ int PictureStore::Register(std::string_view name) {
   }
   entries_.push_back(std::move(entry));
   return static_cast<int>(entries_.size());
+}
+
+void PictureStore::Reset() {
+  for (Entry& entry : entries_) {
+    const std::string name = entry.name;
+    kept_.try_emplace(name, std::move(entry));
+  }
+  entries_.clear();
 }
 
 std::string PictureStore::Name(int shader) const {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,9 @@ class PictureStore {
   Size SizeOf(int shader) const;
   // The file a picture came from; empty when it is missing.
   std::string PathOf(int shader) const;
+  // Forgets every handle. The pictures read so far are kept and found again
+  // by name, unread, so the same folder must stay behind the loader.
+  void Reset();
 
  private:
   struct Entry {
@@ -65,6 +69,7 @@ class PictureStore {
   };
   Loader load_;
   std::vector<Entry> entries_;
+  std::map<std::string, Entry, std::less<>> kept_;
 };
 
 }  // namespace host
