@@ -80,6 +80,29 @@ bool SendKeys(Engine& engine, engine::ModuleExports& exports, const std::string&
   return true;
 }
 
+bool ParseScreenSize(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos || x == 0 || x + 1 >= text.size()) {
+    return false;
+  }
+  const auto number = [](const std::string& digits, int& out) {
+    if (digits.empty() || digits.size() > 5 ||
+        digits.find_first_not_of("0123456789") != std::string::npos) {
+      return false;
+    }
+    out = std::stoi(digits);
+    return out >= 64 && out <= 8192;
+  };
+  int w = 0;
+  int h = 0;
+  if (!number(text.substr(0, x), w) || !number(text.substr(x + 1), h)) {
+    return false;
+  }
+  width = w;
+  height = h;
+  return true;
+}
+
 void DrawFrames(Engine& engine, engine::ModuleExports& exports, int count) {
   for (int i = 0; i < count; ++i) {
     engine.milliseconds += kFrameMilliseconds;

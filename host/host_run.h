@@ -19,6 +19,9 @@ struct HostStep {
 // Milliseconds the clock moves per drawn frame.
 inline constexpr int kFrameMilliseconds = 50;
 
+// A screen size written "WxH" (both from 64 to 8192); false for anything else.
+bool ParseScreenSize(const std::string& text, int& width, int& height);
+
 // Runs one step; false (with a message in `error`) for a bad key name, mouse
 // move or frame count.
 bool RunStep(Engine& engine, engine::ModuleExports& exports, const HostStep& step,

@@ -1,5 +1,6 @@
 // lattix-host: runs the menu module in the stand-in engine over a data folder.
-//   lattix-host --data DIR [--module PATH] [STEP]... [--png FILE [--world PIC]] [--dump]
+//   lattix-host --data DIR [--module PATH] [--screen WxH] [STEP]... [--png FILE [--world PIC]]
+//               [--dump]
 //   lattix-host --data DIR [--module PATH] --lint
 // Steps run in the order given:
 //   --exec "LINE"   a console line, run through the command buffer
@@ -9,6 +10,7 @@
 // Then the module shuts down and the console transcript is printed; --dump
 // adds the draw calls of the last frame, --png writes it as a picture, over
 // the picture PIC of the data folder standing in for the game's world.
+// --screen sets the engine's screen size (640x480 when not given).
 // --lint builds every menu and HUD and lists the script errors (status 1 when
 // there are any).
 #include <cstdio>
@@ -33,8 +35,8 @@ namespace {
 
 int Usage() {
   std::fputs(
-      "usage: lattix-host --data DIR [--module PATH] [--exec LINE | --keys KEYS | --mouse DX,DY"
-      " | --frames N]... [--png FILE [--world PIC]] [--dump]\n"
+      "usage: lattix-host --data DIR [--module PATH] [--screen WxH] [--exec LINE | --keys KEYS"
+      " | --mouse DX,DY | --frames N]... [--png FILE [--world PIC]] [--dump]\n"
       "       lattix-host --data DIR [--module PATH] --lint\n",
       stderr);
   return 2;
@@ -71,6 +73,8 @@ int main(int argc, char** argv) {
   std::string module;
   std::string png;
   std::string world;
+  int screenWidth = 640;
+  int screenHeight = 480;
   bool lint = false;
   bool dump = false;
   std::vector<host::HostStep> steps;
@@ -96,6 +100,11 @@ int main(int argc, char** argv) {
       png = value;
     } else if (arg == "--world") {
       world = value;
+    } else if (arg == "--screen") {
+      if (!host::ParseScreenSize(value, screenWidth, screenHeight)) {
+        std::fprintf(stderr, "lattix-host: bad screen size %s (want WxH)\n", value.c_str());
+        return 2;
+      }
     } else if (arg == "--exec") {
       steps.push_back({host::HostStep::Kind::kExec, value});
     } else if (arg == "--keys") {
@@ -127,6 +136,8 @@ int main(int argc, char** argv) {
   }
 
   host::Engine engine(data);
+  engine.screenWidth = screenWidth;
+  engine.screenHeight = screenHeight;
   if (!png.empty()) {
     // Only pictures need the faces; without them text is drawn as cells.
     engine.fontStore.LoadFaces(

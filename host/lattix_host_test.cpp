@@ -106,6 +106,29 @@ TEST(LattixHost, BadStepsAreRefused) {
   EXPECT_EQ(WEXITSTATUS(RunHost(data + " --lint --frames 1").status), 2);
 }
 
+TEST(LattixHost, ScreenSizeIsASetting) {
+  const std::string data = std::string("--data ") + SAMPLE_DIR;
+  const std::string steps = " --exec \"menu main\" --frames 1 --dump";
+  // The cursor starts in the middle of the screen, its art and hot spot
+  // (32 by 32 at 16,16 on the virtual screen) scaled with the page.
+  struct Case {
+    const char* screen;
+    const char* cursor;
+  };
+  for (const Case& c :
+       {Case{"", "pic 304 224 32 32 "}, Case{" --screen 640x480", "pic 304 224 32 32 "},
+        Case{" --screen 1920x1080", "pic 912 504 96 72 "},
+        Case{" --screen 1024x768", "pic 486 358 51 51 "}}) {
+    const HostRun run = RunHost(data + c.screen + steps);
+    EXPECT_EQ(run.status, 0) << c.screen;
+    EXPECT_NE(run.output.find(c.cursor), std::string::npos) << c.screen << "\n" << run.output;
+  }
+  for (const char* bad : {"1920", "x1080", "1920x", "0x480", "1920x1080x2", "-640x480", "640X480",
+                          "99999x480", "63x480"}) {
+    EXPECT_EQ(WEXITSTATUS(RunHost(data + " --screen " + bad).status), 2) << bad;
+  }
+}
+
 TEST(LattixHost, RefusesAMissingDataFolder) {
   EXPECT_NE(RunHost("--data /nonexistent/folder").status, 0);
   EXPECT_NE(RunHost("").status, 0);

@@ -47,6 +47,8 @@ struct PageCase {
   FontMode mode = FontMode::kFixed;
   int tolerance = 0;  // per channel
   int allowed = 0;    // pixels beyond it
+  int width = 640;    // the engine's screen
+  int height = 480;
 };
 
 void PrintTo(const PageCase& page, std::ostream* out) {
@@ -84,6 +86,62 @@ std::vector<PageCase> Pages() {
        FontMode::kTrueType,
        8,
        40},
+      // Other screens: the same pages, every part scaled with the screen; the
+      // mouse moves are the ones above in these screens' pixels.
+      {"main_1024x768",
+       {Exec("menu main"), Mouse("0,-64"), Frames("4")},
+       "Start a new game (N)",
+       nullptr,
+       FontMode::kFixed,
+       0,
+       0,
+       1024,
+       768},
+      {"video_1024x768",
+       {Exec("menu main"), Exec("menu video"), Mouse("-160,-237"), Frames("30")},
+       "The size of the picture. A larger one",
+       nullptr,
+       FontMode::kFixed,
+       0,
+       0,
+       1024,
+       768},
+      {"hud_1024x768",
+       {Exec("hud main"), Frames("4")},
+       "Health",
+       "gfx/world/harbour",
+       FontMode::kFixed,
+       0,
+       0,
+       1024,
+       768},
+      {"main_1920x1080",
+       {Exec("menu main"), Mouse("0,-90"), Frames("4")},
+       "Start a new game (N)",
+       nullptr,
+       FontMode::kFixed,
+       0,
+       0,
+       1920,
+       1080},
+      {"video_1920x1080",
+       {Exec("menu main"), Exec("menu video"), Mouse("-300,-333"), Frames("30")},
+       "The size of the picture. A larger one",
+       nullptr,
+       FontMode::kFixed,
+       0,
+       0,
+       1920,
+       1080},
+      {"hud_1920x1080",
+       {Exec("hud main"), Frames("4")},
+       "Health",
+       "gfx/world/harbour",
+       FontMode::kFixed,
+       0,
+       0,
+       1920,
+       1080},
   };
 }
 
@@ -131,6 +189,8 @@ struct PageRun {
 
 void RunPage(const PageCase& page, PageRun& run) {
   Engine engine(SAMPLE_DIR);
+  engine.screenWidth = page.width;
+  engine.screenHeight = page.height;
   engine.fontStore = FontStore(page.mode);
   ASSERT_TRUE(engine.fontStore.LoadFaces(
       [&engine](std::string_view path) { return engine.files.Read(path); }));

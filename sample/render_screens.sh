@@ -30,3 +30,13 @@ shot demos --exec "menu main" --exec "menu demos" --mouse 90,-150 --frames 1 --k
   --frames 1 --keys mwheeldown --keys mwheeldown --frames 4
 shot confirm --exec "menu main" --exec "menu confirm" --mouse 200,200 --frames 4
 shot hud --exec "hud main" --frames 4 --world gfx/world/harbour
+
+# Other screens: the same pages scaled; the mouse moves in these screens' pixels.
+shot main_1024x768 --screen 1024x768 --exec "menu main" --mouse 0,-64 --frames 4
+shot video_1024x768 --screen 1024x768 --exec "menu main" --exec "menu video" --mouse -160,-237 \
+  --frames 30
+shot hud_1024x768 --screen 1024x768 --exec "hud main" --frames 4 --world gfx/world/harbour
+shot main_1920x1080 --screen 1920x1080 --exec "menu main" --mouse 0,-90 --frames 4
+shot video_1920x1080 --screen 1920x1080 --exec "menu main" --exec "menu video" --mouse -300,-333 \
+  --frames 30
+shot hud_1920x1080 --screen 1920x1080 --exec "hud main" --frames 4 --world gfx/world/harbour

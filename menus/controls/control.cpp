@@ -13,6 +13,7 @@
 #include "menus/pages/defines.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/page.h"
+#include "menus/pages/screen_space.h"
 #include "menus/pages/stm.h"
 #include "menus/pages/styled_text.h"
 
@@ -126,9 +127,33 @@ void Control::ClearCvarModified() {
 }
 
 void Control::RecomputeOuterSize() {
-  const int thickness = border ? border->thickness : 0;
-  outerWidth = ToInt16(static_cast<long>(std::floor(width * scalex + 0.5f)) + 2L * thickness);
-  outerHeight = ToInt16(static_cast<long>(std::floor(height * scaley + 0.5f)) + 2L * thickness);
+  const int thickness = BorderPixels();
+  outerWidth =
+      ToInt16(static_cast<long>(std::floor(width * PixelScaleX() + 0.5f)) + 2L * thickness);
+  outerHeight =
+      ToInt16(static_cast<long>(std::floor(height * PixelScaleY() + 0.5f)) + 2L * thickness);
+}
+
+float Control::PixelScaleX() const {
+  return inPixels || noscale ? scalex : scalex * OwnerPage().scaleX;
+}
+float Control::PixelScaleY() const {
+  return inPixels || noscale ? scaley : scaley * OwnerPage().scaleY;
+}
+
+int Control::PagePxX(float v) const {
+  return static_cast<int>(std::lround(v * (noscale ? 1.0f : OwnerPage().scaleX)));
+}
+int Control::PagePxY(float v) const {
+  return static_cast<int>(std::lround(v * (noscale ? 1.0f : OwnerPage().scaleY)));
+}
+
+int Control::BorderPixels() const {
+  if (!border || border->thickness == 0) {
+    return 0;
+  }
+  const float factor = inPixels || noscale ? 1.0f : OwnerPage().scaleY;
+  return std::max(1, static_cast<int>(std::lround(border->thickness * factor)));
 }
 
 void Control::Rescale() {
@@ -358,13 +383,13 @@ bool Control::CommonKeyword(ScriptReader& reader, const std::string& w) {
     if (ReadValues(reader, 1)) {
       const float v = static_cast<float>(IntValue(Value(reader, 0)));
       if (is("xoff")) {
-        xoff = Truncated(v * scalex);
+        xoff = Truncated(v * PixelScaleX());
       } else if (is("yoff")) {
-        yoff = Truncated(v * scaley);
+        yoff = Truncated(v * PixelScaleY());
       } else if (is("boltx")) {
-        boltx = Truncated(v * scalex);
+        boltx = Truncated(v * PixelScaleX());
       } else {
-        bolty = Truncated(v * scaley);
+        bolty = Truncated(v * PixelScaleY());
       }
     }
   } else if (is("tab")) {
@@ -401,8 +426,7 @@ bool Control::CommonKeyword(ScriptReader& reader, const std::string& w) {
     if (owner->backdrop != 0 || owner->background) {
       backOverlay = owner;
       overlay = true;
-      scalex *= static_cast<float>(engine::ScreenWidth()) * 0.0015625f;
-      scaley *= static_cast<float>(engine::ScreenHeight()) * 0.0020833334f;
+      // The screen's factors are the page's, which every control has.
       Rescale();
     }
   } else if (is("link")) {
@@ -586,7 +610,8 @@ bool Control::UsesArrow(int k) const {
 
 void Control::WrapTip(const std::string& text, std::vector<std::string>& lines) const {
   lines.clear();
-  const int maxWidth = static_cast<int>(static_cast<float>(engine::ScreenWidth()) * 0.5f);
+  // Half the virtual screen, in the units of text measured at scale 1.
+  const int maxWidth = ScreenSpace::kVirtualWidth / 2;
   const int font = owner->font.Handle();
   const auto measure = [font](const std::string& s) {
     return static_cast<int>(engine::StringWidth(s.c_str(), font, 1.0f));
@@ -662,13 +687,13 @@ engine::Colour Control::TextColour() const {
 }
 
 void Control::DrawBorder() const {
-  if (!border || border->thickness == 0 || (border->second != 0 && !Highlighted())) {
+  if (BorderPixels() == 0 || (border->second != 0 && !Highlighted())) {
     return;
   }
   int sx = 0;
   int sy = 0;
   ScreenPosition(sx, sy);
-  const int t = border->thickness;
+  const int t = BorderPixels();
   const int w = outerWidth;
   const int h = outerHeight;
   const engine::Colour c = Faded(border->colour);
@@ -700,10 +725,10 @@ void Control::DrawLabelAndValue(const std::string& label, const std::string& val
   int sx = 0;
   int sy = 0;
   ScreenPosition(sx, sy);
-  const int t = border ? border->thickness : 0;
+  const int t = BorderPixels();
   const float tx = static_cast<float>(sx + t);
   const float ty = static_cast<float>(sy + t);
-  const float s = scaley;
+  const float s = TextScale();
   int valueX = 0;
   if (!label.empty()) {
     DrawStyledText(tx, ty, label, TextColour(), font, s, style);

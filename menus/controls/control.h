@@ -3,6 +3,7 @@
 // conditions and the grey-out condition; the tip; the common keywords.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -133,6 +134,19 @@ class Control {
   // Top-left corner on the screen, scroll taken off.
   void ScreenPosition(int& sx, int& sy) const;
   void RecomputeOuterSize();
+  // Virtual units to screen pixels: the control's own factors times its
+  // page's (not the page's under "noscale" or for sizes kept in pixels).
+  float PixelScaleX() const;
+  float PixelScaleY() const;
+  int PxX(float v) const { return static_cast<int>(std::lround(v * PixelScaleX())); }
+  int PxY(float v) const { return static_cast<int>(std::lround(v * PixelScaleY())); }
+  // A virtual length in pixels by the page's factors alone (paddings, art).
+  int PagePxX(float v) const;
+  int PagePxY(float v) const;
+  // The scale to draw and measure its text at on the screen.
+  float TextScale() const { return PixelScaleY(); }
+  // The border's thickness on the screen; 0 without a border.
+  int BorderPixels() const;
   void AlignFromWord(ScriptReader& reader, const std::string& word);
 
   // Whether a frame-relative point (scroll taken off) hits the control.
@@ -195,6 +209,8 @@ class Control {
   // Index of the control's rectangle in its block's layout; -1 when it is not
   // in the flow (overlays).
   int box = -1;
+  // Its width and height are screen pixels already (made from a frame's).
+  bool inPixels = false;
 
  protected:
   // The block loop every concrete control runs: its own keywords through

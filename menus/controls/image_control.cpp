@@ -74,7 +74,7 @@ void ImageControl::FinishParse() {
 }
 
 void ImageControl::DrawPicture(int shader, int sx, int sy) const {
-  const int t = border ? border->thickness : 0;
+  const int t = BorderPixels();
   float bx = static_cast<float>(sx + t);
   float by = static_cast<float>(sy + t);
   float bw = static_cast<float>(outerWidth - 2 * t);

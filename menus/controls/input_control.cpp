@@ -197,15 +197,15 @@ void InputControl::Draw() {
                      [](char c) { return (static_cast<unsigned char>(c) & 0xc0u) != 0x80u; })),
                  '*');
   }
-  const int t = border ? border->thickness : 0;
-  const float tx = static_cast<float>(sx + t + 2);
-  const float ty = static_cast<float>(sy + t + 2);
-  engine::DrawString(tx, ty, shown.c_str(), TextColour(), font_, 1.0f);
+  const int t = BorderPixels();
+  const float tx = static_cast<float>(sx + t + PagePxX(2));
+  const float ty = static_cast<float>(sy + t + PagePxY(2));
+  engine::DrawString(tx, ty, shown.c_str(), TextColour(), font_, TextScale());
   const ModuleState& m = Module();
   const int blink = m.cursorBlinkSpeed != nullptr ? std::max(1, m.cursorBlinkSpeed->integer) : 500;
   if (editing && (engine::Milliseconds() / blink) % 2 == 0) {
-    const float cx = tx + engine::StringWidth(shown.c_str(), font_, 1.0f);
-    engine::DrawString(cx, ty, "_", Faded(atint), font_, 1.0f);
+    const float cx = tx + engine::StringWidth(shown.c_str(), font_, TextScale());
+    engine::DrawString(cx, ty, "_", Faded(atint), font_, TextScale());
   }
   DrawBorder();
 }

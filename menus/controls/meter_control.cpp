@@ -53,7 +53,7 @@ void MeterControl::Draw() {
   if (!PreDraw(sx, sy)) {
     return;
   }
-  const int t = border ? border->thickness : 0;
+  const int t = BorderPixels();
   const int inner = outerWidth - 2 * t;
   const int filled = static_cast<int>(static_cast<float>(inner) * Fraction());
   if (filled > 0) {

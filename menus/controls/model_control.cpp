@@ -26,6 +26,7 @@ void ModelControl::FitToFrame() {
   backOverlay = owner;
   overlay = true;
   scalex = scaley = 1.0f;
+  inPixels = true;
   width = static_cast<std::int16_t>(frame.width);
   height = static_cast<std::int16_t>(frame.height);
   RecomputeOuterSize();

@@ -53,7 +53,8 @@ void RowBoxControl::PageEntered() {
 }
 
 int RowBoxControl::RowHeight() const {
-  return std::max(1, static_cast<int>(std::lround(engine::FontHeight(font_, 1.0f))) + spacing_);
+  return std::max(1, static_cast<int>(std::lround(engine::FontHeight(font_, TextScale()))) +
+                         PagePxY(static_cast<float>(spacing_)));
 }
 
 int RowBoxControl::Chosen() const {
@@ -83,7 +84,7 @@ void RowBoxControl::KeyEvent(int key, bool released) {
       int sx = 0;
       int sy = 0;
       ScreenPosition(sx, sy);
-      const int t = border ? border->thickness : 0;
+      const int t = BorderPixels();
       const int at = (OwnerPage().MouseY() - sy - t) / RowHeight() + first_;
       if (Contains(OwnerPage().MouseX(), OwnerPage().MouseY()) && at >= 0 &&
           at < static_cast<int>(rows_.size())) {
@@ -106,7 +107,7 @@ void RowBoxControl::Draw() {
   if (!PreDraw(sx, sy)) {
     return;
   }
-  const int t = border ? border->thickness : 0;
+  const int t = BorderPixels();
   const int rowHeight = RowHeight();
   const int inside = std::max(1, outerHeight - 2 * t);
   const int shown = std::max(1, inside / rowHeight);
@@ -125,12 +126,14 @@ void RowBoxControl::Draw() {
     const engine::Colour c = i == chosen       ? Faded(atint)
                              : IsGrayed(false) ? TextColour()
                                                : Faded(tint);
-    const float ty = static_cast<float>(ry + spacing_ / 2);
-    engine::DrawString(static_cast<float>(sx + t + 4), ty, row.text.c_str(), c, font_, 1.0f);
+    const float ty = static_cast<float>(ry + PagePxY(static_cast<float>(spacing_)) / 2);
+    const float s = TextScale();
+    const int pad = PagePxX(4);
+    engine::DrawString(static_cast<float>(sx + t + pad), ty, row.text.c_str(), c, font_, s);
     if (!row.detail.empty()) {
-      const float w = engine::StringWidth(row.detail.c_str(), font_, 1.0f);
-      engine::DrawString(static_cast<float>(sx + outerWidth - t - 4) - w, ty, row.detail.c_str(), c,
-                         font_, 1.0f);
+      const float w = engine::StringWidth(row.detail.c_str(), font_, s);
+      engine::DrawString(static_cast<float>(sx + outerWidth - t - pad) - w, ty, row.detail.c_str(),
+                         c, font_, s);
     }
   }
   owner->RestoreClip();

@@ -52,13 +52,15 @@ void VBarControl::FinishParse() {
   overlay = true;
   // Inside the frame's art, by half its inset.
   const int m = frame.inset / 2;
-  width = kBarSize;
-  height = static_cast<std::int16_t>(std::max(0, frame.height - 2 * m));
+  // Sized from the frame: pixels already.
+  inPixels = true;
   scalex = scaley = 1.0f;
+  width = static_cast<std::int16_t>(PagePxX(kBarSize));
+  height = static_cast<std::int16_t>(std::max(0, frame.height - 2 * m));
   RecomputeOuterSize();
   xoff = static_cast<std::int16_t>(frame.width - m - outerWidth);
   yoff = static_cast<std::int16_t>(m);
-  if (frame.width < 2 * kBarSize) {
+  if (frame.width < 2 * width) {
     valid = false;
   }
 }
@@ -72,13 +74,14 @@ void VBarControl::Step(int code) {
   ScreenPosition(sx, sy);
   const int my = OwnerPage().MouseY() - sy;
   const int line = owner->layout.LineHeight();
-  if (my < kBarSize) {
+  const int arrow = ArrowLength();
+  if (my < arrow) {
     owner->ScrollBy(-line);
-  } else if (my >= outerHeight - kBarSize) {
+  } else if (my >= outerHeight - arrow) {
     owner->ScrollBy(line);
   } else {
-    const int track = std::max(1, outerHeight - 2 * kBarSize);
-    ScrollToFraction(*owner, static_cast<float>(my - kBarSize) / static_cast<float>(track));
+    const int track = std::max(1, outerHeight - 2 * arrow);
+    ScrollToFraction(*owner, static_cast<float>(my - arrow) / static_cast<float>(track));
   }
 }
 
@@ -87,6 +90,10 @@ void VBarControl::KeyEvent(int key, bool released) {
     owner->ScrollBy(key == key::kUp ? -owner->layout.LineHeight() : owner->layout.LineHeight());
   }
   Control::KeyEvent(key, released);
+}
+
+int VBarControl::ArrowLength() const {
+  return PagePxY(kBarSize);
 }
 
 bool VBarControl::UsesArrow(int k) const {
@@ -100,10 +107,11 @@ void VBarControl::Draw() {
     return;
   }
   const auto [x0, y0, w, h] = OuterArea(sx, sy);
-  const float s = static_cast<float>(kBarSize);
-  const int track = outerHeight - 2 * kBarSize;
+  const int arrow = ArrowLength();
+  const float s = static_cast<float>(arrow);
+  const int track = outerHeight - 2 * arrow;
   // A box: rectangles of the blank shader are never drawn.
-  engine::DrawBox(sx, sy + kBarSize, outerWidth, track, Faded(0x60000000u));
+  engine::DrawBox(sx, sy + arrow, outerWidth, track, Faded(0x60000000u));
   {
     const GreyPictures grey(*this);
     engine::DrawPic(x0, y0, w, s, arrow_);
@@ -145,11 +153,10 @@ void HBarControl::FinishParse() {
   backOverlay = owner;
   overlay = true;
   scalex = scaley = 1.0f;
+  inPixels = true;
   const int m = frame.inset / 2;
   width = static_cast<std::int16_t>(std::max(0, frame.width - 2 * m));
-  if (height == 0) {
-    height = 6;
-  }
+  height = static_cast<std::int16_t>(PagePxY(height == 0 ? 6 : height));
   RecomputeOuterSize();
   xoff = static_cast<std::int16_t>(m);
   yoff = static_cast<std::int16_t>(frame.height - m - outerHeight);

@@ -21,6 +21,8 @@ class VBarControl : public Control {
   void Step(int code) override;
 
  private:
+  // The arrows' length along the bar, in pixels.
+  int ArrowLength() const;
   int arrow_ = 0;
   int bar_ = 0;
 };

@@ -138,20 +138,23 @@ void SliderControl::Draw() {
 }
 
 void SliderControl::DrawPictures(float x0, float y0, float w, float h, float f) const {
+  // The end caps are 4 virtual units long.
+  const float capX = static_cast<float>(PagePxX(4));
+  const float capY = static_cast<float>(PagePxY(4));
   if (!vertical_) {
     const float barH = std::max(2.0f, h / 4.0f);
     const float barY = y0 + (h - barH) / 2.0f;
-    engine::DrawPic(x0, barY, 4.0f, barH, cap_);
-    engine::DrawPic(x0 + 4.0f, barY, w - 8.0f, barH, bar_);
-    engine::DrawPic(x0 + w, barY, -4.0f, barH, cap_);
+    engine::DrawPic(x0, barY, capX, barH, cap_);
+    engine::DrawPic(x0 + capX, barY, w - 2.0f * capX, barH, bar_);
+    engine::DrawPic(x0 + w, barY, -capX, barH, cap_);
     const float knobW = std::max(6.0f, h * 0.6f);
     engine::DrawPic(x0 + f * (w - knobW), y0, knobW, h, button_);
   } else {
     const float barW = std::max(2.0f, w / 4.0f);
     const float barX = x0 + (w - barW) / 2.0f;
-    engine::DrawPic(barX, y0, barW, 4.0f, cap_);
-    engine::DrawPic(barX, y0 + 4.0f, barW, h - 8.0f, bar_);
-    engine::DrawPic(barX, y0 + h, barW, -4.0f, cap_);
+    engine::DrawPic(barX, y0, barW, capY, cap_);
+    engine::DrawPic(barX, y0 + capY, barW, h - 2.0f * capY, bar_);
+    engine::DrawPic(barX, y0 + h, barW, -capY, cap_);
     const float knobH = std::max(6.0f, w * 0.6f);
     engine::DrawPic(x0, y0 + (1.0f - f) * (h - knobH), w, knobH, button_);
   }

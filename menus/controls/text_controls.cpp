@@ -91,16 +91,16 @@ void TextControl::Draw() {
       shown.resize(FirstCharacters(shown, static_cast<std::size_t>(typed)).size());
     }
   }
-  const int t = border ? border->thickness : 0;
+  const int t = BorderPixels();
   // Centred and right-aligned texts line up inside a box wider than they are.
   const int textWidth =
-      static_cast<int>(static_cast<float>(Measure(shown, Handle(font_))) * scaley);
+      static_cast<int>(engine::StringWidth(shown.c_str(), Handle(font_), TextScale()));
   const int room = outerWidth - 2 * t - textWidth;
   const int dx = align == 1 ? room / 2 : align == 3 ? room : 0;
-  const int lineHeight = static_cast<int>(engine::FontHeight(Handle(font_), scaley));
+  const int lineHeight = static_cast<int>(engine::FontHeight(Handle(font_), TextScale()));
   const int dy = std::max(0, (outerHeight - 2 * t - lineHeight) / 2);
   DrawStyledText(static_cast<float>(sx + t + std::max(0, dx)), static_cast<float>(sy + t + dy),
-                 shown, TextColour(), Handle(font_), scaley, font_ & kFontStyleMask);
+                 shown, TextColour(), Handle(font_), TextScale(), font_ & kFontStyleMask);
   DrawBorder();
 }
 
@@ -177,6 +177,8 @@ void BlankControl::Draw() {
 
 LineControl::LineControl(Stm& stm) : Control(stm, ControlKind::kLine) {
   tint = atint = stm.font.tint;
+  // The width of the block's text and its line, in pixels already.
+  inPixels = true;
   width = static_cast<std::int16_t>(std::max(0, stm.layout.TextWidth()));
   height = static_cast<std::int16_t>(stm.layout.LineHeight());
   RecomputeOuterSize();
@@ -204,7 +206,8 @@ void LineControl::Draw() {
     return;
   }
   const int mid = sy + outerHeight / 2;
-  engine::DrawLine(sx, mid, sx + outerWidth - 1, mid, line_, Faded(tint));
+  engine::DrawLine(sx, mid, sx + outerWidth - 1, mid, line_ > 0 ? std::max(1, PagePxY(static_cast<float>(line_))) : 0,
+                   Faded(tint));
 }
 
 }  // namespace menus

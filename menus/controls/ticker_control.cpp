@@ -40,7 +40,9 @@ bool TickerControl::Parse(ScriptReader& reader) {
 
 void TickerControl::FinishParse() {
   if (width == 0) {
-    width = static_cast<std::int16_t>(std::max(0, owner->layout.FreeWidth()));
+    // The rest of the line, back in virtual units.
+    width = static_cast<std::int16_t>(std::max(
+        0.0f, static_cast<float>(owner->layout.FreeWidth()) / std::max(0.001f, PixelScaleX())));
   }
   if (height == 0) {
     height = static_cast<std::int16_t>(std::lround(engine::FontHeight(font_, 1.0f)));
@@ -55,8 +57,10 @@ std::string TickerControl::Text() const {
 }
 
 int TickerControl::Offset(float now) const {
-  const int textWidth = static_cast<int>(engine::StringWidth(Text().c_str(), font_, 1.0f));
-  const float run = static_cast<float>(outerWidth + textWidth) / speed_;
+  const int textWidth = static_cast<int>(engine::StringWidth(Text().c_str(), font_, TextScale()));
+  // The speed is in virtual units a second.
+  const float speed = speed_ * static_cast<float>(PagePxX(1000)) / 1000.0f;
+  const float run = static_cast<float>(outerWidth + textWidth) / speed;
   // Nothing to run and no wait: it stays where it starts.
   if (!(delay_ + run > 0.0f)) {
     return 0;
@@ -66,7 +70,7 @@ int TickerControl::Offset(float now) const {
   if (cycle < delay_) {
     return 0;
   }
-  return static_cast<int>((cycle - delay_) * speed_);
+  return static_cast<int>((cycle - delay_) * speed);
 }
 
 void TickerControl::Draw() {
@@ -83,7 +87,7 @@ void TickerControl::Draw() {
   if (offset > 0) {
     engine::SetClipRect(sx, sy, outerWidth, outerHeight, true);
     engine::DrawString(static_cast<float>(sx + outerWidth - offset), static_cast<float>(sy),
-                       Text().c_str(), TextColour(), font_, 1.0f);
+                       Text().c_str(), TextColour(), font_, TextScale());
     owner->RestoreClip();
   }
   DrawBorder();

@@ -169,43 +169,49 @@ void MenuPage::UpdateTip() {
   tipLines_ = hover->GetTip();
   tipUntil_ = TimeNow() + static_cast<float>(TipMilliseconds(tipLines_)) * 0.001f;
   PlayFeedback(Sound::kHilite, Effect::kHilite);
+  const float s = scaleY;
   int width = 0;
   for (const std::string& line : tipLines_) {
-    width = std::max(width, static_cast<int>(engine::StringWidth(line.c_str(), tipFont_, 1.0f)));
+    width = std::max(width, static_cast<int>(engine::StringWidth(line.c_str(), tipFont_, s)));
   }
   const int height =
-      static_cast<int>(engine::FontHeight(tipFont_, 1.0f)) * static_cast<int>(tipLines_.size());
+      static_cast<int>(engine::FontHeight(tipFont_, s)) * static_cast<int>(tipLines_.size());
   if (hover->TipBelowControl()) {
     int sx = 0;
     int sy = 0;
     hover->ScreenPosition(sx, sy);
     tipX_ = sx + hover->outerWidth / 2 - width / 2;
-    tipY_ = sy + hover->outerHeight + 4;
+    tipY_ = sy + hover->outerHeight + space.Y(4);
   } else {
     // The page's own place: centred near the bottom of its main frame.
     const Frame& frame = DefaultFrame();
     tipX_ = frame.x + offsetX_ + frame.width / 2 - width / 2;
-    tipY_ = frame.y + offsetY_ + frame.height - height - 12;
+    tipY_ = frame.y + offsetY_ + frame.height - height - space.Y(12);
   }
-  tipX_ = std::clamp(tipX_, 4, std::max(4, engine::ScreenWidth() - width - 4));
-  tipY_ = std::clamp(tipY_, 2, std::max(2, engine::ScreenHeight() - height - 2));
+  const int padX = space.X(4);
+  const int padY = space.Y(2);
+  tipX_ = std::clamp(tipX_, padX, std::max(padX, space.width - width - padX));
+  tipY_ = std::clamp(tipY_, padY, std::max(padY, space.height - height - padY));
 }
 
 void MenuPage::DrawTip() const {
   if (tipLines_.empty()) {
     return;
   }
-  const int lineHeight = static_cast<int>(engine::FontHeight(tipFont_, 1.0f));
+  const float s = scaleY;
+  const int lineHeight = static_cast<int>(engine::FontHeight(tipFont_, s));
   int width = 0;
   for (const std::string& line : tipLines_) {
-    width = std::max(width, static_cast<int>(engine::StringWidth(line.c_str(), tipFont_, 1.0f)));
+    width = std::max(width, static_cast<int>(engine::StringWidth(line.c_str(), tipFont_, s)));
   }
   const int height = lineHeight * static_cast<int>(tipLines_.size());
-  engine::DrawBox(tipX_ - 4, tipY_ - 2, width + 8, height + 4, tipBack_);
+  const int padX = space.X(4);
+  const int padY = space.Y(2);
+  engine::DrawBox(tipX_ - padX, tipY_ - padY, width + 2 * padX, height + 2 * padY, tipBack_);
   int y = tipY_;
   for (const std::string& line : tipLines_) {
     engine::DrawString(static_cast<float>(tipX_), static_cast<float>(y), line.c_str(), tipText_,
-                       tipFont_, 1.0f);
+                       tipFont_, s);
     y += lineHeight;
   }
 }
@@ -234,9 +240,12 @@ void MenuPage::Draw(bool isTop) {
     UpdateTip();
     DrawTip();
     if (cursorShader_ != 0) {
-      engine::DrawPic(
-          static_cast<float>(MouseX() - cursor_.hotX), static_cast<float>(MouseY() - cursor_.hotY),
-          static_cast<float>(cursor_.width), static_cast<float>(cursor_.height), cursorShader_);
+      // The cursor's art and hot spot are virtual sizes too.
+      engine::DrawPic(static_cast<float>(MouseX() - space.X(static_cast<float>(cursor_.hotX))),
+                      static_cast<float>(MouseY() - space.Y(static_cast<float>(cursor_.hotY))),
+                      static_cast<float>(space.X(static_cast<float>(cursor_.width))),
+                      static_cast<float>(space.Y(static_cast<float>(cursor_.height))),
+                      cursorShader_);
     }
   }
 }

@@ -1,0 +1,107 @@
+// Pages look the same on every screen: controls, their text, borders, offsets,
+// tips, the cursor and the wheel's step all follow the page's factors.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "menus/controls/control_fixture.h"
+#include "menus/input/keys.h"
+
+namespace menus {
+namespace {
+
+struct Screen {
+  int width;
+  int height;
+  float fx;  // the page's factors
+  float fy;
+};
+
+void PrintTo(const Screen& s, std::ostream* out) {
+  *out << s.width << "x" << s.height;
+}
+
+class ScreenScaleTest : public ControlFixture, public ::testing::WithParamInterface<Screen> {
+ protected:
+  ScreenScaleTest() {
+    Engine().screenWidth = GetParam().width;
+    Engine().screenHeight = GetParam().height;
+  }
+  int X(float v) const { return static_cast<int>(std::lround(v * GetParam().fx)); }
+  int Y(float v) const { return static_cast<int>(std::lround(v * GetParam().fy)); }
+};
+
+TEST_P(ScreenScaleTest, AControlIsSizedPlacedAndWrittenLikeTheTextBesideIt) {
+  const Screen& s = GetParam();
+  Stm* stm = Open(
+      "Words <text \"Go\" width 100 height 20 border 2 0 0xffffffff key mouse1 \"x\">"
+      "<text \"Off\" width 40 height 10 overlay xoff 30 yoff 6>");
+  ASSERT_NE(stm, nullptr);
+  ASSERT_EQ(stm->controls.size(), 2u);
+  const Control& go = *stm->controls[0];
+  EXPECT_EQ(go.outerWidth, X(100) + 2 * Y(2));
+  EXPECT_EQ(go.outerHeight, Y(20) + 2 * Y(2));
+  EXPECT_EQ(go.BorderPixels(), Y(2));
+  const Control& off = *stm->controls[1];
+  EXPECT_EQ(off.xoff, static_cast<int>(30 * s.fx));
+  EXPECT_EQ(off.yoff, static_cast<int>(6 * s.fy));
+
+  MouseTo(0, 0);
+  const auto& list = DrawFrame();
+  const auto words = TextsOf(list, "Words");
+  const auto caption = TextsOf(list, "Go");
+  ASSERT_EQ(words.size(), 1u);
+  ASSERT_EQ(caption.size(), 1u);
+  // The caption is as large as the running text beside it.
+  EXPECT_FLOAT_EQ(caption[0].scale, words[0].scale);
+  EXPECT_FLOAT_EQ(caption[0].scale, s.fy);
+  // The border's top edge is as thick as the page makes it.
+  const auto [sx, sy] = Origin(go);
+  bool top = false;
+  for (const host::BoxCall& box : list.Of<host::BoxCall>()) {
+    top = top || box == host::BoxCall{sx, sy, go.outerWidth, Y(2), 0xffffffffu};
+  }
+  EXPECT_TRUE(top);
+}
+
+TEST_P(ScreenScaleTest, TipsAndTheCursorFollowThePage) {
+  Stm* stm = Open("<blank width 100 height 20 tip \"Short tip\">");
+  ASSERT_NE(stm, nullptr);
+  Hover(*stm->controls[0]);
+  const auto& list = DrawFrame();
+  const auto tip = TextsOf(list, "Short tip");
+  ASSERT_EQ(tip.size(), 1u);
+  EXPECT_FLOAT_EQ(tip[0].scale, GetParam().fy);
+  // The cursor's 32 by 32 art, its hot spot at 16,16 on the mouse.
+  const auto cursor = PicsOf(list, "cursor/cursor");
+  ASSERT_EQ(cursor.size(), 1u);
+  EXPECT_FLOAT_EQ(cursor[0].w, static_cast<float>(X(32)));
+  EXPECT_FLOAT_EQ(cursor[0].h, static_cast<float>(Y(32)));
+  EXPECT_FLOAT_EQ(cursor[0].x + static_cast<float>(X(16)), Module().menu->mouseX->value);
+  EXPECT_FLOAT_EQ(cursor[0].y + static_cast<float>(Y(16)), Module().menu->mouseY->value);
+}
+
+TEST_P(ScreenScaleTest, TheWheelScrollsByALineOfTheScaledText) {
+  std::string lines;
+  for (int i = 0; i < 80; ++i) {
+    lines += "line<br>";
+  }
+  Stm* stm = Open(lines);
+  ASSERT_NE(stm, nullptr);
+  DrawFrame();
+  Press(key::kWheelDown);
+  // A line of the small font is 16 units high on the virtual screen.
+  EXPECT_EQ(stm->ScrollOffset(), Y(16));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenScaleTest,
+    ::testing::Values(Screen{640, 480, 1.0f, 1.0f}, Screen{1280, 960, 2.0f, 2.0f},
+                      Screen{1920, 1080, 3.0f, 2.25f}, Screen{1024, 768, 1.6f, 1.6f}),
+    [](const ::testing::TestParamInfo<Screen>& param) {
+      return std::to_string(param.param.width) + "x" + std::to_string(param.param.height);
+    });
+
+}  // namespace
+}  // namespace menus
