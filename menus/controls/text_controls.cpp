@@ -206,8 +206,8 @@ void LineControl::Draw() {
     return;
   }
   const int mid = sy + outerHeight / 2;
-  engine::DrawLine(sx, mid, sx + outerWidth - 1, mid, line_ > 0 ? std::max(1, PagePxY(static_cast<float>(line_))) : 0,
-                   Faded(tint));
+  engine::DrawLine(sx, mid, sx + outerWidth - 1, mid,
+                   line_ > 0 ? std::max(1, PagePxY(static_cast<float>(line_))) : 0, Faded(tint));
 }
 
 }  // namespace menus
