@@ -30,19 +30,28 @@ bool HasBlock(const Engine& engine, const std::string& path, const char* tag) {
   return text && text->find(tag) != std::string::npos;
 }
 
-// The error lines a build printed, with the file and its line number.
-void Collect(const std::string& developer, const std::string& path, int offset,
-             std::vector<std::string>& out) {
+// The error lines a build printed, with the file and its line number. The
+// module marks a warning by starting its message with "warning: ".
+void Collect(const std::string& developer, const std::string& path, int offset, LintReport& out) {
+  static const std::string kWarning = "warning: ";
   std::istringstream lines(developer);
   std::string line;
   while (std::getline(lines, line)) {
     if (line.rfind("^1", 0) == 0) {
       const std::size_t colon = line.find(" : ");
       const int number = std::atoi(line.c_str() + 2);
-      out.push_back(path + ":" + std::to_string(number + offset) + ": " +
-                    (colon == std::string::npos ? line : line.substr(colon + 3)));
+      std::string message = colon == std::string::npos ? line : line.substr(colon + 3);
+      const std::size_t mark = message.find(" : " + kWarning);
+      const bool warning = mark != std::string::npos;
+      if (warning) {
+        message =
+            kWarning + message.substr(0, mark + 3) + message.substr(mark + 3 + kWarning.size());
+      }
+      ++(warning ? out.warnings : out.errors);
+      out.lines.push_back(path + ":" + std::to_string(number + offset) + ": " + message);
     } else if (line.rfind("Error : ", 0) == 0) {
-      out.push_back(path + ": " + line.substr(8));
+      ++out.errors;
+      out.lines.push_back(path + ": " + line.substr(8));
     }
   }
 }
@@ -147,9 +156,19 @@ bool RunStep(Engine& engine, engine::ModuleExports& exports, const HostStep& ste
   return false;
 }
 
-std::vector<std::string> Lint(Engine& engine, engine::ModuleExports& exports) {
-  std::vector<std::string> errors;
+std::string LintReport::Summary() const {
+  const auto count = [](int n, const char* what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+  };
+  return count(files, "file") + ", " + count(errors, "error") + ", " + count(warnings, "warning");
+}
+
+LintReport Lint(Engine& engine, engine::ModuleExports& exports) {
+  LintReport errors;
   // The HUD defines were read when the module started.
+  if (engine.files.Read("huds/defines.hud")) {
+    ++errors.files;
+  }
   Collect(engine.console.Developer(), "huds/defines.hud",
           LinesBeforeBlock(engine, "huds/defines.hud", "<hud"), errors);
   bool menuDefinesRead = false;
@@ -163,6 +182,7 @@ std::vector<std::string> Lint(Engine& engine, engine::ModuleExports& exports) {
     if (!HasBlock(engine, path, "<stm")) {
       continue;
     }
+    ++errors.files;
     engine.console.Clear();
     exports.OpenMenu(name.c_str(), nullptr, 0);
     exports.CloseMenus(1);
@@ -174,6 +194,7 @@ std::vector<std::string> Lint(Engine& engine, engine::ModuleExports& exports) {
         Collect(developer.substr(0, at), "menus/defines.rmf",
                 LinesBeforeBlock(engine, "menus/defines.rmf", "<stm"), errors);
         menuDefinesRead = true;
+        errors.files += engine.files.Read("menus/defines.rmf") ? 1 : 0;
       }
       developer.erase(0, at + started.size());
     }
@@ -188,6 +209,7 @@ std::vector<std::string> Lint(Engine& engine, engine::ModuleExports& exports) {
     if (!HasBlock(engine, path, "<hud")) {
       continue;
     }
+    ++errors.files;
     engine.console.Clear();
     exports.PopAllHuds();
     exports.ShowHud(name.c_str(), nullptr);

@@ -40,8 +40,20 @@ void DrawFrames(Engine& engine, engine::ModuleExports& exports, int count);
 // folder (none when empty), standing in for the game's world behind the HUD.
 DisplayList LastFrameOver(Engine& engine, const std::string& world);
 
-// Builds every menu ("menus/*.rmf" but the defines) and every HUD
-// ("huds/*.hud") and returns one line per script error: "file:line: message".
-std::vector<std::string> Lint(Engine& engine, engine::ModuleExports& exports);
+// What the lint pass found: one line per message, "file:line: message", the
+// warnings as "file:line: warning: message".
+struct LintReport {
+  std::vector<std::string> lines;
+  int files = 0;
+  int errors = 0;
+  int warnings = 0;
+  // "12 files, 0 errors, 2 warnings".
+  std::string Summary() const;
+};
+
+// Builds the defines, every menu ("menus/*.rmf") and every HUD ("huds/*.hud")
+// that holds a block, and reports what the module said about each. Line
+// numbers are the file's own: the module counts from the block's start tag.
+LintReport Lint(Engine& engine, engine::ModuleExports& exports);
 
 }  // namespace host

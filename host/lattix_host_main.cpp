@@ -1,7 +1,7 @@
 // lattix-host: runs the menu module in the stand-in engine over a data folder.
 //   lattix-host --data DIR [--module PATH] [--screen WxH] [STEP]... [--png FILE [--world PIC]]
 //               [--dump]
-//   lattix-host --data DIR [--module PATH] --lint
+//   lattix-host --data DIR [--module PATH] --lint [--werror]
 // Steps run in the order given:
 //   --exec "LINE"   a console line, run through the command buffer
 //   --keys "KEYS"   keys by name: "+name" press, "-name" release, "name" both
@@ -11,8 +11,9 @@
 // adds the draw calls of the last frame, --png writes it as a picture, over
 // the picture PIC of the data folder standing in for the game's world.
 // --screen sets the engine's screen size (640x480 when not given).
-// --lint builds every menu and HUD and lists the script errors (status 1 when
-// there are any).
+// --lint builds every menu and HUD and lists the script errors and warnings,
+// then a summary; status 1 when there is an error (--werror: or a warning).
+// --png without a drawn frame draws one first.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -37,7 +38,7 @@ int Usage() {
   std::fputs(
       "usage: lattix-host --data DIR [--module PATH] [--screen WxH] [--exec LINE | --keys KEYS"
       " | --mouse DX,DY | --frames N]... [--png FILE [--world PIC]] [--dump]\n"
-      "       lattix-host --data DIR [--module PATH] --lint\n",
+      "       lattix-host --data DIR [--module PATH] --lint [--werror]\n",
       stderr);
   return 2;
 }
@@ -76,12 +77,17 @@ int main(int argc, char** argv) {
   int screenWidth = 640;
   int screenHeight = 480;
   bool lint = false;
+  bool werror = false;
   bool dump = false;
   std::vector<host::HostStep> steps;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--lint") {
       lint = true;
+      continue;
+    }
+    if (arg == "--werror") {
+      werror = true;
       continue;
     }
     if (arg == "--dump") {
@@ -117,7 +123,7 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  if (data.empty() || (lint && (!steps.empty() || !png.empty())) ||
+  if (data.empty() || (lint && (!steps.empty() || !png.empty())) || (werror && !lint) ||
       (!world.empty() && png.empty())) {
     return Usage();
   }
@@ -156,12 +162,13 @@ int main(int argc, char** argv) {
   }
   exports->Init();
   if (lint) {
-    const std::vector<std::string> errors = host::Lint(engine, *exports);
+    const host::LintReport report = host::Lint(engine, *exports);
     exports->Shutdown();
-    for (const std::string& line : errors) {
+    for (const std::string& line : report.lines) {
       Write(line + "\n");
     }
-    return errors.empty() ? 0 : 1;
+    Write(report.Summary() + "\n");
+    return report.errors > 0 || (werror && report.warnings > 0) ? 1 : 0;
   }
   int status = 0;
   for (const host::HostStep& step : steps) {
@@ -171,6 +178,10 @@ int main(int argc, char** argv) {
       status = 2;
       break;
     }
+  }
+  if (!png.empty() && status == 0 && engine.frames.Frames().empty()) {
+    // A picture of no frame would be black: draw the one the steps lead to.
+    host::DrawFrames(engine, *exports, 1);
   }
   exports->Shutdown();
   Write(engine.console.Transcript());

@@ -77,9 +77,9 @@ TEST(LattixHost, SampleMenusOpenNavigateAndClose) {
 }
 
 TEST(LattixHost, LintIsCleanOnTheSample) {
-  const HostRun run = RunHost(std::string("--data ") + SAMPLE_DIR + " --lint");
+  const HostRun run = RunHost(std::string("--data ") + SAMPLE_DIR + " --lint --werror");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.output.substr(run.output.find(" files, ")), " files, 0 errors, 0 warnings\n");
 }
 
 TEST(LattixHost, LintListsErrorsWithFileAndLine) {
@@ -94,8 +94,47 @@ TEST(LattixHost, LintListsErrorsWithFileAndLine) {
   EXPECT_NE(run.status, 0);
   EXPECT_EQ(run.output,
             "menus/bad.rmf:4: Command \"bogus\" : Unknown keyword\n"
-            "huds/broken.hud:2: Command \"frame\" : Could not create \"none\"\n");
+            "huds/broken.hud:2: Command \"frame\" : Could not create \"none\"\n"
+            "2 files, 2 errors, 0 warnings\n");
   std::filesystem::remove_all(dir);
+}
+
+// Warnings are marked, counted and fail the run only with --werror; errors
+// always do. Messages of the defines files carry their own lines.
+TEST(LattixHost, LintCountsWarningsAndErrors) {
+  const auto dir = std::filesystem::temp_directory_path() / "lattix-host-lint-counts";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "menus");
+  std::ofstream(dir / "menus" / "defines.rmf")
+      << "// colours\n<stm>\n<tint a 0xff>\n<tint b c>\n</stm>\n";
+  std::ofstream(dir / "menus" / "keys.rmf")
+      << "<stm>\n<key n \"set a 1\">\n<key n \"set a 2\">\n</stm>\n";
+  const std::string data = "--data " + dir.string() + " --lint";
+  const HostRun warned = RunHost(data);
+  EXPECT_EQ(WEXITSTATUS(warned.status), 1);  // the defines error
+  EXPECT_EQ(warned.output,
+            "menus/defines.rmf:4: Command \"tint\" : 'c' is not a colour number\n"
+            "menus/keys.rmf:3: warning: Command \"key\" : the key 'n' has a hot key in this "
+            "block already\n"
+            "2 files, 1 error, 1 warning\n");
+  std::ofstream(dir / "menus" / "defines.rmf") << "<stm>\n<tint a 0xff>\n</stm>\n";
+  EXPECT_EQ(WEXITSTATUS(RunHost(data).status), 0);
+  const HostRun strict = RunHost(data + " --werror");
+  EXPECT_EQ(WEXITSTATUS(strict.status), 1);
+  EXPECT_NE(strict.output.find("2 files, 0 errors, 1 warning\n"), std::string::npos);
+  std::filesystem::remove_all(dir);
+}
+
+// A picture asked for without a frame drawn shows the page, not black.
+TEST(LattixHost, PngWithoutFramesDrawsOne) {
+  const auto png = std::filesystem::temp_directory_path() / "lattix-host-first-frame.png";
+  std::filesystem::remove(png);
+  const HostRun run = RunHost(std::string("--data ") + SAMPLE_DIR + " --exec \"menu main\" --png " +
+                              png.string() + " --dump");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(std::filesystem::exists(png));
+  EXPECT_NE(run.output.find("\"Vexa: Into the Night\""), std::string::npos) << run.output;
+  std::filesystem::remove(png);
 }
 
 TEST(LattixHost, BadStepsAreRefused) {
@@ -104,6 +143,7 @@ TEST(LattixHost, BadStepsAreRefused) {
   EXPECT_EQ(WEXITSTATUS(RunHost(data + " --mouse 5").status), 2);
   EXPECT_EQ(WEXITSTATUS(RunHost(data + " --frames x").status), 2);
   EXPECT_EQ(WEXITSTATUS(RunHost(data + " --lint --frames 1").status), 2);
+  EXPECT_EQ(WEXITSTATUS(RunHost(data + " --werror").status), 2);
 }
 
 TEST(LattixHost, ScreenSizeIsASetting) {

@@ -8,6 +8,7 @@
 
 #include "menus/core/engine.h"
 #include "menus/core/module_state.h"
+#include "menus/core/script_checks.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
 #include "menus/pages/defines.h"
@@ -47,10 +48,6 @@ std::string CvarString64(const std::string& name) {
   engine::CvarString(name.c_str(), buffer, static_cast<int>(sizeof buffer));
   buffer[sizeof buffer - 1] = '\0';
   return buffer;
-}
-
-int KeyNumber(const std::string& name) {
-  return EqualsNoCase(name, "any") ? 0 : engine::KeyNameToNumber(name.c_str());
 }
 
 // Bit `bit` of `value`, the bit number taken modulo 32.
@@ -178,6 +175,11 @@ void Control::AlignFromWord(ScriptReader& reader, const std::string& word) {
 
 bool Control::ReadValues(ScriptReader& reader, int count) {
   ended_ = reader.ReadArgs(count);
+  // The reader is silent when the bracket comes first; the keyword still
+  // went without its values.
+  if (ended_ && count > 0 && (reader.Arg(0) == ">" || reader.Arg(0) == "<")) {
+    reader.ReportNotEnough(count);
+  }
   return !ended_;
 }
 
@@ -287,13 +289,16 @@ bool Control::CommonKeyword(ScriptReader& reader, const std::string& w) {
   const auto is = [&](const char* name) { return EqualsNoCase(w, name); };
   if (is("key")) {
     if (ReadValues(reader, 2)) {
-      AddKeyLink(KeyNumber(Value(reader, 0)), nullptr, Value(reader, 1), {});
+      CheckCommandFiles(reader, Value(reader, 1));
+      AddKeyLink(ScriptKeyNumber(reader, Value(reader, 0)), nullptr, Value(reader, 1), {});
       active = true;
     }
   } else if (is("ckey")) {
     if (ReadValues(reader, 4)) {
       engine::CvarRecord* sw = engine::CvarGet(Value(reader, 1).c_str(), "0", 0);
-      AddKeyLink(KeyNumber(Value(reader, 0)), sw, Value(reader, 2), Value(reader, 3));
+      CheckCommandFiles(reader, Value(reader, 2));
+      CheckCommandFiles(reader, Value(reader, 3));
+      AddKeyLink(ScriptKeyNumber(reader, Value(reader, 0)), sw, Value(reader, 2), Value(reader, 3));
       active = true;
     }
   } else if (is("ikey")) {
@@ -395,6 +400,9 @@ bool Control::CommonKeyword(ScriptReader& reader, const std::string& w) {
   } else if (is("tab")) {
     tab = ToInt16(owner->NextTabStop());
   } else if (is("noborder")) {
+    if (!border) {
+      reader.ReportError(false, "warning: 'noborder' has no effect: the control has no border");
+    }
     border.reset();
   } else if (is("align")) {
     if (ReadValues(reader, 1)) {
@@ -421,6 +429,8 @@ bool Control::CommonKeyword(ScriptReader& reader, const std::string& w) {
       scalex *= overlayControl->scalex;
       scaley *= overlayControl->scaley;
       Rescale();
+    } else {
+      reader.ReportError(false, "warning: 'overlay' has no effect: no control before it to sit on");
     }
   } else if (is("backoverlay")) {
     if (owner->backdrop != 0 || owner->background) {
@@ -428,12 +438,19 @@ bool Control::CommonKeyword(ScriptReader& reader, const std::string& w) {
       overlay = true;
       // The screen's factors are the page's, which every control has.
       Rescale();
+    } else {
+      reader.ReportError(false,
+                         "warning: 'backoverlay' has no effect: the block has no backdrop yet");
     }
   } else if (is("link")) {
-    if (ReadValues(reader, 1) && link == nullptr) {
-      link = engine::CvarGet(Value(reader, 0).c_str(), "", 0);
+    if (ReadValues(reader, 1)) {
       if (link != nullptr) {
-        owner->links.push_back({link, link->modificationCount});
+        reader.ReportError(false, "warning: a second 'link' has no effect");
+      } else {
+        link = engine::CvarGet(Value(reader, 0).c_str(), "", 0);
+        if (link != nullptr) {
+          owner->links.push_back({link, link->modificationCount});
+        }
       }
     }
   } else if (Condition(reader, w) || GrayCondition(reader, w)) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "menus/core/engine.h"
+#include "menus/core/script_checks.h"
 #include "menus/core/script_reader.h"
 
 namespace menus {
@@ -46,8 +47,7 @@ bool ImageControl::Parse(ScriptReader& reader) {
           saving_ = true;
         } else if (is("setimage") || is("baseimage")) {
           if (ReadValues(reader, 1)) {
-            (is("setimage") ? setShader_ : baseShader_) =
-                engine::RegisterShader(Value(reader, 0).c_str());
+            (is("setimage") ? setShader_ : baseShader_) = ScriptPicture(reader, Value(reader, 0));
           }
         } else {
           return false;

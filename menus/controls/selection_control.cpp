@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "menus/core/engine.h"
+#include "menus/core/script_checks.h"
 #include "menus/core/script_reader.h"
 #include "menus/pages/page.h"
 #include "menus/pages/stm.h"
@@ -40,7 +41,7 @@ bool SelectionControl::Parse(ScriptReader& reader) {
         }
         if (EqualsNoCase(word, "backimage")) {
           if (ReadValues(reader, 1)) {
-            back_ = engine::RegisterShader(Value(reader, 0).c_str());
+            back_ = ScriptPicture(reader, Value(reader, 0));
           }
           return true;
         }

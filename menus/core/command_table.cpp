@@ -12,6 +12,7 @@
 #include "menus/core/command_queue.h"
 #include "menus/core/engine.h"
 #include "menus/core/module_state.h"
+#include "menus/core/script_checks.h"
 #include "menus/core/script_reader.h"
 #include "menus/core/text_case.h"
 #include "menus/pages/frame.h"
@@ -52,6 +53,9 @@ std::array<std::string, N> Params(ScriptReader& reader) {
   }
   if (!ended) {
     reader.ExpectEnd();
+  } else if (N > 0 && (params[0] == ">" || params[0] == "<")) {
+    // The reader says nothing when the bracket comes first.
+    reader.ReportNotEnough(static_cast<int>(N));
   }
   return params;
 }
@@ -124,31 +128,48 @@ void Cursor(Stm& stm, ScriptReader& reader) {
   stm.GetPage().SetCursor(name);
 }
 
-int KeyNumber(const std::string& name) {
-  return EqualsNoCase(name, "any") ? 0 : engine::KeyNameToNumber(name.c_str());
+// A second hot key for one key of a block is never the one that fires alone.
+void AddHotKey(Stm& stm, ScriptReader& reader, PageHotKey hotKey, const std::string& name) {
+  if (hotKey.key > 0) {
+    for (const PageHotKey& other : stm.hotKeys) {
+      if (other.key == hotKey.key) {
+        reader.ReportError(false, "warning: the key '%s' has a hot key in this block already",
+                           name.c_str());
+        break;
+      }
+    }
+  }
+  CheckCommandFiles(reader, hotKey.command);
+  CheckCommandFiles(reader, hotKey.command2);
+  stm.hotKeys.push_back(std::move(hotKey));
 }
 
 void Key(Stm& stm, ScriptReader& reader) {
   const auto [key, command] = Params<2>(reader);
-  stm.hotKeys.push_back({KeyNumber(key), nullptr, command, {}});
+  AddHotKey(stm, reader, {ScriptKeyNumber(reader, key), nullptr, command, {}}, key);
 }
 
 void IKey(Stm& stm, ScriptReader& reader) {
   const auto [bound, command] = Params<2>(reader);
   for (int key = engine::FindKeyForCommand(0, bound.c_str()); key != 0;
        key = engine::FindKeyForCommand(key + 1, bound.c_str())) {
-    stm.hotKeys.push_back({key, nullptr, command, {}});
+    AddHotKey(stm, reader, {key, nullptr, command, {}}, engine::KeyNumberToName(key));
   }
 }
 
 void CKey(Stm& stm, ScriptReader& reader) {
   const auto [key, cvar, first, second] = Params<4>(reader);
-  stm.hotKeys.push_back({KeyNumber(key), engine::CvarGet(cvar.c_str(), "0", 0), first, second});
+  AddHotKey(stm, reader,
+            {ScriptKeyNumber(reader, key), engine::CvarGet(cvar.c_str(), "0", 0), first, second},
+            key);
 }
 
 void Light(Stm& stm, ScriptReader& reader) {
   const auto [a, b, c, d, name] = Params<5>(reader);
   PageLight light;
+  for (const std::string* value : {&a, &b, &c, &d}) {
+    CheckDecimal(reader, *value);
+  }
   light.origin[0] = FloatLiteral(a);
   light.origin[1] = FloatLiteral(b);
   light.origin[2] = FloatLiteral(c);
@@ -159,10 +180,12 @@ void Light(Stm& stm, ScriptReader& reader) {
 
 void AutoScroll(Stm& stm, ScriptReader& reader) {
   reader.ReadArgs(1);
-  stm.autoScrollSpeed = FloatLiteral(reader.Arg(0));
   if (reader.Arg(0) == ">") {
+    reader.ReportNotEnough(1);
     return;
   }
+  CheckDecimal(reader, reader.Arg(0));
+  stm.autoScrollSpeed = FloatLiteral(reader.Arg(0));
   while (reader.HasMore() && !reader.ReadArgs(1)) {
     if (reader.Arg(0) == "timed") {
       if (!reader.HasMore() || reader.ReadArgs(1)) {
@@ -176,6 +199,7 @@ void AutoScroll(Stm& stm, ScriptReader& reader) {
 
 void Timeout(Stm& stm, ScriptReader& reader) {
   const auto [seconds] = Params<1>(reader);
+  CheckDecimal(reader, seconds);
   stm.timeout = FloatLiteral(seconds);
 }
 void FrameTimeout(Stm& stm, ScriptReader& reader) {
@@ -214,6 +238,7 @@ void EnterSet(Stm& stm, ScriptReader& reader) {
 
 void Cbuf(Stm& /*stm*/, ScriptReader& reader) {
   const auto [text] = Params<1>(reader);
+  CheckCommandFiles(reader, text);
   char line[64];
   engine::FormatString(line, static_cast<int>(sizeof line), "%s\n", text.c_str());
   line[sizeof line - 1] = '\0';
@@ -225,6 +250,7 @@ void Config(Stm& stm, ScriptReader& reader) {
   if (reader.Refused(name)) {
     return;
   }
+  CheckConfig(reader, name);
   stm.GetPage().SetConfigName(name);
   RunMenuConfig(name);
 }
@@ -234,6 +260,7 @@ void ExitCfg(Stm& stm, ScriptReader& reader) {
   if (reader.Refused(name)) {
     return;
   }
+  CheckConfig(reader, name);
   stm.GetPage().SetExitConfig(name, engine::CvarGet(cvar.c_str(), "0", 0));
 }
 

@@ -223,7 +223,14 @@ TEST_F(CommandTableTest, MissingParametersArriveAsError) {
   Open("<include>\n<einclude a b>");
   EXPECT_TRUE(Contains(Developer(), "Unable to include >"));
   EXPECT_TRUE(Contains(Developer(),
-                       ErrorLine(2, "einclude", "Unexpected control char (not enough params)")));
+                       ErrorLine(2, "einclude",
+                                 "Unexpected control char (not enough params): 'einclude' takes 3 "
+                                 "values")));
+  // The reader is quiet when the bracket comes first; the keyword is not.
+  EXPECT_TRUE(Contains(Developer(),
+                       ErrorLine(1, "include",
+                                 "Unexpected control char (not enough params): 'include' takes 1 "
+                                 "value")));
 }
 
 TEST_F(CommandTableTest, ControlKeywordsMakeControlsThatReadTheirBlock) {

@@ -61,6 +61,7 @@ void ScriptReader::Reset() {
   splices_ = 0;
   splicedBytes_ = 0;
   command_.clear();
+  lastWord_.clear();
   args_.clear();
 }
 
@@ -80,8 +81,22 @@ void ScriptReader::OpenScriptFile(std::string_view name, bool isMenu, bool wordP
   const std::size_t start = text.find(isMenu ? "<stm" : "<hud");
   const std::size_t end = text.find(isMenu ? "</stm>" : "</hud>");
   if (start == std::string_view::npos || end == std::string_view::npos || end < start) {
+    // Which tag is wrong, and where the block began: the author looks there.
+    const char* open = isMenu ? "<stm" : "<hud";
+    const char* close = isMenu ? "</stm>" : "</hud>";
+    char why[160];
+    if (start == std::string_view::npos) {
+      std::snprintf(why, sizeof why, "no \"%s\" starts a block", open);
+    } else if (end == std::string_view::npos) {
+      const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(start), '\n');
+      std::snprintf(why, sizeof why,
+                    "the block that \"%s\" begins on line %ld of the file never ends (no \"%s\")",
+                    open, static_cast<long>(line), close);
+    } else {
+      std::snprintf(why, sizeof why, "\"%s\" comes before \"%s\"", close, open);
+    }
     engine::ReleaseFileBuffer(file);
-    ReportMessage(false, "File is not in the correct format");
+    ReportError(false, "File is not in the correct format: %s", why);
     return;
   }
   const int size = static_cast<int>(end - start) + 1;
@@ -163,7 +178,16 @@ bool ScriptReader::ReadArgs(int count) {
     std::string& token = args[static_cast<std::size_t>(i)];
     token.clear();
     bool inQuotes = false;
+    int quoteLine = 0;
     bool atStart = true;
+    // A quote still open when a bracket or the end comes swallowed the text up
+    // to there: say where it opened.
+    const auto unclosed = [&] {
+      if (inQuotes) {
+        ReportError(false, "Unclosed quote (opened on line %d)", quoteLine);
+        inQuotes = false;
+      }
+    };
     while (HasMore()) {
       const int from = cursor_;
       int length = 0;
@@ -177,12 +201,13 @@ bool ScriptReader::ReadArgs(int count) {
         continue;
       }
       if (c == '<' || c == '>') {
+        unclosed();
         if (!atStart) {
           cursor_ = from;
           break;
         }
         if (i > 0) {
-          ReportMessage(false, "Unexpected control char (not enough params)");
+          ReportNotEnough(count);
         }
         token.assign(1, static_cast<char>(c));
         for (std::size_t filler = static_cast<std::size_t>(i) + 1; filler < args.size(); ++filler) {
@@ -197,6 +222,7 @@ bool ScriptReader::ReadArgs(int count) {
       if (c == '"') {
         inQuotes = !inQuotes;
         if (inQuotes) {
+          quoteLine = line_;
           continue;
         }
         break;
@@ -232,9 +258,21 @@ bool ScriptReader::ReadArgs(int count) {
         break;
       }
     }
+    if (!HasMore()) {
+      unclosed();
+    }
+  }
+  if (count == 1 && !args.empty()) {
+    lastWord_ = args.front();
   }
   Store(std::move(args));
   return false;
+}
+
+void ScriptReader::ReportNotEnough(int count) {
+  // The word read before this read is the keyword whose values these are.
+  ReportError(false, "Unexpected control char (not enough params): '%s' takes %d value%s",
+              lastWord_.c_str(), count, count == 1 ? "" : "s");
 }
 
 void ScriptReader::Store(std::vector<ScriptArg>&& args) {

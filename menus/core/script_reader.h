@@ -68,6 +68,8 @@ class ScriptReader {
   }
   // The same with a message that is printed as it is.
   void ReportMessage(bool skip, const char* message);
+  // "not enough params", naming the keyword read last and the values it takes.
+  void ReportNotEnough(int count);
 
   // Splices "menus/<name>.rmf" or "huds/<name>.hud" (unframed) at the cursor.
   void IncludeFile(std::string_view name, bool isMenu);
@@ -152,6 +154,7 @@ class ScriptReader {
   int splices_ = 0;
   long splicedBytes_ = 0;
   std::string command_;
+  std::string lastWord_;  // the word of the last one-word read
   std::vector<ScriptArg> args_;
   std::vector<ScriptArg> spare_;  // the list before, reused for the next read
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "menus/core/test_engine.h"
 
 namespace menus {
@@ -63,7 +65,7 @@ TEST_F(ScriptReaderTest, Tokenizer) {
       {"bracket later in a read",
        "<text a>",
        {{1, true, {"<"}}, {1, false, {"text"}}, {3, true, {"a", ">", "error"}}},
-       ErrorLine(1, "Unexpected control char (not enough params)")},
+       ErrorLine(1, "Unexpected control char (not enough params): 'text' takes 3 values")},
       {"quotes keep spaces",
        "<set a \"b c\" d>",
        {{1, true, {"<"}}, {1, false, {"set"}}, {2, false, {"a", "b c"}}},
@@ -76,8 +78,17 @@ TEST_F(ScriptReaderTest, Tokenizer) {
       {"brackets end quoted text",
        "\"x>y\"",
        {{1, false, {"x"}}, {1, true, {">"}}, {1, false, {"y"}}},
-       ""},
-      {"bracket opening a quote is a bracket", "\" <", {{1, true, {"<"}}}, ""},
+       // Both quotes are left open: one by the bracket, one by the end.
+       ErrorLine(1, "Unclosed quote (opened on line 1)") +
+           ErrorLine(1, "Unclosed quote (opened on line 1)")},
+      {"bracket opening a quote is a bracket",
+       "\" <",
+       {{1, true, {"<"}}},
+       ErrorLine(1, "Unclosed quote (opened on line 1)")},
+      {"quote left open over lines",
+       "a \"b\nc\nd",
+       {{2, false, {"a", "b\nc\nd"}}},
+       ErrorLine(3, "Unclosed quote (opened on line 1)")},
       {"white space of every kind", " \t\r\na\tb\r\nc ", {{3, false, {"a", "b", "c"}}}, ""},
       {"past the end reads empty", "a", {{3, false, {"a", "", ""}}}, ""},
       {"count zero keeps the list", "a b", {{1, false, {"a"}}, {0, false, {"a"}}}, ""},
@@ -174,7 +185,8 @@ TEST_F(ScriptReaderTest, LinesCountLineFeedsEverywhere) {
   reader.ReadArgs(1);
   reader.ReadArgs(1);
   reader.ReadArgs(3);
-  EXPECT_EQ(Developer(), ErrorLine(7, "Unexpected control char (not enough params)"));
+  EXPECT_EQ(Developer(),
+            ErrorLine(7, "Unexpected control char (not enough params): 'x' takes 3 values"));
 }
 
 TEST_F(ScriptReaderTest, LongTokensAndKeysAreCut) {
@@ -249,21 +261,29 @@ TEST_F(ScriptReaderTest, HudFileFraming) {
 }
 
 TEST_F(ScriptReaderTest, BadlyFramedFilesLeaveTheReaderEmpty) {
-  const std::pair<const char*, const char*> files[] = {
-      {"noend", "<stm> text"},
-      {"nostart", "text </stm>"},
-      {"reversed", "</stm> text <stm>"},
-      {"hudtags", "<hud> text </hud>"},
-      {"casediffers", "<STM> text </STM>"},
+  // Each says which tag is wrong and where the block began.
+  const char* kNoStart = "File is not in the correct format: no \"<stm\" starts a block";
+  const std::tuple<const char*, const char*, std::string> files[] = {
+      {"noend", "<stm> text",
+       "File is not in the correct format: the block that \"<stm\" begins on line 1 of the "
+       "file never ends (no \"</stm>\")"},
+      {"noendlater", "notes\nmore\n<stm> text",
+       "File is not in the correct format: the block that \"<stm\" begins on line 3 of the "
+       "file never ends (no \"</stm>\")"},
+      {"nostart", "text </stm>", kNoStart},
+      {"reversed", "</stm> text <stm>",
+       "File is not in the correct format: \"</stm>\" comes before \"<stm\""},
+      {"hudtags", "<hud> text </hud>", kNoStart},
+      {"casediffers", "<STM> text </STM>", kNoStart},
   };
-  for (const auto& [name, text] : files) {
+  for (const auto& [name, text, message] : files) {
     Write(std::string("menus/") + name + ".rmf", text);
     Engine().console.Clear();
     ScriptReader reader;
     reader.OpenScriptFile(name, true, false);
     EXPECT_TRUE(reader.IsEmpty()) << name;
     EXPECT_FALSE(reader.ReadArgs(1)) << name;
-    EXPECT_EQ(Developer(), ErrorLine(1, "File is not in the correct format")) << name;
+    EXPECT_EQ(Developer(), ErrorLine(1, message)) << name;
     EXPECT_EQ(Engine().fileBuffers.Outstanding(), 0u) << name;
   }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ struct ConstValue {
 struct DefineTables {
   std::map<std::string, engine::Colour, std::less<>> tints;
   std::map<std::string, ConstValue, std::less<>> constants;
+  std::set<std::string, std::less<>> fonts;  // registered by the defines file
+  // While a block is read: where a name that is neither defined nor a number
+  // is reported (such a name reads as 0: an invisible colour, a zero size).
+  mutable ScriptReader* reporter = nullptr;
 
   engine::Colour Tint(std::string_view name) const;
   int ConstInteger(std::string_view name) const;
@@ -33,6 +38,12 @@ struct DefineTables {
 engine::Colour TintLiteral(std::string_view text);
 int IntegerLiteral(std::string_view text);
 float FloatLiteral(std::string_view text);
+// Whether all of `text` is a number: a colour in any base, or a decimal.
+bool IsTintNumber(std::string_view text);
+bool IsDecimalNumber(std::string_view text);
+// Reports `text` when it is no decimal number (the fillers of missing values
+// were reported already); true when it is one.
+bool CheckDecimal(ScriptReader& reader, std::string_view text);
 
 // Reads the "defines" script of a system: the menu one ("menus/defines.rmf")
 // or the HUD one ("huds/defines.hud", which also knows "fontremap").

@@ -50,11 +50,15 @@ TEST_F(DefinesTest, MenuDefinesFileFillsTheTablesAndRegisters) {
   EXPECT_FLOAT_EQ(tables.constants.at("half").value, 7.5f);
   EXPECT_NE(Engine().fonts.Find("medium"), 0);
   EXPECT_NE(Engine().shaders.Find("gfx/menus/misc/cap"), 0);
-  // fontremap belongs to the HUD defines; unknown statements are skipped quietly.
+  // fontremap belongs to the HUD defines; both it and the unknown statement
+  // are reported and change nothing.
   EXPECT_EQ(Engine().fonts.Find("big"), 0);
   EXPECT_EQ(tables.tints.count("extra"), 0u);
   EXPECT_NE(Developer().find("Command \"tint\" : Spurious parameters"), std::string::npos);
-  EXPECT_EQ(Developer().find("unknown"), std::string::npos);
+  EXPECT_NE(Developer().find("Command \"unknown\" : Unknown defines statement"), std::string::npos);
+  EXPECT_NE(Developer().find(
+                "Command \"fontremap\" : warning: 'fontremap' has no effect in the menu defines"),
+            std::string::npos);
 }
 
 TEST_F(DefinesTest, HudDefinesKnowFontRemap) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "menus/core/engine.h"
+#include "menus/core/script_checks.h"
 #include "menus/core/script_reader.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/page.h"
@@ -79,6 +80,31 @@ Shared SharedHeaderWord(Stm& stm, ScriptReader& reader, std::string& word) {
   return Shared::kNotShared;
 }
 
+// A word of the other kind of header: its values are read and it is said to
+// do nothing here; false when the header ended among them.
+bool OtherKindWord(ScriptReader& reader, std::string& word, int values, const char* here) {
+  reader.ReportError(false, "warning: header word '%s' has no effect in a %s", word.c_str(), here);
+  for (int i = 0; i < values; ++i) {
+    if (!NextWord(reader, word)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// How many values a header word of the other kind takes; -1: none of them.
+int OtherKindValues(const std::string& word, bool hudWords) {
+  if (hudWords) {
+    return word == "translucent" || word == "topmost" ? 0
+           : word == "backfill"                       ? 2
+           : word == "escapable"                      ? 1
+                                                      : -1;
+  }
+  return word == "nopush" || word == "waitanim" || word == "fragile" || word == "global" ? 0
+         : word == "command"                                                             ? 1
+                                                                                         : -1;
+}
+
 }  // namespace
 
 void ReadStmHeader(Stm& stm, ScriptReader& reader) {
@@ -101,12 +127,19 @@ void ReadStmHeader(Stm& stm, ScriptReader& reader) {
     } else if (word == "global") {
       // Kept for old scripts; nothing reads it, and the author should know.
       stm.global = true;
-      reader.ReportError(false, "Header word 'global' has no effect");
+      reader.ReportError(false, "warning: header word 'global' has no effect");
     } else if (word == "command") {
       if (!NextWord(reader, word)) {
         return;
       }
+      CheckCommandFiles(reader, word);
       engine::ExecuteCommandText(0, engine::FormatTemp("%s\n", word.c_str()));
+    } else if (const int values = OtherKindValues(word, true); values >= 0) {
+      if (!OtherKindWord(reader, word, values, "menu block")) {
+        return;
+      }
+    } else {
+      reader.ReportError(false, "Unknown header word '%s'", word.c_str());
     }
   }
 }
@@ -137,8 +170,15 @@ void ReadHudHeader(Stm& stm, ScriptReader& reader) {
       if (!NextWord(reader, word)) {
         return;
       }
+      CheckCommandFiles(reader, word);
       stm.escapeCommand = word;
       stm.escapable = true;
+    } else if (const int values = OtherKindValues(word, false); values >= 0) {
+      if (!OtherKindWord(reader, word, values, "HUD block")) {
+        return;
+      }
+    } else {
+      reader.ReportError(false, "Unknown header word '%s'", word.c_str());
     }
   }
 }
@@ -194,6 +234,8 @@ void ReadFrameStatement(Stm& stm, ScriptReader& reader) {
       } else {
         frame->contentName = value;
       }
+    } else {
+      reader.ReportError(false, "Unknown frame word '%s'", word.c_str());
     }
   }
   if (isNew) {
@@ -272,7 +314,7 @@ void ReadBackdrop(Stm& stm, ScriptReader& reader) {
   if (!NextWord(reader, word)) {
     return;
   }
-  stm.backdrop = engine::RegisterShader(word.c_str());
+  stm.backdrop = ScriptPicture(reader, word);
   if (NextWord(reader, word)) {
     reader.ReportError(true, "Unrecognised backdrop keyword '%s'", word.c_str());
   }

@@ -34,7 +34,7 @@ TEST_F(PageHeadersTest, StmHeaderWords) {
   EXPECT_TRUE(page->DefaultFrame().Top()->global);
   EXPECT_EQ(Engine().cvars.Text("ran"), "1");
   // The one word that changes nothing says so.
-  EXPECT_TRUE(Has("^11 : Command \"stm\" : Header word 'global' has no effect"));
+  EXPECT_TRUE(Has("^11 : Command \"stm\" : warning: header word 'global' has no effect"));
 }
 
 TEST_F(PageHeadersTest, HeaderWithoutGlobalReportsNothing) {

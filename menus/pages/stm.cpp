@@ -84,6 +84,25 @@ bool Stm::Load() {
   const Page& page = GetPage();
   const int lineHeight = static_cast<int>(std::lround(engine::FontHeight(textFont_, page.scaleY)));
   layout.Begin(frame_->width, frame_->height, frame_->inset, lineHeight);
+  // Names that are neither defined nor numbers are reported with this
+  // block's lines; a frame statement builds its block inside this one.
+  struct ReportTo {
+    const DefineTables* tables;
+    ScriptReader* before;
+    ReportTo(const DefineTables* t, ScriptReader& r)
+        : tables(t), before(t != nullptr ? t->reporter : nullptr) {
+      if (tables != nullptr) {
+        tables->reporter = &r;
+      }
+    }
+    ~ReportTo() {
+      if (tables != nullptr) {
+        tables->reporter = before;
+      }
+    }
+    ReportTo(const ReportTo&) = delete;
+    ReportTo& operator=(const ReportTo&) = delete;
+  } reportTo(Tables(), reader);
 
   bool runOpen = false;
   while (reader.HasMore()) {

@@ -1,0 +1,123 @@
+#include "menus/core/script_checks.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "menus/core/engine.h"
+#include "menus/core/script_reader.h"
+#include "menus/core/text_case.h"
+
+namespace menus {
+
+namespace {
+
+// The words of one console line, quotes dropped.
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false;
+  for (const char c : line) {
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (!quoted && (c == ' ' || c == '\t')) {
+      if (!word.empty()) {
+        words.push_back(word);
+        word.clear();
+      }
+    } else {
+      word += c;
+    }
+  }
+  if (!word.empty()) {
+    words.push_back(word);
+  }
+  return words;
+}
+
+// The console lines of a command text: split at ';' and line ends outside
+// quotes, as the engine's buffer splits them.
+std::vector<std::string> CommandLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  bool quoted = false;
+  for (const char c : text) {
+    if (c == '"') {
+      quoted = !quoted;
+    }
+    if (!quoted && (c == ';' || c == '\n' || c == '\r')) {
+      lines.push_back(line);
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  lines.push_back(line);
+  return lines;
+}
+
+// A name made at run time ("$menu_next") cannot be checked here.
+bool Checkable(const std::string& name) {
+  return !name.empty() && name.find('$') == std::string::npos;
+}
+
+}  // namespace
+
+int ScriptKeyNumber(ScriptReader& reader, const std::string& name) {
+  if (EqualsNoCase(name, "any")) {
+    return 0;
+  }
+  const int key = engine::KeyNameToNumber(name.c_str());
+  if (key <= 0 && name != ">" && name != "<" && name != "error") {
+    reader.ReportError(false, "Unknown key name '%s'", name.c_str());
+  }
+  return key;
+}
+
+int ScriptPicture(ScriptReader& reader, const std::string& name) {
+  const int shader = engine::RegisterShader(name.c_str());
+  std::int16_t w = 0;
+  std::int16_t h = 0;
+  engine::GetShaderSize(&w, &h, shader);
+  if ((w <= 0 || h <= 0) && name != ">" && name != "<" && name != "error") {
+    reader.ReportError(false, "Unable to find \"%s\"", name.c_str());
+  }
+  return shader;
+}
+
+bool DataFileExists(const std::string& path) {
+  return engine::LoadFile(path.c_str(), nullptr) >= 0;
+}
+
+void CheckConfig(ScriptReader& reader, const std::string& name) {
+  const std::string path = "menus/" + name + ".cfg";
+  if (Checkable(name) && !DataFileExists(path)) {
+    reader.ReportError(false, "No config %s", path.c_str());
+  }
+}
+
+void CheckCommandFiles(ScriptReader& reader, const std::string& command) {
+  for (const std::string& line : CommandLines(command)) {
+    const std::vector<std::string> words = Words(line);
+    if (words.size() < 2) {
+      continue;
+    }
+    const std::string verb = Lower(words[0]);
+    if (verb == "menu" || verb == "intermission") {
+      const std::string name = Lower(words[1]);
+      if (Checkable(name) && !DataFileExists("menus/" + name + ".rmf")) {
+        reader.ReportError(false, "'%s' opens the menu %s, but there is no menus/%s.rmf",
+                           line.c_str(), name.c_str(), name.c_str());
+      }
+    } else if (verb == "exec") {
+      if (Checkable(words[1]) && !DataFileExists(words[1])) {
+        reader.ReportError(false, "'%s' runs %s, which the data folder does not have", line.c_str(),
+                           words[1].c_str());
+      }
+    } else if (verb == "confirm" && words.size() >= 4) {
+      CheckConfig(reader, words[2]);
+      CheckConfig(reader, words[3]);
+    }
+  }
+}
+
+}  // namespace menus

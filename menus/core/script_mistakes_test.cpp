@@ -1,0 +1,154 @@
+// Mistakes a mod author makes, each reported with the line it stands on, and
+// the right forms of the same scripts reported by nothing.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "menus/controls/control_fixture.h"
+
+namespace menus {
+namespace {
+
+struct MistakeCase {
+  const char* name;
+  const char* defines;  // the body of menus/defines.rmf
+  const char* block;    // lines of the page's block, the first on line 2
+  const char* message;  // the developer line, from its line number on
+  const char* right;    // the same block written right: no message at all
+};
+
+void PrintTo(const MistakeCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const char* kDefines = "<tint soft 0xffd8e0e8>\n<const margin 24>\n<font small>\n";
+
+const MistakeCase kMistakes[] = {
+    {"undefined_tint", kDefines, "<text \"a\" tint sofft>",
+     "2 : Command \"text\" : 'sofft' is neither a defined tint nor a number",
+     "<text \"a\" tint soft>"},
+    {"number_word_no_number", kDefines, "<blank width abc height 4>",
+     "2 : Command \"blank\" : 'abc' is neither a defined constant nor a number",
+     "<blank width margin height 4>"},
+    {"font_tint", kDefines, "<font tint nosuch>",
+     "2 : Command \"font\" : 'nosuch' is neither a defined tint nor a number",
+     "<font tint 0xff00ff00>"},
+    {"font_not_in_defines", kDefines, "<font type huge>",
+     "2 : Command \"font\" : warning: font 'huge' is not registered by the defines file",
+     "<font type small>"},
+    {"timeout_no_number", kDefines, "<timeout soon>",
+     "2 : Command \"timeout\" : 'soon' is not a number", "<timeout 2.5>"},
+    {"unclosed_quote", kDefines, "<text \"Start\nkey mouse1 menuoff>",
+     "3 : Command \"text\" : Unclosed quote (opened on line 2)",
+     "<text \"Start\"\nkey mouse1 menuoff>"},
+    {"values_missing", kDefines, "<text \"a\" border 1 0>",
+     "2 : Command \"text\" : Unexpected control char (not enough params): 'border' takes 3 "
+     "values",
+     "<text \"a\" border 1 0 soft>"},
+    {"value_missing_at_the_bracket", kDefines, "<blank width>",
+     "2 : Command \"blank\" : Unexpected control char (not enough params): 'width' takes 1 "
+     "value",
+     "<blank width 4>"},
+    {"keyword_values_missing", kDefines, "<set>",
+     "2 : Command \"set\" : Unexpected control char (not enough params): 'set' takes 2 values",
+     "<set a 1>"},
+    {"bad_defines_value", "<tint soft pink>\n", "<br>",
+     "1 : Command \"tint\" : 'pink' is not a colour number", nullptr},
+    {"unknown_defines_statement", "<colour soft 0xff00ff00>\n", "<br>",
+     "1 : Command \"colour\" : Unknown defines statement", nullptr},
+    {"text_in_defines", "tint soft\n", "<br>",
+     "1 : Command \"\" : warning: text outside brackets ('tint') has no effect in a defines "
+     "file",
+     nullptr},
+    {"missing_picture", kDefines, "<backdrop gfx/nothing>",
+     "2 : Command \"backdrop\" : Unable to find \"gfx/nothing\"", "<backdrop gfx/panel>"},
+    {"missing_set_image", kDefines, "<image gfx/panel setimage gfx/none>",
+     "2 : Command \"image\" : Unable to find \"gfx/none\"", "<image gfx/panel setimage gfx/panel>"},
+    {"missing_config", kDefines, "<config nosuch>",
+     "2 : Command \"config\" : No config menus/nosuch.cfg", "<config here>"},
+    {"missing_exit_config", kDefines, "<exitcfg ui_x gone>",
+     "2 : Command \"exitcfg\" : No config menus/gone.cfg", "<exitcfg ui_x here>"},
+    {"hot_key_opens_missing_menu", kDefines, "<key o \"menu optoins\">",
+     "2 : Command \"key\" : 'menu optoins' opens the menu optoins, but there is no "
+     "menus/optoins.rmf",
+     "<key o \"menu other\">"},
+    {"button_opens_missing_menu", kDefines, "<text \"a\" key mouse1 \"set x 1; menu Gone\">",
+     "2 : Command \"text\" : ' menu Gone' opens the menu gone, but there is no menus/gone.rmf",
+     "<text \"a\" key mouse1 \"set x 1; menu $menu_next\">"},
+    {"key_action_runs_missing_file", kDefines, "<key x \"exec nothing.cfg\">",
+     "2 : Command \"key\" : 'exec nothing.cfg' runs nothing.cfg, which the data folder does not "
+     "have",
+     "<key x \"exec menus/here.cfg\">"},
+    {"confirm_missing_config", kDefines, "<key q \"confirm ui_q here nope\">",
+     "2 : Command \"key\" : No config menus/nope.cfg", "<key q \"confirm ui_q here here\">"},
+    {"two_hot_keys", kDefines, "<key n \"set a 1\">\n<key N \"set a 2\">",
+     "3 : Command \"key\" : warning: the key 'N' has a hot key in this block already",
+     "<key n \"set a 1\">\n<key m \"set a 2\">"},
+    {"unknown_key", kDefines, "<key nokey \"set a 1\">",
+     "2 : Command \"key\" : Unknown key name 'nokey'", "<key any \"set a 1\">"},
+    {"unknown_header_word", kDefines, "", "1 : Command \"stm\" : Unknown header word 'windwo'",
+     nullptr},
+    {"hud_word_in_menu_header", kDefines, "",
+     "1 : Command \"stm\" : warning: header word 'topmost' has no effect in a menu block", nullptr},
+    {"unknown_frame_word", kDefines, "<frame f 100 100 centre>",
+     "2 : Command \"frame\" : Unknown frame word 'centre'", "<frame f 100 100 center>"},
+    {"overlay_with_nothing_below", kDefines, "<blank overlay width 4>",
+     "2 : Command \"blank\" : warning: 'overlay' has no effect: no control before it to sit on",
+     "<blank width 4><blank overlay width 4>"},
+    {"noborder_without_border", kDefines, "<blank noborder width 4>",
+     "2 : Command \"blank\" : warning: 'noborder' has no effect: the control has no border",
+     "<blank border 1 0 soft noborder width 4>"},
+};
+
+class MistakeTest : public ControlFixture, public ::testing::WithParamInterface<MistakeCase> {
+ protected:
+  // The page "page" with the case's header, block and defines.
+  void OpenCase(const std::string& block) {
+    const MistakeCase& c = GetParam();
+    Write("menus/defines.rmf", std::string("<stm>") + c.defines + "</stm>");
+    Write("menus/here.cfg", "set here 1\n");
+    Write("menus/other.rmf", "<stm></stm>");
+    Picture("gfx/panel", 8, 8);
+    const std::string header = std::string(c.name) == "unknown_header_word"       ? "<stm windwo>"
+                               : std::string(c.name) == "hud_word_in_menu_header" ? "<stm topmost>"
+                                                                                  : "<stm>";
+    Write("menus/page.rmf", header + "\n" + block + "\n</stm>");
+    exports_->OpenMenu("page", nullptr, 0);
+  }
+};
+
+TEST_P(MistakeTest, IsReportedWithItsLine) {
+  OpenCase(GetParam().block);
+  EXPECT_NE(Developer().find(std::string("^1") + GetParam().message + "\n"), std::string::npos)
+      << Developer();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MistakeTest, ::testing::ValuesIn(kMistakes),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// The cases whose block can be written right (the others are mistakes of the
+// defines or the header).
+std::vector<MistakeCase> RightForms() {
+  std::vector<MistakeCase> cases;
+  for (const MistakeCase& c : kMistakes) {
+    if (c.right != nullptr) {
+      cases.push_back(c);
+    }
+  }
+  return cases;
+}
+
+using RightFormTest = MistakeTest;
+
+TEST_P(RightFormTest, SaysNothing) {
+  OpenCase(GetParam().right);
+  EXPECT_EQ(Developer().find("^1"), std::string::npos) << Developer();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RightFormTest, ::testing::ValuesIn(RightForms()),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace menus
