@@ -142,6 +142,25 @@ std::vector<PageCase> Pages() {
        0,
        1920,
        1080},
+      // The wide screen with the menus kept 4:3 and the HUD at the edges.
+      {"main_1920x1080_keepaspect",
+       {Exec("set ui_keepaspect 1"), Exec("menu main"), Mouse("0,-90"), Frames("4")},
+       "Start a new game (N)",
+       "gfx/world/harbour",
+       FontMode::kFixed,
+       0,
+       0,
+       1920,
+       1080},
+      {"hud_1920x1080_keepaspect",
+       {Exec("set ui_keepaspect 1"), Exec("hud main"), Frames("4")},
+       "Health",
+       "gfx/world/harbour",
+       FontMode::kFixed,
+       0,
+       0,
+       1920,
+       1080},
   };
 }
 

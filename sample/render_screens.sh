@@ -40,3 +40,8 @@ shot main_1920x1080 --screen 1920x1080 --exec "menu main" --mouse 0,-90 --frames
 shot video_1920x1080 --screen 1920x1080 --exec "menu main" --exec "menu video" --mouse -300,-333 \
   --frames 30
 shot hud_1920x1080 --screen 1920x1080 --exec "hud main" --frames 4 --world gfx/world/harbour
+# The wide screen with "ui_keepaspect" on: the menus 4:3 over the world, the HUD at the edges.
+shot main_1920x1080_keepaspect --screen 1920x1080 --exec "set ui_keepaspect 1" --exec "menu main" \
+  --mouse 0,-90 --frames 4 --world gfx/world/harbour
+shot hud_1920x1080_keepaspect --screen 1920x1080 --exec "set ui_keepaspect 1" --exec "hud main" \
+  --frames 4 --world gfx/world/harbour

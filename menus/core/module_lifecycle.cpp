@@ -15,6 +15,8 @@ void StartMenuSide(ModuleState& m) {
   m.tipMillisecPerLine = engine::CvarGet("tip_millisecPerLine", "250", engine::kCvarArchive);
   m.tipMillisecMin = engine::CvarGet("tip_millisecMin", "2500", engine::kCvarArchive);
   m.cursorBlinkSpeed = engine::CvarGet("cursor_blink_speed", "500", engine::kCvarArchive);
+  // Off: pages stretch over the screen as they always have.
+  m.keepAspect = engine::CvarGet("ui_keepaspect", "0", engine::kCvarArchive);
   for (const ConsoleCommand& command : MenuCommands()) {
     engine::AddCommand(command.name, command.handler);
   }

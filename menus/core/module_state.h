@@ -56,6 +56,9 @@ struct ModuleState {
   engine::CvarRecord* tipMillisecPerLine = nullptr;
   engine::CvarRecord* tipMillisecMin = nullptr;
   engine::CvarRecord* cursorBlinkSpeed = nullptr;
+  // "ui_keepaspect": pages keep the virtual screen's 4:3 shape on screens of
+  // another shape, read when a page is made.
+  engine::CvarRecord* keepAspect = nullptr;
 
   std::array<int, static_cast<int>(Sound::kCount)> sounds{};
   std::array<int, static_cast<int>(Effect::kCount)> effects{};

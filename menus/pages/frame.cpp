@@ -9,8 +9,14 @@
 namespace menus {
 
 Frame::Frame(Page& owner, std::string frameName) : page(&owner), name(std::move(frameName)) {
-  // A frame starts as the page's whole virtual screen.
+  // A frame starts as the page's whole virtual screen (a HUD's as the
+  // whole screen).
   const ScreenSpace& space = owner.space;
+  if (space.fillScreen) {
+    width = baseWidth = static_cast<std::uint16_t>(space.width);
+    height = baseHeight = static_cast<std::uint16_t>(space.height);
+    return;
+  }
   x = static_cast<std::int16_t>(space.originX);
   y = static_cast<std::int16_t>(space.originY);
   width = baseWidth = static_cast<std::uint16_t>(space.VirtualPixelsX());

@@ -15,7 +15,8 @@
 
 namespace menus {
 
-MenuPage::MenuPage(std::string name, MenuSystem& owner) : Page(std::move(name)), owner_(&owner) {
+MenuPage::MenuPage(std::string name, MenuSystem& owner)
+    : Page(std::move(name), false), owner_(&owner) {
   tipFont_ = engine::RegisterFont("small", 0, 1.0f);
   SetCursor("basic");
   dragX_ = MouseX() - offsetX_;

@@ -2,15 +2,26 @@
 
 #include "menus/controls/control.h"
 #include "menus/core/engine.h"
+#include "menus/core/module_state.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/hud_system.h"
 #include "menus/pages/stm.h"
 
 namespace menus {
 
-Page::Page(std::string name)
-    : space(ScreenSpace::For(engine::ScreenWidth(), engine::ScreenHeight(), false)),
+namespace {
+
+bool KeepAspect() {
+  const engine::CvarRecord* cvar = Module().keepAspect;
+  return cvar != nullptr && cvar->integer != 0;
+}
+
+}  // namespace
+
+Page::Page(std::string name, bool hud)
+    : space(ScreenSpace::For(engine::ScreenWidth(), engine::ScreenHeight(), KeepAspect())),
       name_(std::move(name)) {
+  space.fillScreen = hud && KeepAspect();
   scaleX = space.scaleX;
   scaleY = space.scaleY;
   screenWidth = static_cast<std::uint16_t>(space.width);
@@ -91,7 +102,8 @@ void Page::DrawFrames() {
   }
 }
 
-HudPage::HudPage(std::string name, hud_system& owner) : Page(std::move(name)), owner_(&owner) {}
+HudPage::HudPage(std::string name, hud_system& owner)
+    : Page(std::move(name), true), owner_(&owner) {}
 
 void HudPage::Activate() {
   if (cvar_ != nullptr) {

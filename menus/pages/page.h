@@ -21,7 +21,8 @@ class Stm;
 
 class Page {
  public:
-  explicit Page(std::string name);
+  // `hud`: a HUD's main frame spans the whole screen.
+  Page(std::string name, bool hud);
   virtual ~Page();
   Page(const Page&) = delete;
   Page& operator=(const Page&) = delete;

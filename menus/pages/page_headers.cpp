@@ -244,8 +244,17 @@ void ReadFrameStatement(Stm& stm, ScriptReader& reader) {
       reader.ReportError(false, "Could not find frame \"%s\"", frame->referenceName.c_str());
       return;
     }
-    const int width = w == "0" ? ref->width : Scaled(page, w, page.scaleX);
-    const int height = h == "0" ? ref->height : Scaled(page, h, page.scaleY);
+    // On a HUD that spans a wide screen, a frame as wide (or high) as the
+    // virtual screen spans the screen: it is placed against both edges.
+    const bool spans = page.space.fillScreen && ref == &page.DefaultFrame();
+    const float vw = page.LookUpConstFloat(w);
+    const float vh = page.LookUpConstFloat(h);
+    const int width = w == "0" || (spans && vw >= ScreenSpace::kVirtualWidth)
+                          ? ref->width
+                          : Scaled(page, w, page.scaleX);
+    const int height = h == "0" || (spans && vh >= ScreenSpace::kVirtualHeight)
+                           ? ref->height
+                           : Scaled(page, h, page.scaleY);
     frame->width = frame->baseWidth = static_cast<std::uint16_t>(std::max(0, width));
     frame->height = frame->baseHeight = static_cast<std::uint16_t>(std::max(0, height));
     int x = ref->x;

@@ -3,6 +3,7 @@
 // tips and cursor, so that a page looks the same at any size.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace menus {
@@ -20,19 +21,23 @@ struct ScreenSpace {
   // The screen pixel of the virtual screen's top-left corner.
   int originX = 0;
   int originY = 0;
+  // A HUD's main frame spans the whole screen even when the virtual screen
+  // keeps its shape: what is placed against an edge stays at that edge.
+  bool fillScreen = false;
 
   // The space of a `width` x `height` screen: stretched to fill it, or, when
-  // `keepAspect` and the screen is wider than 4:3, one factor for both axes
-  // and the virtual screen centred, the sides left to the world.
+  // `keepAspect`, one factor for both axes (the smaller) and the virtual
+  // screen centred, the sides (or top and bottom) left to the world.
   static ScreenSpace For(int screenWidth, int screenHeight, bool keepAspect) {
     ScreenSpace s;
     s.width = screenWidth;
     s.height = screenHeight;
     s.scaleX = static_cast<float>(screenWidth) / kVirtualWidth;
     s.scaleY = static_cast<float>(screenHeight) / kVirtualHeight;
-    if (keepAspect && s.scaleX > s.scaleY) {
-      s.scaleX = s.scaleY;
+    if (keepAspect) {
+      s.scaleX = s.scaleY = std::min(s.scaleX, s.scaleY);
       s.originX = (screenWidth - s.VirtualPixelsX()) / 2;
+      s.originY = (screenHeight - s.VirtualPixelsY()) / 2;
     }
     return s;
   }
