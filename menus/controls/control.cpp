@@ -584,22 +584,25 @@ void Control::ScreenPosition(int& sx, int& sy) const {
   sx = frame.x + page.PageOffsetX() + xoff;
   sy = frame.y + page.PageOffsetY() + yoff;
   if (backOverlay == nullptr) {
-    sx += x;
+    sx += x - owner->ScrollOffsetX();
     sy += y - owner->ScrollOffset();
   }
 }
 
 bool Control::IsInView() const {
   const Frame& frame = OwnerFrame();
-  const bool scrolling = owner->ScrollOffset() != 0 || owner->layout.ContentHeight() > frame.height;
-  if (overlay || !scrolling) {
+  if (overlay || !owner->Overflows()) {
     return true;
   }
   int sx = 0;
   int sy = 0;
   ScreenPosition(sx, sy);
   const int top = frame.y + OwnerPage().PageOffsetY();
-  return sy >= top && sy + outerHeight <= top + frame.height;
+  const int left = frame.x + OwnerPage().PageOffsetX();
+  // Sideways a control may be wider than the frame: it is in view while it
+  // shows at all, and is clipped.
+  return sy >= top && sy + outerHeight <= top + frame.height && sx + outerWidth > left &&
+         sx < left + frame.width;
 }
 
 bool Control::Contains(int px, int py) const {

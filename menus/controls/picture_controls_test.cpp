@@ -518,6 +518,19 @@ TEST_F(BackgroundModelTest, LaterOneReplacesTheFirstAndIsFreedWithThePage) {
   EXPECT_EQ(EventsStarting("FreeModel ").size(), 1u);
 }
 
+TEST_F(BackgroundModelTest, APanelWithABackgroundModelHidesTheButtonUnder) {
+  Menu("panel", "<rovuzo soldier>");
+  ASSERT_NE(Open("<blank width 640 height 480 key mouse1 \"set a 1\">"
+                 "<frame panel 200 100 center show panel>"),
+            nullptr);
+  MouseTo(400, 280);  // over the panel's model, no control there
+  Press(141);
+  EXPECT_TRUE(Module().queue.Empty());
+  MouseTo(10, 10);  // beside the panel: the button
+  Press(141);
+  EXPECT_FALSE(Module().queue.Empty());
+}
+
 struct BadBackgroundCase {
   const char* block;
   const char* message;

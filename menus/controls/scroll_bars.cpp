@@ -16,18 +16,28 @@ namespace {
 
 constexpr int kBarSize = 16;
 
+enum class Axis { kDown, kAcross };
+
 // Thumb start and length along a track of `track` pixels.
-void Thumb(const Stm& stm, int track, int& start, int& length) {
-  const int content = std::max(1, stm.layout.ContentHeight());
-  const int view = stm.GetFrame().height;
+void Thumb(const Stm& stm, Axis axis, int track, int& start, int& length) {
+  const bool down = axis == Axis::kDown;
+  const int content = std::max(1, down ? stm.layout.ContentHeight() : stm.layout.ContentWidth());
+  const int view = down ? stm.GetFrame().height : stm.GetFrame().width;
   length = std::clamp(track * view / std::max(view, content), 8, std::max(8, track));
-  const int max = stm.MaxScroll();
-  start = max == 0 ? 0 : (track - length) * stm.ScrollOffset() / max;
+  const int max = down ? stm.MaxScroll() : stm.MaxScrollX();
+  const int at = down ? stm.ScrollOffset() : stm.ScrollOffsetX();
+  start = max == 0 ? 0 : (track - length) * at / max;
 }
 
-void ScrollToFraction(Stm& stm, float f) {
-  stm.ScrollTo(static_cast<int>(
-      std::lround(std::clamp(f, 0.0f, 1.0f) * static_cast<float>(stm.MaxScroll()))));
+void ScrollToFraction(Stm& stm, Axis axis, float f) {
+  const bool down = axis == Axis::kDown;
+  const int to = static_cast<int>(std::lround(
+      std::clamp(f, 0.0f, 1.0f) * static_cast<float>(down ? stm.MaxScroll() : stm.MaxScrollX())));
+  if (down) {
+    stm.ScrollTo(to);
+  } else {
+    stm.ScrollXTo(to);
+  }
 }
 
 }  // namespace
@@ -63,6 +73,10 @@ void VBarControl::FinishParse() {
   if (frame.width < 2 * width) {
     valid = false;
   }
+  if (valid) {
+    // Text and controls stop at the bar's left edge.
+    owner->layout.ReserveRight(outerWidth + m - frame.inset);
+  }
 }
 
 void VBarControl::Step(int code) {
@@ -81,7 +95,8 @@ void VBarControl::Step(int code) {
     owner->ScrollBy(line);
   } else {
     const int track = std::max(1, outerHeight - 2 * arrow);
-    ScrollToFraction(*owner, static_cast<float>(my - arrow) / static_cast<float>(track));
+    ScrollToFraction(*owner, Axis::kDown,
+                     static_cast<float>(my - arrow) / static_cast<float>(track));
   }
 }
 
@@ -118,7 +133,7 @@ void VBarControl::Draw() {
     engine::DrawPic(x0, y0 + h, w, -s, arrow_);
     int start = 0;
     int length = 0;
-    Thumb(*owner, track, start, length);
+    Thumb(*owner, Axis::kDown, track, start, length);
     engine::DrawPic(x0, y0 + s + static_cast<float>(start), w, static_cast<float>(length), bar_);
   }
   DrawBorder();
@@ -160,6 +175,10 @@ void HBarControl::FinishParse() {
   RecomputeOuterSize();
   xoff = static_cast<std::int16_t>(m);
   yoff = static_cast<std::int16_t>(frame.height - m - outerHeight);
+  if (valid) {
+    // Scrolled to the end, the last line stands above the bar.
+    owner->layout.ReserveBottom(outerHeight + m - frame.inset);
+  }
 }
 
 void HBarControl::Step(int code) {
@@ -171,13 +190,14 @@ void HBarControl::Step(int code) {
   ScreenPosition(sx, sy);
   float f = static_cast<float>(OwnerPage().MouseX() - sx) /
             static_cast<float>(std::max<int>(1, outerWidth));
-  ScrollToFraction(*owner, invert_ ? 1.0f - f : f);
+  ScrollToFraction(*owner, Axis::kAcross, invert_ ? 1.0f - f : f);
 }
 
 void HBarControl::KeyEvent(int key, bool released) {
   if (!released && (key == key::kLeft || key == key::kRight) && !IsGrayed(clickable)) {
     const bool forward = (key == key::kRight) != invert_;
-    owner->ScrollBy(forward ? owner->layout.LineHeight() : -owner->layout.LineHeight());
+    const int step = owner->layout.LineHeight();
+    owner->ScrollXTo(owner->ScrollOffsetX() + (forward ? step : -step));
   }
   Control::KeyEvent(key, released);
 }
@@ -194,7 +214,7 @@ void HBarControl::Draw() {
   }
   int start = 0;
   int length = 0;
-  Thumb(*owner, outerWidth, start, length);
+  Thumb(*owner, Axis::kAcross, outerWidth, start, length);
   if (invert_) {
     start = outerWidth - start - length;
   }

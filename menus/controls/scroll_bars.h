@@ -9,7 +9,8 @@ namespace menus {
 // Down the frame's right edge: an arrow at each end ("misc/scroll_arrow",
 // the lower one mirrored) and the track with its thumb ("misc/scroll_bar").
 // The arrows scroll a line, a click on the track puts the thumb there, the
-// up and down arrow keys scroll a line.
+// up and down arrow keys scroll a line. The flow of its block keeps clear of
+// it.
 class VBarControl : public Control {
  public:
   explicit VBarControl(Stm& stm);
@@ -27,10 +28,11 @@ class VBarControl : public Control {
   int bar_ = 0;
 };
 
-// Along the frame's bottom edge: a thin track whose thumb shows how far the
-// content is scrolled; a click scrolls to that point, the left and right
-// arrow keys by a line. "invert" runs it from right to left; "invisible"
-// keeps the clicks and keys but draws nothing.
+// Along the frame's bottom edge: a thin track whose thumb shows how far
+// content wider than the frame is scrolled sideways; a click scrolls to that
+// point, the left and right arrow keys by a line's height. "invert" runs it
+// from right to left; "invisible" keeps the clicks and keys but draws
+// nothing. The content gets room below it, so the bar covers no line.
 class HBarControl : public Control {
  public:
   explicit HBarControl(Stm& stm);

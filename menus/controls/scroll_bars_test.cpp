@@ -13,6 +13,9 @@ namespace {
 // A block of 1032 pixels in a frame of 480: 552 to scroll, lines of 16.
 constexpr const char* kTall = "Top<br><blank width 10 height 1000><br>Bottom";
 constexpr int kMaxScroll = 552;
+// A line of 1000 pixels in a frame of 640: 360 to scroll sideways.
+const std::string kWide = std::string(125, 'w') + "<br>Short";
+constexpr int kMaxScrollX = 360;
 
 class ScrollBarTest : public ControlFixture {
  protected:
@@ -28,6 +31,15 @@ class ScrollBarTest : public ControlFixture {
     }
     return stm_->controls.back().get();
   }
+  // Opens the wide block with the bar's keyword; the bar, or null.
+  Control* Wide(const std::string& keyword) {
+    stm_ = Open(kWide + "<" + keyword + ">");
+    if (stm_ == nullptr || stm_->controls.empty()) {
+      return nullptr;
+    }
+    return stm_->controls.back().get();
+  }
+  int ScrollX() const { return stm_->ScrollOffsetX(); }
   void ClickAt(int x, int y) {
     MouseTo(x, y);
     Press(141);
@@ -116,7 +128,7 @@ TEST_F(ScrollBarTest, ShortContentLeavesNothingToScroll) {
 }
 
 TEST_F(ScrollBarTest, HorizontalBarRunsAlongTheBottom) {
-  Control* bar = Bar("hbar tint 0xff00ff00 btint 0x40000000");
+  Control* bar = Wide("hbar tint 0xff00ff00 btint 0x40000000");
   ASSERT_NE(bar, nullptr);
   ASSERT_EQ(bar->Kind(), ControlKind::kHBar);
   EXPECT_EQ(Origin(*bar), std::make_pair(0, 474));
@@ -125,37 +137,53 @@ TEST_F(ScrollBarTest, HorizontalBarRunsAlongTheBottom) {
   auto boxes = DrawFrame().Of<host::BoxCall>();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0], (host::BoxCall{0, 474, 640, 6, 0x40000000u}));
-  // 640 * 480 / 1032 long, at the start.
-  EXPECT_EQ(boxes[1], (host::BoxCall{0, 474, 297, 6, 0xff00ff00u}));
-  stm_->ScrollTo(kMaxScroll);
+  // 640 * 640 / 1000 long, at the start.
+  EXPECT_EQ(boxes[1], (host::BoxCall{0, 474, 409, 6, 0xff00ff00u}));
+  stm_->ScrollXTo(kMaxScrollX);
   boxes = DrawFrame().Of<host::BoxCall>();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1].x + boxes[1].w, 640);
 }
 
-TEST_F(ScrollBarTest, HorizontalBarClicksScrollToThatPoint) {
-  ASSERT_NE(Bar("hbar"), nullptr);
+TEST_F(ScrollBarTest, HorizontalBarScrollsTheContentSideways) {
+  ASSERT_NE(Wide("hbar"), nullptr);
   ClickAt(320, 476);
-  EXPECT_EQ(Scroll(), kMaxScroll / 2);
-  ClickAt(639, 476);
-  EXPECT_NEAR(Scroll(), kMaxScroll, 1);
-  ClickAt(0, 476);
+  EXPECT_EQ(ScrollX(), kMaxScrollX / 2);
   EXPECT_EQ(Scroll(), 0);
+  // The long line moves left by as much; the bar stays.
+  const auto texts = DrawFrame().Of<host::TextCall>();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_FLOAT_EQ(texts[0].x, -static_cast<float>(kMaxScrollX / 2));
+  EXPECT_EQ(Origin(*stm_->controls.back()), std::make_pair(0, 474));
+  ClickAt(639, 476);
+  EXPECT_NEAR(ScrollX(), kMaxScrollX, 1);
+  ClickAt(0, 476);
+  EXPECT_EQ(ScrollX(), 0);
   Press(173);
-  EXPECT_EQ(Scroll(), 16);
+  EXPECT_EQ(ScrollX(), 16);
   Press(172);
+  EXPECT_EQ(ScrollX(), 0);
+  Press(172);
+  EXPECT_EQ(ScrollX(), 0);
+}
+
+TEST_F(ScrollBarTest, HorizontalBarOverContentThatFitsScrollsNothing) {
+  ASSERT_NE(Bar("hbar"), nullptr);  // tall, not wide
+  ClickAt(639, 476);
+  Press(173);
+  EXPECT_EQ(ScrollX(), 0);
   EXPECT_EQ(Scroll(), 0);
 }
 
 TEST_F(ScrollBarTest, InvertedHorizontalBarRunsFromTheRight) {
-  ASSERT_NE(Bar("hbar invert"), nullptr);
+  ASSERT_NE(Wide("hbar invert"), nullptr);
   ClickAt(0, 476);
-  EXPECT_EQ(Scroll(), kMaxScroll);
+  EXPECT_EQ(ScrollX(), kMaxScrollX);
   Press(173);
-  EXPECT_EQ(Scroll(), kMaxScroll - 16);
+  EXPECT_EQ(ScrollX(), kMaxScrollX - 16);
   ClickAt(639, 476);
-  EXPECT_NEAR(Scroll(), 0, 1);
-  stm_->ScrollTo(0);
+  EXPECT_NEAR(ScrollX(), 0, 1);
+  stm_->ScrollXTo(0);
   // The thumb starts at the right end.
   const auto boxes = DrawFrame().Of<host::BoxCall>();
   ASSERT_FALSE(boxes.empty());
@@ -163,10 +191,21 @@ TEST_F(ScrollBarTest, InvertedHorizontalBarRunsFromTheRight) {
 }
 
 TEST_F(ScrollBarTest, InvisibleHorizontalBarStillScrolls) {
-  ASSERT_NE(Bar("hbar invisible"), nullptr);
+  ASSERT_NE(Wide("hbar invisible"), nullptr);
   EXPECT_TRUE(DrawFrame().Of<host::BoxCall>().empty());
   ClickAt(320, 476);
-  EXPECT_EQ(Scroll(), kMaxScroll / 2);
+  EXPECT_EQ(ScrollX(), kMaxScrollX / 2);
+}
+
+TEST_F(ScrollBarTest, HorizontalBarCoversNoLineScrolledToTheEnd) {
+  // Content that would just fit the frame gets room for the bar below it.
+  stm_ = Open(std::string("<blank width 10 height 464>") + "<br>Last<hbar>");
+  ASSERT_NE(stm_, nullptr);
+  EXPECT_EQ(stm_->MaxScroll(), 6);
+  stm_->ScrollTo(stm_->MaxScroll());
+  const auto last = TextsOf(DrawFrame(), "Last");
+  ASSERT_EQ(last.size(), 1u);
+  EXPECT_LE(last[0].y + 16.0f, 474.0f);
 }
 
 TEST_F(ScrollBarTest, FrameTooNarrowForAVerticalBarGetsNone) {
@@ -196,6 +235,31 @@ TEST_F(ScrollBarTest, BarsKeepInsideHalfTheFrameInset) {
   EXPECT_EQ(vbar.outerHeight, 192);
   EXPECT_EQ(Origin(hbar), std::make_pair(box->x + 4, box->y + 200 - 4 - 6));
   EXPECT_EQ(hbar.outerWidth, 292);
+}
+
+TEST_F(ScrollBarTest, VerticalBarTakesItsWidthFromTheFlow) {
+  // Words written before the bar flow again beside it, at any screen size.
+  const std::string words =
+      "Credits for everyone who played the early builds and sent their notes to the team, "
+      "and for the testers who found the long fall in the tunnels.";
+  for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1280, 720}, std::pair{800, 600}}) {
+    exports_->CloseMenus(1);
+    Engine().screenWidth = w;
+    Engine().screenHeight = h;
+    stm_ = Open(words + "<br>" + kTall + "<vbar>");
+    ASSERT_NE(stm_, nullptr);
+    const Control& bar = *stm_->controls.back();
+    const int barLeft = Origin(bar).first;
+    EXPECT_EQ(barLeft, w - 16) << w;
+    const auto texts = DrawFrame().Of<host::TextCall>();
+    ASSERT_GE(texts.size(), 2u) << w;
+    for (const host::TextCall& text : texts) {
+      const float right = text.x + Engine().fontStore.Width(text.text, text.font, text.scale);
+      EXPECT_LE(right, static_cast<float>(barLeft)) << w << " " << text.text;
+    }
+    // The blank placed before the bar kept its place in the flow.
+    EXPECT_EQ(stm_->controls.front()->y, stm_->layout.Boxes().front().y);
+  }
 }
 
 TEST_F(ScrollBarTest, GreyedBarsDoNotScroll) {

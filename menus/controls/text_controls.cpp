@@ -140,6 +140,7 @@ std::string CTextControl::ValueText() const {
 }
 
 void CTextControl::FinishParse() {
+  sizedByText_ = width == 0;
   if (width == 0) {
     const int gap = label_.empty() ? 0 : Measure(" ", font_);
     const int valueX = tab != 0 ? tab : Measure(label_, font_) + gap;
@@ -158,8 +159,76 @@ void CTextControl::Draw() {
   if (!PreDraw(sx, sy)) {
     return;
   }
-  DrawLabelAndValue(label_, invisible_ ? std::string() : ValueText(), font_, ctint, style_);
+  const std::string value = invisible_ ? std::string() : ValueText();
+  if (!fitted_ || value != fittedValue_) {
+    Fit(value);
+  }
+  DrawLabelAndValue(label_, shown_, font_, ctint, style_);
   DrawBorder();
+}
+
+int CTextControl::Room() const {
+  if (overlay || box < 0) {
+    return outerWidth;
+  }
+  const menus::Layout& layout = owner->layout;
+  const LayoutRect& mine = layout.Boxes()[static_cast<std::size_t>(box)];
+  int right = layout.FlowRight();
+  for (const LayoutRect& r : layout.Boxes()) {
+    if (r.y == mine.y && r.x > mine.x) {
+      right = std::min(right, r.x);
+    }
+  }
+  for (const TextPiece& piece : layout.Texts()) {
+    if (piece.rect.y == mine.y && piece.rect.x > mine.x) {
+      right = std::min(right, piece.rect.x);
+    }
+  }
+  return std::max<int>(outerWidth, right - mine.x);
+}
+
+int CTextControl::ValueX() const {
+  // As the label and value are drawn.
+  if (tab != 0) {
+    return tab;
+  }
+  if (label_.empty()) {
+    return 0;
+  }
+  return static_cast<int>(engine::StringWidth(label_.c_str(), font_, scaley)) +
+         static_cast<int>(engine::StringWidth(" ", font_, scaley));
+}
+
+void CTextControl::Fit(const std::string& value) {
+  fitted_ = true;
+  fittedValue_ = value;
+  const auto measure = [&](std::string_view text) {
+    return static_cast<int>(engine::StringWidth(std::string(text).c_str(), font_, scaley));
+  };
+  const int t = border ? border->thickness : 0;
+  const int room = Room() - 2 * t;
+  const int valueX = ValueX();
+  shown_ = value;
+  if (valueX + measure(shown_) > room) {
+    // The most whole characters that fit, found by halving.
+    std::size_t lo = 0;
+    std::size_t hi = CharacterCount(value);
+    while (lo < hi) {
+      const std::size_t mid = lo + (hi - lo + 1) / 2;
+      if (valueX + measure(FirstCharacters(value, mid)) <= room) {
+        lo = mid;
+      } else {
+        hi = mid - 1;
+      }
+    }
+    shown_ = std::string(FirstCharacters(value, lo));
+  }
+  if (sizedByText_ && !invisible_) {
+    const int pixels = std::min(room, valueX + measure(shown_));
+    width = static_cast<std::int16_t>(
+        std::clamp(static_cast<int>(std::lround(static_cast<float>(pixels) / scalex)), 0, 32767));
+    RecomputeOuterSize();
+  }
 }
 
 bool BlankControl::Parse(ScriptReader& reader) {

@@ -36,6 +36,10 @@ class TextControl : public Control {
 // "invisible" keeps the room but shows only the label. The value is drawn in
 // `ctint` at the tab stop, or after the label. Both take the drop shadow and
 // the blink of the block's font (a value is never typed out: it changes).
+// When the value changes it is measured again: a control sized by its text
+// grows into the free room to its right, and a value longer than the room up
+// to the next thing on its line (or the end of the line) shows only the whole
+// characters that fit.
 class CTextControl : public Control {
  public:
   explicit CTextControl(Stm& stm);
@@ -44,13 +48,25 @@ class CTextControl : public Control {
   void Draw() override;
 
   std::string ValueText() const;
+  // The part of the value drawn now.
+  const std::string& ShownValue() const { return shown_; }
 
  private:
+  void Fit(const std::string& value);
+  // Pixels from the box's left edge to the next item of its line, or the
+  // end of the line; at least the box's own width.
+  int Room() const;
+  int ValueX() const;
+
   int font_ = 0;
   std::uint32_t style_ = 0;
   std::string label_;
   bool invisible_ = false;
   bool integer_ = false;
+  bool sizedByText_ = false;
+  bool fitted_ = false;
+  std::string fittedValue_;
+  std::string shown_;
 };
 
 // Room in the flow of `width` by `height`, drawn as its back colour and

@@ -308,6 +308,69 @@ TEST_F(CTextTest, WithoutACvarOnlyTheLabelShows) {
   EXPECT_EQ(std::count(texts.begin(), texts.end(), ""), 0);
 }
 
+TEST_F(CTextTest, ALongerValueIsMeasuredAgainAndStopsAtTheNextControl) {
+  for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1280, 720}}) {
+    exports_->CloseMenus(1);
+    Engine().screenWidth = w;
+    Engine().screenHeight = h;
+    Engine().RunLine("set ui_name Bobby; set ui_team Red");
+    Stm* stm = Open(
+        "<ctext cvar ui_name atext \"Name\"><text \"Next\" key any \"x\"><br>"
+        "<ctext cvar ui_team atext \"Team\">");
+    ASSERT_NE(stm, nullptr);
+    ASSERT_EQ(stm->controls.size(), 3u);
+    auto* name = dynamic_cast<CTextControl*>(stm->controls[0].get());
+    auto* team = dynamic_cast<CTextControl*>(stm->controls[2].get());
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(name->outerWidth, 80) << w;  // "Name Bobby"
+    Engine().cvars.Set("ui_name", "Bob Marley");
+    Engine().cvars.Set("ui_team", "Blue and Gold");
+    const auto& list = DrawFrame();
+    // Up to the text beside it: "Name " and five letters.
+    EXPECT_EQ(name->ShownValue(), "Bob M") << w;
+    const auto value = TextsOf(list, "Bob M");
+    ASSERT_EQ(value.size(), 1u) << w;
+    const int next = Origin(*stm->controls[1]).first;
+    EXPECT_LE(value[0].x + Engine().fontStore.Width("Bob M", value[0].font, value[0].scale),
+              static_cast<float>(next));
+    EXPECT_EQ(name->outerWidth, 80) << w;
+    EXPECT_TRUE(HasText(list, "Next"));
+    // Alone on its line, the other grows to hold its whole value.
+    EXPECT_EQ(team->ShownValue(), "Blue and Gold") << w;
+    EXPECT_EQ(team->outerWidth, 8 * 18) << w;
+    // Shorter again: the whole value, and the box shrinks with it.
+    Engine().RunLine("set ui_team Al");
+    EXPECT_TRUE(HasText(DrawFrame(), "Al"));
+    EXPECT_EQ(team->outerWidth, 56) << w;
+  }
+}
+
+TEST_F(CTextTest, AValueLongerThanTheLineShowsTheWholeCharactersThatFit) {
+  Engine().RunLine("set ui_name x");
+  CTextControl* ctext = FirstAs<CTextControl>("<ctext cvar ui_name>");
+  ASSERT_NE(ctext, nullptr);
+  // 100 two-byte letters: 800 pixels in a line of 640.
+  std::string letters;
+  for (int i = 0; i < 100; ++i) {
+    letters += "\xc3\xa9";
+  }
+  Engine().cvars.Set("ui_name", letters);
+  DrawFrame();
+  EXPECT_EQ(ctext->ShownValue(), letters.substr(0, 80 * 2));
+  EXPECT_EQ(ctext->outerWidth, 640);
+}
+
+TEST_F(CTextTest, AFixedWidthBoxKeepsItsWidth) {
+  Engine().RunLine("set ui_name Bob");
+  CTextControl* ctext = FirstAs<CTextControl>("<ctext cvar ui_name width 40>");
+  ASSERT_NE(ctext, nullptr);
+  Engine().RunLine("set ui_name Roberta");
+  DrawFrame();
+  EXPECT_EQ(ctext->ShownValue(), "Roberta");  // the line has room
+  EXPECT_EQ(ctext->outerWidth, 40);
+}
+
 using BlankTest = ControlFixture;
 
 TEST_F(BlankTest, DrawsItsBackColourAndBorder) {

@@ -21,7 +21,7 @@ bool IsPanel(const Frame& frame) {
     return true;
   }
   for (const auto& block : frame.Drawn()) {
-    if (block->backdrop != 0) {
+    if (block->backdrop != 0 || block->background) {
       return true;
     }
   }

@@ -42,7 +42,19 @@ void Layout::NewLine() {
   x_ = inset_;
 }
 
+void Layout::Record(Step step) {
+  if (!replaying_) {
+    steps_.push_back(std::move(step));
+  }
+}
+
+void Layout::SetAlign(Align align) {
+  Record({Step::kAlign, {}, static_cast<int>(align)});
+  align_ = align;
+}
+
 int Layout::PlaceBox(int width, int height, ScriptReader* reader) {
+  Record({Step::kBox, {}, width, height});
   runOpen_ = false;
   if (variableOnLine_) {
     if (reader != nullptr) {
@@ -72,6 +84,7 @@ int Layout::PlaceBox(int width, int height, ScriptReader* reader) {
 
 void Layout::AddWord(const std::string& word, int width, int spaceWidth, std::uint32_t font,
                      std::uint32_t tint, float speed) {
+  Record({Step::kWord, word, width, spaceWidth, font, tint, speed});
   if (variableOnLine_) {
     NewLine();
   }
@@ -103,10 +116,12 @@ void Layout::AddWord(const std::string& word, int width, int spaceWidth, std::ui
 }
 
 void Layout::EndRun() {
+  Record({Step::kEndRun, {}});
   runOpen_ = false;
 }
 
 void Layout::Break(float fraction) {
+  Record({Step::kBreak, {}, 0, 0, 0, 0, fraction});
   if (line_.empty()) {
     y_ += static_cast<int>(static_cast<float>(lineHeight_) * fraction);
   }
@@ -114,6 +129,7 @@ void Layout::Break(float fraction) {
 }
 
 void Layout::Tab() {
+  Record({Step::kTab, {}});
   runOpen_ = false;
   for (const int stop : tabs_) {
     if (inset_ + stop > x_) {
@@ -124,6 +140,7 @@ void Layout::Tab() {
 }
 
 LayoutRect Layout::Rule() {
+  Record({Step::kRule, {}});
   if (!line_.empty()) {
     NewLine();
   }
@@ -141,6 +158,75 @@ void Layout::Finish(ScriptReader* reader) {
   if (y_ + inset_ > height_ && width_ < 2 * kVbarWidth && reader != nullptr) {
     reader->ReportError(false, "Cleanup : Page too small to place vbar");
   }
+}
+
+int Layout::ContentWidth() const {
+  int right = 0;
+  for (const LayoutRect& r : boxes_) {
+    right = std::max(right, r.x + r.width);
+  }
+  for (const TextPiece& piece : texts_) {
+    right = std::max(right, piece.rect.x + piece.rect.width);
+  }
+  return right + inset_;
+}
+
+void Layout::ReserveBottom(int pixels) {
+  reservedBottom_ = std::max(reservedBottom_, std::max(0, pixels));
+}
+
+void Layout::ReserveRight(int pixels) {
+  if (pixels <= reservedRight_) {
+    return;
+  }
+  reservedRight_ = pixels;
+  Replay();
+}
+
+void Layout::Replay() {
+  // The same steps in the new width: boxes keep their indexes, so controls
+  // find their new places; messages were given the first time.
+  std::vector<Step> steps = std::move(steps_);
+  const Align align = align_;
+  boxes_.clear();
+  texts_.clear();
+  rules_.clear();
+  line_.clear();
+  x_ = inset_;
+  y_ = inset_;
+  lineHeightUsed_ = 0;
+  variableOnLine_ = false;
+  runOpen_ = false;
+  align_ = Align::kNormal;
+  replaying_ = true;
+  for (const Step& step : steps) {
+    switch (step.kind) {
+      case Step::kWord:
+        AddWord(step.word, step.width, step.height, step.font, step.tint, step.number);
+        break;
+      case Step::kEndRun:
+        EndRun();
+        break;
+      case Step::kBox:
+        PlaceBox(step.width, step.height, nullptr);
+        break;
+      case Step::kBreak:
+        Break(step.number);
+        break;
+      case Step::kTab:
+        Tab();
+        break;
+      case Step::kRule:
+        Rule();
+        break;
+      case Step::kAlign:
+        align_ = static_cast<Align>(step.width);
+        break;
+    }
+  }
+  replaying_ = false;
+  align_ = align;
+  steps_ = std::move(steps);
 }
 
 }  // namespace menus

@@ -21,6 +21,9 @@
 // - The insets keep a margin inside the frame on every side.
 // - At the end, content taller than the frame wants a scroll bar; a frame too
 //   narrow to hold one reports "Cleanup : Page too small to place vbar".
+// - A scroll bar takes room: one down the right edge narrows the flow (what
+//   is already placed flows again, so text never runs under it), one along
+//   the bottom adds room below the content, so that it covers no line.
 #pragma once
 
 #include <cstdint>
@@ -62,8 +65,10 @@ class Layout {
   // The frame changed size ("resize" in a block header).
   void Resize(int width, int height);
 
-  int TextWidth() const { return width_ - 2 * inset_; }
+  int TextWidth() const { return width_ - 2 * inset_ - reservedRight_; }
   int FreeWidth() const { return inset_ + TextWidth() - x_; }
+  // Where the flow's lines end on the right.
+  int FlowRight() const { return inset_ + TextWidth(); }
 
   // Places a box of `width` x `height`; its index into Boxes(). Messages go
   // to `reader` (may be null).
@@ -82,15 +87,22 @@ class Layout {
   LayoutRect Rule();
   // Checks the final height; reports the vbar message when it applies.
   void Finish(ScriptReader* reader);
+  // Keeps `pixels` at the right edge out of the flow from now on, and flows
+  // what is already placed again.
+  void ReserveRight(int pixels);
+  // Keeps `pixels` of room below the content.
+  void ReserveBottom(int pixels);
 
-  void SetAlign(Align align) { align_ = align; }
+  void SetAlign(Align align);
   Align GetAlign() const { return align_; }
   std::vector<int>& TabStops() { return tabs_; }
 
   const std::vector<LayoutRect>& Boxes() const { return boxes_; }
   const std::vector<TextPiece>& Texts() const { return texts_; }
   const std::vector<LayoutRect>& Rules() const { return rules_; }
-  int ContentHeight() const { return y_ + lineHeightUsed_ + inset_; }
+  int ContentHeight() const { return y_ + lineHeightUsed_ + inset_ + reservedBottom_; }
+  // The right edge of what was placed, and the inset beyond it.
+  int ContentWidth() const;
   int LineHeight() const { return lineHeight_; }
 
  private:
@@ -98,8 +110,20 @@ class Layout {
     enum Kind { kBox, kText } kind;
     std::size_t index;
   };
+  // One call of the flow, kept so that the flow can be placed again.
+  struct Step {
+    enum Kind { kWord, kEndRun, kBox, kBreak, kTab, kRule, kAlign } kind;
+    std::string word;
+    int width = 0;
+    int height = 0;
+    std::uint32_t font = 0;
+    std::uint32_t tint = 0;
+    float number = 0.0f;
+  };
   void NewLine();
   LayoutRect& ItemRect(const LineItem& item);
+  void Record(Step step);
+  void Replay();
 
   int width_ = 0;
   int height_ = 0;
@@ -116,6 +140,10 @@ class Layout {
   std::vector<TextPiece> texts_;
   std::vector<LayoutRect> rules_;
   std::vector<LineItem> line_;
+  int reservedRight_ = 0;
+  int reservedBottom_ = 0;
+  std::vector<Step> steps_;
+  bool replaying_ = false;
 };
 
 }  // namespace menus

@@ -95,5 +95,43 @@ TEST_F(LayoutTest, InsetsKeepAMargin) {
   EXPECT_EQ(layout.Texts()[1].rect.y, 26);
 }
 
+TEST_F(LayoutTest, ReservingTheRightEdgeFlowsWhatWasPlacedAgain) {
+  Words({"aaaa", "bbbb"});  // 72 pixels: one line of 100
+  layout.EndRun();
+  const int box = layout.PlaceBox(20, 10, &reader);
+  layout.SetAlign(Align::kCenter);
+  layout.Break(1.0f);
+  Words({"cc"});
+  layout.ReserveRight(40);  // 60 left: the two words no longer share a line
+  EXPECT_EQ(layout.TextWidth(), 60);
+  ASSERT_EQ(layout.Texts().size(), 3u);
+  EXPECT_EQ(layout.Texts()[0].text, "aaaa");
+  EXPECT_EQ(layout.Texts()[1].text, "bbbb");
+  EXPECT_EQ(layout.Texts()[1].rect.y, 16);
+  // The box keeps its index and follows the words; the line is centred, as
+  // the alignment set before it ended says: (60 - 52) / 2 over.
+  EXPECT_EQ(layout.Texts()[1].rect.x, 4);
+  EXPECT_EQ(layout.Boxes()[static_cast<std::size_t>(box)].x, 36);
+  EXPECT_EQ(layout.Boxes()[static_cast<std::size_t>(box)].y, 16);
+  Words({"dd"});
+  layout.Finish(&reader);
+  EXPECT_EQ(layout.Texts().back().text, "cc dd");
+  EXPECT_EQ(layout.Texts().back().rect.x, (60 - 40) / 2);
+  // A smaller reserve than the one held changes nothing.
+  layout.ReserveRight(10);
+  EXPECT_EQ(layout.TextWidth(), 60);
+}
+
+TEST_F(LayoutTest, RoomBelowAndTheWidthOfTheContent) {
+  Words({"aaaa"});
+  layout.EndRun();
+  layout.PlaceBox(90, 10, &reader);  // to the next line, 90 wide
+  layout.Finish(&reader);
+  EXPECT_EQ(layout.ContentWidth(), 90);
+  const int height = layout.ContentHeight();
+  layout.ReserveBottom(6);
+  EXPECT_EQ(layout.ContentHeight(), height + 6);
+}
+
 }  // namespace
 }  // namespace menus

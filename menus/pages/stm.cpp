@@ -171,6 +171,19 @@ int Stm::MaxScroll() const {
   return std::max(0, layout.ContentHeight() - frame_->height);
 }
 
+int Stm::MaxScrollX() const {
+  return std::max(0, layout.ContentWidth() - frame_->width);
+}
+
+void Stm::ScrollXTo(int pixels) {
+  scrollX_ = std::clamp(pixels, 0, MaxScrollX());
+}
+
+bool Stm::Overflows() const {
+  return ScrollOffset() != 0 || scrollX_ != 0 || layout.ContentHeight() > frame_->height ||
+         layout.ContentWidth() > frame_->width;
+}
+
 void Stm::ScrollTo(int pixels) {
   userScroll_ = std::clamp(pixels, 0, MaxScroll());
 }
@@ -189,6 +202,13 @@ void Stm::ScrollIntoView(const Control& control) {
     ScrollTo(top);
   } else if (bottom > userScroll_ + frame_->height) {
     ScrollTo(bottom - frame_->height);
+  }
+  const int left = control.x + control.xoff;
+  const int right = left + control.outerWidth;
+  if (left < scrollX_) {
+    ScrollXTo(left);
+  } else if (right > scrollX_ + frame_->width) {
+    ScrollXTo(right - frame_->width);
   }
 }
 
@@ -280,9 +300,9 @@ void Stm::Draw(float alpha) {
     engine::AddLight(light.origin, light.radius, light.handle);
   }
   const Page& page = GetPage();
-  const int ox = frame_->x + page.PageOffsetX();
+  const int ox = frame_->x + page.PageOffsetX() - scrollX_;
   const int oy = frame_->y + page.PageOffsetY() - ScrollOffset();
-  const bool clip = ScrollOffset() != 0 || layout.ContentHeight() > frame_->height;
+  const bool clip = Overflows();
   if (backdrop != 0) {
     engine::DrawPic(static_cast<float>(frame_->x + page.PageOffsetX()),
                     static_cast<float>(frame_->y + page.PageOffsetY()),

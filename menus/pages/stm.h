@@ -122,6 +122,12 @@ class Stm {
 
   // Scroll offset of the content in pixels (auto-scroll).
   int ScrollOffset() const { return scroll_ + userScroll_; }
+  // Sideways: content wider than the frame, moved by a bar along the bottom.
+  int ScrollOffsetX() const { return scrollX_; }
+  int MaxScrollX() const;
+  void ScrollXTo(int pixels);
+  // Whether the content runs past the frame either way (it is then clipped).
+  bool Overflows() const;
   // How far the player can scroll: the content's overhang below the frame.
   int MaxScroll() const;
   // Scrolls by the player (wheel, scroll bars), kept within the content.
@@ -144,6 +150,7 @@ class Stm {
   bool wordPerCharacter_ = false;
   int scroll_ = 0;
   int userScroll_ = 0;
+  int scrollX_ = 0;
   bool clip_ = false;
   bool scrollComplete_ = false;
   float typeStart_ = -1.0f;  // when typematic running text began
