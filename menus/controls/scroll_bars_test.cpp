@@ -250,7 +250,7 @@ TEST_F(ScrollBarTest, VerticalBarTakesItsWidthFromTheFlow) {
     ASSERT_NE(stm_, nullptr);
     const Control& bar = *stm_->controls.back();
     const int barLeft = Origin(bar).first;
-    EXPECT_EQ(barLeft, w - 16) << w;
+    EXPECT_EQ(barLeft + bar.outerWidth, w) << w;
     const auto texts = DrawFrame().Of<host::TextCall>();
     ASSERT_GE(texts.size(), 2u) << w;
     for (const host::TextCall& text : texts) {

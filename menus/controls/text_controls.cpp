@@ -195,17 +195,17 @@ int CTextControl::ValueX() const {
   if (label_.empty()) {
     return 0;
   }
-  return static_cast<int>(engine::StringWidth(label_.c_str(), font_, scaley)) +
-         static_cast<int>(engine::StringWidth(" ", font_, scaley));
+  return static_cast<int>(engine::StringWidth(label_.c_str(), font_, TextScale())) +
+         static_cast<int>(engine::StringWidth(" ", font_, TextScale()));
 }
 
 void CTextControl::Fit(const std::string& value) {
   fitted_ = true;
   fittedValue_ = value;
   const auto measure = [&](std::string_view text) {
-    return static_cast<int>(engine::StringWidth(std::string(text).c_str(), font_, scaley));
+    return static_cast<int>(engine::StringWidth(std::string(text).c_str(), font_, TextScale()));
   };
-  const int t = border ? border->thickness : 0;
+  const int t = BorderPixels();
   const int room = Room() - 2 * t;
   const int valueX = ValueX();
   shown_ = value;
@@ -224,9 +224,12 @@ void CTextControl::Fit(const std::string& value) {
     shown_ = std::string(FirstCharacters(value, lo));
   }
   if (sizedByText_ && !invisible_) {
-    const int pixels = std::min(room, valueX + measure(shown_));
+    // Sized as when it was read, in the room there is.
+    const int gap = label_.empty() ? 0 : Measure(" ", font_);
+    const int labelWidth = tab != 0 ? tab : Measure(label_, font_) + gap;
+    const int most = static_cast<int>(static_cast<float>(room) / PixelScaleX());
     width = static_cast<std::int16_t>(
-        std::clamp(static_cast<int>(std::lround(static_cast<float>(pixels) / scalex)), 0, 32767));
+        std::clamp(std::min(most, labelWidth + Measure(shown_, font_)), 0, 32767));
     RecomputeOuterSize();
   }
 }

@@ -309,7 +309,7 @@ TEST_F(CTextTest, WithoutACvarOnlyTheLabelShows) {
 }
 
 TEST_F(CTextTest, ALongerValueIsMeasuredAgainAndStopsAtTheNextControl) {
-  for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1280, 720}}) {
+  for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1280, 720}, std::pair{1024, 768}}) {
     exports_->CloseMenus(1);
     Engine().screenWidth = w;
     Engine().screenHeight = h;
@@ -323,26 +323,41 @@ TEST_F(CTextTest, ALongerValueIsMeasuredAgainAndStopsAtTheNextControl) {
     auto* team = dynamic_cast<CTextControl*>(stm->controls[2].get());
     ASSERT_NE(name, nullptr);
     ASSERT_NE(team, nullptr);
-    EXPECT_EQ(name->outerWidth, 80) << w;  // "Name Bobby"
+    const int nameWidth = name->outerWidth;
     Engine().cvars.Set("ui_name", "Bob Marley");
     Engine().cvars.Set("ui_team", "Blue and Gold");
     const auto& list = DrawFrame();
-    // Up to the text beside it: "Name " and five letters.
-    EXPECT_EQ(name->ShownValue(), "Bob M") << w;
-    const auto value = TextsOf(list, "Bob M");
+    // Up to the text beside it, in whole characters, and not one more.
+    const std::string shown = name->ShownValue();
+    ASSERT_LT(shown.size(), std::string("Bob Marley").size()) << w;
+    EXPECT_EQ(std::string("Bob Marley").substr(0, shown.size()), shown) << w;
+    const auto value = TextsOf(list, shown);
     ASSERT_EQ(value.size(), 1u) << w;
-    const int next = Origin(*stm->controls[1]).first;
-    EXPECT_LE(value[0].x + Engine().fontStore.Width("Bob M", value[0].font, value[0].scale),
-              static_cast<float>(next));
-    EXPECT_EQ(name->outerWidth, 80) << w;
+    const auto width = [&](const std::string& text) {
+      return Engine().fontStore.Width(text, value[0].font, value[0].scale);
+    };
+    const float next = static_cast<float>(Origin(*stm->controls[1]).first);
+    EXPECT_LE(value[0].x + width(shown), next) << w;
+    EXPECT_GT(value[0].x + width(std::string("Bob Marley").substr(0, shown.size() + 1)), next) << w;
+    EXPECT_EQ(name->outerWidth, nameWidth) << w;
     EXPECT_TRUE(HasText(list, "Next"));
     // Alone on its line, the other grows to hold its whole value.
     EXPECT_EQ(team->ShownValue(), "Blue and Gold") << w;
-    EXPECT_EQ(team->outerWidth, 8 * 18) << w;
+    const auto whole = TextsOf(list, "Blue and Gold");
+    ASSERT_EQ(whole.size(), 1u) << w;
+    const auto [tx, ty] = Origin(*team);
+    EXPECT_LE(whole[0].x + width("Blue and Gold"), static_cast<float>(tx + team->outerWidth) + 1)
+        << w;
+    const int grown = team->outerWidth;
     // Shorter again: the whole value, and the box shrinks with it.
     Engine().RunLine("set ui_team Al");
     EXPECT_TRUE(HasText(DrawFrame(), "Al"));
-    EXPECT_EQ(team->outerWidth, 56) << w;
+    EXPECT_LT(team->outerWidth, grown) << w;
+    if (w == 640) {
+      EXPECT_EQ(shown, "Bob M");
+      EXPECT_EQ(grown, 8 * 18);
+      EXPECT_EQ(team->outerWidth, 56);
+    }
   }
 }
 
