@@ -288,13 +288,14 @@ bool Control::GrayCondition(ScriptReader& reader, const std::string& w) {
 bool Control::CommonKeyword(ScriptReader& reader, const std::string& w) {
   const auto is = [&](const char* name) { return EqualsNoCase(w, name); };
   if (is("key")) {
-    if (ReadValues(reader, 2)) {
+    if (ReadValues(reader, 2) && !reader.RefusedCommandText(Value(reader, 1))) {
       CheckCommandFiles(reader, Value(reader, 1));
       AddKeyLink(ScriptKeyNumber(reader, Value(reader, 0)), nullptr, Value(reader, 1), {});
       active = true;
     }
   } else if (is("ckey")) {
-    if (ReadValues(reader, 4)) {
+    if (ReadValues(reader, 4) && !reader.RefusedCommandText(Value(reader, 2)) &&
+        !reader.RefusedCommandText(Value(reader, 3))) {
       engine::CvarRecord* sw = engine::CvarGet(Value(reader, 1).c_str(), "0", 0);
       CheckCommandFiles(reader, Value(reader, 2));
       CheckCommandFiles(reader, Value(reader, 3));
@@ -302,7 +303,7 @@ bool Control::CommonKeyword(ScriptReader& reader, const std::string& w) {
       active = true;
     }
   } else if (is("ikey")) {
-    if (ReadValues(reader, 2)) {
+    if (ReadValues(reader, 2) && !reader.RefusedCommandText(Value(reader, 1))) {
       const std::string binding = Value(reader, 0);
       const std::string command = Value(reader, 1);
       int key = engine::FindKeyForCommand(0, binding.c_str());

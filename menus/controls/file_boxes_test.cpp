@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "menus/controls/control_fixture.h"
+#include "menus/controls/file_list.h"
 #include "menus/controls/row_box.h"
 #include "menus/controls/save_boxes.h"
 
@@ -220,6 +221,31 @@ TEST_F(RowBoxTest, SavedGamesAreReadAgainWhenThePageComesBack) {
   Write("save/second.vexa", "time 2\n");
   Engine().RunLine("popmenu");
   EXPECT_EQ(Texts(*box), (std::vector<std::string>{"first", "second"}));
+}
+
+// A listed name goes into a cvar and from there into command lines: names that
+// could end a line or a command, or open a quote, are not listed at all.
+TEST_F(RowBoxTest, NamesThatCouldEndACommandAreNotListed) {
+  for (const char* name : {"save/good.vexa", "save/semi;echo X.vexa", "save/quote\"q.vexa",
+                           "save/line\necho Y.vexa", "save/ret\recho Z.vexa"}) {
+    Write(name, "time 1\n");
+  }
+  Write("demos/ok.dem", "x");
+  Write("demos/bad;quit.dem", "x");
+  std::filesystem::create_directories(root_ / "demos" / "sub;quit");
+  std::filesystem::create_directories(root_ / "demos" / "plain");
+  RowBoxControl* saves = Box("<loadbox cvar ui_save>");
+  ASSERT_NE(saves, nullptr) << Developer();
+  EXPECT_EQ(Texts(*saves), std::vector<std::string>{"good"});
+  const auto names = [](const std::string& ext) {
+    std::vector<std::string> listed;
+    for (const FileEntry& entry : ListDataFiles("demos", ext, "name")) {
+      listed.push_back(entry.name);
+    }
+    return listed;
+  };
+  EXPECT_EQ(names(".dem"), std::vector<std::string>{"ok"});
+  EXPECT_EQ(names("/"), std::vector<std::string>{"plain"});
 }
 
 TEST_F(RowBoxTest, MissingValuesMakeNoCrash) {

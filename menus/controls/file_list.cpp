@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "menus/core/engine.h"
 #include "menus/core/text_case.h"
@@ -28,7 +29,9 @@ std::vector<FileEntry> ListDataFiles(const std::string& dir, const std::string& 
     return entries;
   }
   for (int i = 0; i < count; ++i) {
-    if (list[i] == nullptr) {
+    // Names go into cvars and from there into command lines: one that could
+    // end a line or a command, or open a quote, is left out.
+    if (list[i] == nullptr || std::strpbrk(list[i], ";\"\r\n") != nullptr) {
       continue;
     }
     FileEntry entry;

@@ -12,6 +12,7 @@
 #include "menus/core/command_queue.h"
 #include "menus/core/engine.h"
 #include "menus/core/module_state.h"
+#include "menus/core/safe_name.h"
 #include "menus/core/script_checks.h"
 #include "menus/core/script_reader.h"
 #include "menus/core/text_case.h"
@@ -146,11 +147,16 @@ void AddHotKey(Stm& stm, ScriptReader& reader, PageHotKey hotKey, const std::str
 
 void Key(Stm& stm, ScriptReader& reader) {
   const auto [key, command] = Params<2>(reader);
-  AddHotKey(stm, reader, {ScriptKeyNumber(reader, key), nullptr, command, {}}, key);
+  if (!reader.RefusedCommandText(command)) {
+    AddHotKey(stm, reader, {ScriptKeyNumber(reader, key), nullptr, command, {}}, key);
+  }
 }
 
 void IKey(Stm& stm, ScriptReader& reader) {
   const auto [bound, command] = Params<2>(reader);
+  if (reader.RefusedCommandText(command)) {
+    return;
+  }
   for (int key = engine::FindKeyForCommand(0, bound.c_str()); key != 0;
        key = engine::FindKeyForCommand(key + 1, bound.c_str())) {
     AddHotKey(stm, reader, {key, nullptr, command, {}}, engine::KeyNumberToName(key));
@@ -159,6 +165,9 @@ void IKey(Stm& stm, ScriptReader& reader) {
 
 void CKey(Stm& stm, ScriptReader& reader) {
   const auto [key, cvar, first, second] = Params<4>(reader);
+  if (reader.RefusedCommandText(first) || reader.RefusedCommandText(second)) {
+    return;
+  }
   AddHotKey(stm, reader,
             {ScriptKeyNumber(reader, key), engine::CvarGet(cvar.c_str(), "0", 0), first, second},
             key);
@@ -207,8 +216,29 @@ void FrameTimeout(Stm& stm, ScriptReader& reader) {
   stm.frameTimeout = true;
 }
 
+// Names and values that "set" and "alias" put into a console line: one that
+// would end the line or the command is refused with a script error.
+bool RefusedName(ScriptReader& reader, const std::string& name) {
+  if (IsCommandWord(name)) {
+    return false;
+  }
+  reader.ReportError(false, "Refused name %s", name.c_str());
+  return true;
+}
+bool RefusedValue(ScriptReader& reader, const std::string& value, bool quoted) {
+  if (!EndsCommand(value, quoted)) {
+    return false;
+  }
+  reader.ReportError(false, "Refused value %s", value.c_str());
+  return true;
+}
+
 void Alias(Stm& /*stm*/, ScriptReader& reader) {
   const auto [name, text] = Params<2>(reader);
+  // The text stands in quotes: a ';' in it is the alias's own.
+  if (RefusedName(reader, name) || RefusedValue(reader, text, true)) {
+    return;
+  }
   char line[64];
   engine::FormatString(line, static_cast<int>(sizeof line), "alias \"%s\" \"%s\"\n", name.c_str(),
                        text.c_str());
@@ -218,6 +248,9 @@ void Alias(Stm& /*stm*/, ScriptReader& reader) {
 
 void Set(Stm& /*stm*/, ScriptReader& reader) {
   const auto [cvar, value] = Params<2>(reader);
+  if (RefusedName(reader, cvar) || RefusedValue(reader, value, false)) {
+    return;
+  }
   if (value.empty()) {
     engine::ExecuteCommandText(0, engine::FormatTemp("set %s \"\"\n", cvar.c_str()));
   } else {
@@ -238,6 +271,9 @@ void EnterSet(Stm& stm, ScriptReader& reader) {
 
 void Cbuf(Stm& /*stm*/, ScriptReader& reader) {
   const auto [text] = Params<1>(reader);
+  if (reader.RefusedCommandText(text)) {
+    return;
+  }
   CheckCommandFiles(reader, text);
   char line[64];
   engine::FormatString(line, static_cast<int>(sizeof line), "%s\n", text.c_str());

@@ -115,6 +115,74 @@ TEST_F(CommandTableTest, SetAliasAndEmptyValues) {
   EXPECT_EQ(Printed(), "hi\n");
 }
 
+// The lines built from script words stay one command: a name or a value that
+// would end the line or the command (or open a quote) is refused.
+TEST_F(CommandTableTest, SetAndAliasLinesStayOneCommand) {
+  struct Case {
+    const char* body;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"<set \"x;echo A\" 1>", "Refused name x;echo A"},
+      {"<set \"x echo\" 1>", "Refused name x echo"},
+      {"<set y \"1;echo B\">", "Refused value 1;echo B"},
+      {"<set y \"1\necho B\">", "Refused value 1\necho B"},
+      {"<set y \"1\rB\">", "Refused value 1\rB"},
+      {"<alias a \"x\necho C\">", "Refused value x\necho C"},
+      {"<alias \"a;echo C\" x>", "Refused name a;echo C"},
+      {"<alias \"a\nb\" x>", "Refused name a\nb"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    Engine().console.Clear();
+    exports_->CloseMenus(1);
+    Open(c.body);
+    Engine().ExecutePending();
+    EXPECT_EQ(Printed(), "");
+    EXPECT_TRUE(Contains(Developer(), c.message)) << Developer();
+    EXPECT_TRUE(EventsStarting("cmd echo").empty());
+  }
+  // What a script may write still works: spaces in a value, several commands
+  // in an alias.
+  exports_->CloseMenus(1);
+  Open("<set full \"a b\"><alias both \"echo one;echo two\">");
+  EXPECT_EQ(Engine().cvars.Text("full"), "a b");
+  Engine().console.Clear();
+  Engine().RunLine("both");
+  EXPECT_EQ(Printed(), "one\ntwo\n");
+}
+
+// A package text that goes into a command line may not end the line or the
+// command; the same text in running text is shown as it is.
+TEST_F(CommandTableTest, PackageTextsInCommandsMayNotEndThem) {
+  Write("strings/menus.str", "PKG_CMD ;echo X\nPKG_LINE a\\necho Y\nPKG_NAME player\n");
+  Stm* stm = Open(
+      "&MENUS_PKG_CMD& <key a \"set name &MENUS_PKG_CMD&\"><key b \"set name &MENUS_PKG_LINE&\">"
+      "<key c \"set name &MENUS_PKG_NAME&\"><key d \"echo 1;echo 2\"><cbuf \"&MENUS_PKG_CMD&\">"
+      "<set y &MENUS_PKG_CMD&><text t key e \"&MENUS_PKG_CMD&\">");
+  ASSERT_NE(stm, nullptr);
+  Engine().ExecutePending();
+  EXPECT_TRUE(Contains(Developer(), "Refused package text in a command: set name ;echo X"))
+      << Developer();
+  EXPECT_TRUE(Contains(Developer(), "Refused package text in a command: set name a\necho Y"));
+  EXPECT_TRUE(Module().queue.Empty());
+  ASSERT_EQ(stm->hotKeys.size(), 2u);
+  EXPECT_EQ(stm->hotKeys[0].command, "set name player");
+  EXPECT_EQ(stm->hotKeys[1].command, "echo 1;echo 2");
+  EXPECT_TRUE(EventsStarting("cmd echo").empty());
+  EXPECT_EQ(Engine().cvars.Find("y"), nullptr);
+  EXPECT_EQ(DrawFrame().Texts().front(), ";echo X");
+}
+
+// A zero byte ends a quoted key command; what follows it is not run.
+TEST_F(CommandTableTest, ZeroByteEndsAKeyCommand) {
+  Stm* stm = Open(std::string("<key a \"echo A\0echo B\"><set after 1>", 36));
+  ASSERT_NE(stm, nullptr);
+  ASSERT_EQ(stm->hotKeys.size(), 1u);
+  EXPECT_EQ(stm->hotKeys[0].command, "echo A");
+  EXPECT_EQ(Engine().cvars.Text("after"), "1");
+}
+
 TEST_F(CommandTableTest, CbufQueuesWithForce) {
   Open("<cbuf \"echo one;echo two\"><cbuf \"echo three\">");
   EXPECT_EQ(Module().queue.Lines(),

@@ -37,4 +37,14 @@ bool IsSafeName(std::string_view name) {
   return true;
 }
 
+bool IsCommandWord(std::string_view word) {
+  return word.find_first_of(std::string_view(";\" \t\r\n\0", 7)) == std::string_view::npos;
+}
+
+bool EndsCommand(std::string_view text, bool quoted) {
+  const std::string_view enders =
+      quoted ? std::string_view("\"\r\n\0", 4) : std::string_view(";\"\r\n\0", 5);
+  return text.find_first_of(enders) != std::string_view::npos;
+}
+
 }  // namespace menus

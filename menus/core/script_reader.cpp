@@ -52,11 +52,23 @@ bool ScriptReader::Refused(const std::string& fileName) {
   return true;
 }
 
+bool ScriptReader::RefusedCommandText(const std::string& text) {
+  if (!EndsCommand(text, false) ||
+      std::find(packageArgs_.begin(), packageArgs_.end(), text) == packageArgs_.end()) {
+    return false;
+  }
+  ReportError(false, "Refused package text in a command: %s", text.c_str());
+  return true;
+}
+
 void ScriptReader::Reset() {
   buffer_.reset();
   cursor_ = 0;
   gapAt_ = 0;
   gapLength_ = 0;
+  packageAt_ = 0;
+  packageEnd_ = 0;
+  packageArgs_.clear();
   line_ = 1;
   splices_ = 0;
   splicedBytes_ = 0;
@@ -160,7 +172,7 @@ bool ScriptReader::ReadPackageToken() {
     ReportMessage(true, key.c_str());
     return true;
   }
-  InsertAtCursor(text);
+  Splice(text, true);
   return true;
 }
 
@@ -180,6 +192,7 @@ bool ScriptReader::ReadArgs(int count) {
     bool inQuotes = false;
     int quoteLine = 0;
     bool atStart = true;
+    bool fromPackage = false;
     // A quote still open when a bracket or the end comes swallowed the text up
     // to there: say where it opened.
     const auto unclosed = [&] {
@@ -210,6 +223,9 @@ bool ScriptReader::ReadArgs(int count) {
           ReportNotEnough(count);
         }
         token.assign(1, static_cast<char>(c));
+        if (c == '<') {
+          packageArgs_.clear();  // a new command starts
+        }
         for (std::size_t filler = static_cast<std::size_t>(i) + 1; filler < args.size(); ++filler) {
           args[filler] = "error";
         }
@@ -228,12 +244,16 @@ bool ScriptReader::ReadArgs(int count) {
         break;
       }
       // A zero byte (the terminator, or one inside a binary file) separates
-      // like white space and is never part of a text.
+      // like white space and is never part of a text; it ends a quoted one,
+      // as the engine would end a command there.
+      if (c == '\0' && inQuotes) {
+        unclosed();
+        break;
+      }
       if (IsWhiteSpace(c) || c == '\0') {
         if (inQuotes) {
-          if (c != '\0') {
-            Append(token, from, length);
-          }
+          Append(token, from, length);
+          fromPackage = fromPackage || InPackageText(from);
           continue;
         }
         if (atStart) {
@@ -242,6 +262,7 @@ bool ScriptReader::ReadArgs(int count) {
         break;
       }
       Append(token, from, length);
+      fromPackage = fromPackage || InPackageText(from);
       atStart = false;
       if (wordPerCharacter_ && !inQuotes && length > 1) {
         if (HasMore()) {
@@ -257,6 +278,9 @@ bool ScriptReader::ReadArgs(int count) {
         }
         break;
       }
+    }
+    if (fromPackage) {
+      packageArgs_.push_back(token);
     }
     if (!HasMore()) {
       unclosed();
@@ -327,7 +351,7 @@ void ScriptReader::IncludeFile(std::string_view name, bool isMenu) {
   engine::FreeFile(file);
 }
 
-bool ScriptReader::InsertAtCursor(std::string_view text) {
+bool ScriptReader::Splice(std::string_view text, bool fromPackage) {
   if (!buffer_) {
     return false;
   }
@@ -370,6 +394,12 @@ bool ScriptReader::InsertAtCursor(std::string_view text) {
   // The text fills the end of the gap, right before the unread bytes.
   gapLength_ -= static_cast<int>(length);
   std::memcpy(data + gapAt_ + gapLength_, text.data(), text.size());
+  if (cursor_ < packageEnd_) {
+    packageEnd_ += static_cast<int>(length);  // spliced into package text
+  } else if (fromPackage) {
+    packageAt_ = cursor_;
+    packageEnd_ = cursor_ + static_cast<int>(length);
+  }
   return true;
 }
 

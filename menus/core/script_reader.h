@@ -75,7 +75,7 @@ class ScriptReader {
   void IncludeFile(std::string_view name, bool isMenu);
   // Splices `text` at the cursor; it is read next. Past the splice limits (or
   // on an empty reader) nothing changes and the result is false.
-  bool InsertAtCursor(std::string_view text);
+  bool InsertAtCursor(std::string_view text) { return Splice(text, false); }
 
   // Empty: nothing was loaded.
   bool IsEmpty() const { return !buffer_; }
@@ -95,6 +95,10 @@ class ScriptReader {
   // True, with a script error, for a name from a script that may not go
   // into a path or a console line.
   bool Refused(const std::string& fileName);
+  // True, with a script error, when `text` (an argument of the command being
+  // read) holds text of a string package and would end the console command
+  // it goes into. A script's own ';' stays: it wrote the command.
+  bool RefusedCommandText(const std::string& text);
 
  private:
   void Reset();
@@ -130,6 +134,8 @@ class ScriptReader {
     AppendCut(token, from, length);
   }
   void AppendCut(std::string& token, int from, int length) const;
+  bool Splice(std::string_view text, bool fromPackage);
+  bool InPackageText(int offset) const { return offset >= packageAt_ && offset < packageEnd_; }
   // The byte at a text offset. The buffer keeps a gap at the place of the
   // last splice, so a splice moves only what was read since the one before
   // and the whole read stays linear in the text.
@@ -148,6 +154,11 @@ class ScriptReader {
   int cursor_ = 0;
   int gapAt_ = 0;
   int gapLength_ = 0;
+  // The text offsets that hold package text not yet read past, and the
+  // arguments of the command being read that took bytes from there.
+  int packageAt_ = 0;
+  int packageEnd_ = 0;
+  std::vector<std::string> packageArgs_;
   int line_ = 1;
   bool wordPerCharacter_ = false;
   bool skipping_ = false;

@@ -70,7 +70,9 @@ Shared SharedHeaderWord(Stm& stm, ScriptReader& reader, std::string& word) {
     if (!NextWord(reader, word)) {
       return Shared::kHeaderEnds;
     }
-    stm.completeCommand = word;
+    if (!reader.RefusedCommandText(word)) {
+      stm.completeCommand = word;
+    }
     return Shared::kTaken;
   }
   if (word == "window") {
@@ -132,8 +134,10 @@ void ReadStmHeader(Stm& stm, ScriptReader& reader) {
       if (!NextWord(reader, word)) {
         return;
       }
-      CheckCommandFiles(reader, word);
-      engine::ExecuteCommandText(0, engine::FormatTemp("%s\n", word.c_str()));
+      if (!reader.RefusedCommandText(word)) {
+        CheckCommandFiles(reader, word);
+        engine::ExecuteCommandText(0, engine::FormatTemp("%s\n", word.c_str()));
+      }
     } else if (const int values = OtherKindValues(word, true); values >= 0) {
       if (!OtherKindWord(reader, word, values, "menu block")) {
         return;
@@ -170,9 +174,11 @@ void ReadHudHeader(Stm& stm, ScriptReader& reader) {
       if (!NextWord(reader, word)) {
         return;
       }
-      CheckCommandFiles(reader, word);
-      stm.escapeCommand = word;
-      stm.escapable = true;
+      if (!reader.RefusedCommandText(word)) {
+        CheckCommandFiles(reader, word);
+        stm.escapeCommand = word;
+        stm.escapable = true;
+      }
     } else if (const int values = OtherKindValues(word, false); values >= 0) {
       if (!OtherKindWord(reader, word, values, "HUD block")) {
         return;
