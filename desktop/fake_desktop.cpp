@@ -13,6 +13,25 @@ std::string Text(const char* text) {
   return text == nullptr ? "null" : std::string(text);
 }
 
+// Windows compares captions and class names without regard to case, for the
+// letters of code page 1252 as well as for ASCII.
+unsigned char FoldCase(unsigned char c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+  if (c == 0x8A || c == 0x8C || c == 0x8E) return c + 0x10;  // S, OE, Z with marks
+  if (c == 0x9F) return 0xFF;                                // Y with diaeresis
+  return c;
+}
+
+bool SameIgnoringCase(const std::string& a, const char* b) {
+  const std::size_t n = std::strlen(b);
+  if (a.size() != n) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (FoldCase(static_cast<unsigned char>(a[i])) != FoldCase(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
 std::uint64_t TrayKey(Window window, std::uint32_t id) {
   return (static_cast<std::uint64_t>(window) << 32) | id;
 }
@@ -191,8 +210,8 @@ Window FakeDesktop::FindWindowA(const char* class_name, const char* window_name)
   if (logging_) Log("FindWindowA(" + Text(class_name) + ", " + Text(window_name) + ")");
   for (Window handle : z_order_) {
     const FakeWindow& w = windows_.at(handle);
-    if (class_name != nullptr && std::strcmp(w.class_name.c_str(), class_name) != 0) continue;
-    if (window_name != nullptr && std::strcmp(w.caption.c_str(), window_name) != 0) continue;
+    if (class_name != nullptr && !SameIgnoringCase(w.class_name, class_name)) continue;
+    if (window_name != nullptr && !SameIgnoringCase(w.caption, window_name)) continue;
     return handle;
   }
   return kNoWindow;

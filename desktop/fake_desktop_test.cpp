@@ -11,11 +11,38 @@ TEST(FakeDesktop, FindWindowMatchesWholeCaptionAndClass) {
   const Window bar = d.AddWindow("", FakeDesktop::kOtherProcess, "Shell_TrayWnd");
   EXPECT_EQ(d.FindWindowA(nullptr, "Pellmark 2"), game);
   EXPECT_EQ(d.FindWindowA(nullptr, "Pellmark"), kNoWindow);
-  EXPECT_EQ(d.FindWindowA(nullptr, "pellmark 2"), kNoWindow);
+  EXPECT_EQ(d.FindWindowA(nullptr, "Pellmark 2 "), kNoWindow);
   EXPECT_EQ(d.FindWindowA("Shell_TrayWnd", nullptr), bar);
   d.CloseWindow(game);
   EXPECT_EQ(d.FindWindowA(nullptr, "Pellmark 2"), kNoWindow);
   EXPECT_EQ(d.count(FakeDesktop::Call::FindWindowA), 5);
+}
+
+// As FindWindowA on Windows: captions and classes match whatever their case,
+// in code page 1252 ("\xAE" is the registered sign, "\xC9"/"\xE9" E acute).
+TEST(FakeDesktop, FindWindowIgnoresCaseAsWindowsDoes) {
+  FakeDesktop d;
+  const Window salt = d.AddWindow("Pellmark\xAE: Salt Tower");
+  const Window cafe = d.AddWindow("Caf\xC9 Vexa");
+  const Window bar = d.AddWindow("", FakeDesktop::kOtherProcess, "Shell_TrayWnd");
+  const struct {
+    const char* class_name;
+    const char* caption;
+    Window found;
+  } cases[] = {
+      {nullptr, "pellmark\xAE: salt tower", salt},
+      {nullptr, "PELLMARK\xAE: SALT TOWER", salt},
+      {nullptr, "caf\xE9 vexa", cafe},
+      {nullptr, "caf\xC9 vexb", kNoWindow},
+      {nullptr, "pellmark\xAE: salt towe", kNoWindow},
+      {"shell_traywnd", nullptr, bar},
+      {"SHELL_TRAYWND", "", bar},
+      {"Shell_TrayWnd", "x", kNoWindow},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(d.FindWindowA(c.class_name, c.caption), c.found)
+        << (c.class_name ? c.class_name : "null") << " / " << (c.caption ? c.caption : "null");
+  }
 }
 
 TEST(FakeDesktop, RegistryQueryReportsSizeAndShortBuffers) {

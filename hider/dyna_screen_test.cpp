@@ -25,6 +25,21 @@ TEST(DynaScreen, WarnsOnlyTheFirstTimeOnASystemThatNeverStoredIt) {
   EXPECT_EQ(t.Stored("DynaScreen"), "1");
 }
 
+// The warning's modal loop lets the watch tick run: it greys the box (2) and
+// runs the handler again inside the first run.
+TEST(DynaScreen, FirstChangeWhileAGameRunsWarnsOnceAndStoresTheBoxValue) {
+  TestApp t;
+  t.Store("currentgame_display", "Gloam 3");
+  SubliminalForm& app = t.Start();
+  t.d.AddWindow("GLOAM 3");
+  t.d.on_message_box = [&] { app.Tick(); };
+  app.frmMain.chkDynaScreenResMod.SetValue(1);
+  EXPECT_EQ(t.d.boxes().size(), 1u);
+  EXPECT_EQ(app.frmMain.chkDynaScreenResMod.value(), 2);
+  EXPECT_FALSE(app.frmMain.chkDynaScreenResMod.enabled());
+  EXPECT_EQ(t.Stored("DynaScreen"), "2");
+}
+
 TEST(DynaScreen, TurningOnWithoutAGameRereadsTheDesktop) {
   TestApp t;
   SubliminalForm& app = t.Start();

@@ -51,6 +51,13 @@ void SubliminalForm::HandleHotKey(int id) {
   }
 }
 
+void SubliminalForm::RegisterStoredKeys() {
+  RegisterGameKeys(desktop_, windows_.settings, settings_.ReadOr("HideTarnFunc", "Control"),
+                   settings_.ReadOr("HideTarnKey", "Z"),
+                   settings_.ReadOr("ShowTarnFunc", "Control+Shift"),
+                   settings_.ReadOr("ShowTarnKey", "Z"));
+}
+
 bool SubliminalForm::SettingsOkay() {
   UnregisterGameKeys();
   const char* refusal = nullptr;
@@ -66,6 +73,9 @@ bool SubliminalForm::SettingsOkay() {
   }
   if (refusal != nullptr) {
     desktop_.MessageBoxA(desktop::kNoWindow, refusal, kAppTitle, desktop::kMbIconError);
+    // The keys in force stay in force: without them a hidden game would come
+    // back only from the tray for the rest of the game run.
+    if (chkKeysRegistered == 1) RegisterStoredKeys();
     return false;
   }
   settings_.Write("HideTarnFunc", frmSettings.txtHideKeyz);

@@ -205,11 +205,34 @@ TEST(SettingsOkay, RefusesMissingOrEqualKeys) {
     ASSERT_EQ(t.d.boxes().size(), 1u);
     EXPECT_EQ(t.d.boxes()[0].text, c.message);
     EXPECT_EQ(t.d.boxes()[0].type, desktop::kMbIconError);
-    EXPECT_TRUE(t.d.hotkeys().empty());
+    // The stored keys are in force again, on the settings window.
+    ASSERT_EQ(t.d.hotkeys().size(), 2u);
+    for (const auto& key : t.d.hotkeys()) EXPECT_EQ(key.window, t.windows.settings);
     EXPECT_EQ(app.chkKeysRegistered, 1);
     EXPECT_TRUE(app.frmSettings.visible);
     EXPECT_EQ(t.Stored("HideTarnFunc"), "Control");
+    EXPECT_EQ(t.d.boxes().size(), 1u);
   }
+}
+
+// After a refusal the hide and restore keys still work for this game run;
+// with no game running nothing was registered and nothing is.
+TEST(SettingsOkay, RefusedOkayKeepsTheStoredKeysInForce) {
+  GameRunning t;
+  SubliminalForm& app = t.Run();
+  app.frmSettings.txtHideChar = "None";
+  EXPECT_FALSE(app.SettingsOkay());
+  ASSERT_TRUE(t.d.PressHotKey(desktop::kModControl, 'Z'));
+  EXPECT_FALSE(t.GameVisible());
+  ASSERT_TRUE(t.d.PressHotKey(desktop::kModControl | desktop::kModShift, 'Z'));
+  EXPECT_TRUE(t.GameVisible());
+
+  TestApp idle;
+  SubliminalForm& other = idle.Start();
+  other.frmSettings.txtHideChar = "None";
+  EXPECT_FALSE(other.SettingsOkay());
+  EXPECT_TRUE(idle.d.hotkeys().empty());
+  EXPECT_EQ(other.chkKeysRegistered, 0);
 }
 
 TEST(SettingsOkay, AcceptedKeysAreSavedAndRegisteredOnTheNextTick) {

@@ -34,6 +34,11 @@ void SettingsStore::Write(const char* name, const std::string& text) {
   hacker_.SetStringValue(desktop::kHkeyCurrentUser, kSettingsKey, name, text);
 }
 
+std::string SettingsStore::ReadOr(const char* name, const char* fallback) {
+  std::string text = Read(name);
+  return text.empty() ? std::string(fallback) : text;
+}
+
 std::string SettingsStore::ReadOrDefault(const char* name, const char* fallback) {
   std::string text = Read(name);
   if (text.empty()) {

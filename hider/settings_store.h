@@ -18,6 +18,8 @@ class SettingsStore {
   // The stored text; "" when absent, not a string, or too long.
   std::string Read(const char* name);
   void Write(const char* name, const std::string& text);
+  // The stored text, or `fallback` when it is empty; writes nothing.
+  std::string ReadOr(const char* name, const char* fallback);
   // The stored text, after writing `fallback` when it was empty.
   std::string ReadOrDefault(const char* name, const char* fallback);
 

@@ -111,6 +111,7 @@ class SubliminalForm : public WatchState, private desktop::MessageHandler {
   void SetTrayIcon(Picture picture);
   void SetTip(std::string_view text, std::string_view suffix = {});
   void UnregisterGameKeys();
+  void RegisterStoredKeys();
   std::string StartupPath();
 
   desktop::Desktop& desktop_;
@@ -122,6 +123,7 @@ class SubliminalForm : public WatchState, private desktop::MessageHandler {
   desktop::WindowProcRef saved_settings_proc_ = 0;
   bool tray_added_ = false;
   bool ticking_ = false;
+  bool dyna_warning_open_ = false;
   bool done_ = false;
 };
 

@@ -42,6 +42,9 @@ TEST(WatchTick, DetectsTheFirstRunningGameOfTheTable) {
        "Pellmark\xAE: Salt Tower (MP)"},
       {{"GLOAM 3", "Lantern Guard II"}, "Orbis: Lantern Guard II", "Lantern Guard II"},
       {{"Muster Roll Multiplayer"}, "Muster Roll (MP)", "Muster Roll Multiplayer"},
+      // Window lookup ignores case: the single-game hider's "vexa mp" is row 11.
+      {{"vexa mp"}, "Vexa II: Cinder Veil (MP)", "Vexa MP"},
+      {{"gloam 3"}, "Gloam 3", "GLOAM 3"},
   };
   for (const auto& c : cases) {
     TestApp t;
