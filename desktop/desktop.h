@@ -167,6 +167,8 @@ class Desktop {
   virtual Window GetForegroundWindow() = 0;
   // Thread id of the window's creator; *process_id (when given) its process.
   virtual std::uint32_t GetWindowThreadProcessId(Window window, std::uint32_t* process_id) = 0;
+  // The window's caption ("" for no window); GetWindowTextA with a 256-byte buffer.
+  virtual std::string GetWindowTextA(Window window) = 0;
   virtual std::uint32_t GetCurrentThreadId() = 0;
   virtual bool AttachThreadInput(std::uint32_t attach, std::uint32_t attach_to, bool on) = 0;
   virtual bool GetWindowRect(Window window, Rect* rect) = 0;

@@ -132,6 +132,23 @@ void FakeDesktop::SetRegistryValue(const std::string& path, const std::string& n
   registry_[Lower(path)][Lower(name)] = std::move(value);
 }
 
+void FakeDesktop::SetRegistryData(const std::string& path, const std::string& name,
+                                  std::uint32_t type, std::vector<std::uint8_t> data) {
+  SetRegistryValue(path, name, "");
+  RegValue& value = registry_[Lower(path)][Lower(name)];
+  value.type = type;
+  value.data = std::move(data);
+}
+
+std::optional<std::uint32_t> FakeDesktop::RegistryType(const std::string& path,
+                                                       const std::string& name) const {
+  auto key = registry_.find(Lower(path));
+  if (key == registry_.end()) return std::nullopt;
+  auto value = key->second.find(Lower(name));
+  if (value == key->second.end()) return std::nullopt;
+  return value->second.type;
+}
+
 bool FakeDesktop::RegistryKeyExists(const std::string& path) const {
   return registry_.count(Lower(path)) != 0;
 }
@@ -260,6 +277,12 @@ std::uint32_t FakeDesktop::GetWindowThreadProcessId(Window window, std::uint32_t
   const FakeWindow* w = this->window(window);
   if (process_id != nullptr) *process_id = w == nullptr ? 0 : w->process_id;
   return w == nullptr ? 0 : w->thread_id;
+}
+
+std::string FakeDesktop::GetWindowTextA(Window window) {
+  Count(Call::Other);
+  const FakeWindow* w = this->window(window);
+  return w == nullptr ? std::string() : w->caption.substr(0, 255);
 }
 
 std::uint32_t FakeDesktop::GetCurrentThreadId() {

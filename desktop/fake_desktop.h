@@ -115,6 +115,10 @@ class FakeDesktop final : public Desktop {
   std::optional<std::string> RegistryValue(const std::string& path, const std::string& name) const;
   void SetRegistryValue(const std::string& path, const std::string& name, const std::string& data);
   bool RegistryKeyExists(const std::string& path) const;
+  // A value of any type and content, as another program could leave it.
+  void SetRegistryData(const std::string& path, const std::string& name, std::uint32_t type,
+                       std::vector<std::uint8_t> data);
+  std::optional<std::uint32_t> RegistryType(const std::string& path, const std::string& name) const;
   // Every RegSetValueExA answers with this error from now on (0 turns it off).
   void FailRegistryWrites(long error) { registry_write_error_ = error; }
 
@@ -182,6 +186,7 @@ class FakeDesktop final : public Desktop {
   bool SetForegroundWindow(Window window) override;
   Window GetForegroundWindow() override;
   std::uint32_t GetWindowThreadProcessId(Window window, std::uint32_t* process_id) override;
+  std::string GetWindowTextA(Window window) override;
   std::uint32_t GetCurrentThreadId() override;
   bool AttachThreadInput(std::uint32_t attach, std::uint32_t attach_to, bool on) override;
   bool GetWindowRect(Window window, Rect* rect) override;

@@ -34,6 +34,8 @@ void SubliminalForm::HandleHotKey(int id) {
         ChangeResolution(desktop_, SizeValue(txtMainScreenWidth), SizeValue(txtMainScreenHeight));
       }
     }
+    // Recorded first: should the program die now, the next start shows it.
+    RecordHiddenGame(game);
     desktop_.ShowWindow(game, desktop::kSwHide);
     desktop_.SetForegroundWindow(windows_.settings);
     chkMinimized = 1;
@@ -48,6 +50,7 @@ void SubliminalForm::HandleHotKey(int id) {
       }
     }
     chkMinimized = 0;
+    ForgetHiddenGame();
   }
 }
 

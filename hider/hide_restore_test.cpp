@@ -43,6 +43,16 @@ TEST(HideRestore, ModifierOffNeverTouchesTheDisplay) {
   EXPECT_EQ(app.txtGameScreenWidth, "");
 }
 
+// The window calls in their order; the registry calls in between keep the
+// record of the hidden game (its own tests are in rescue_test.cpp).
+std::vector<std::string> WindowCalls(const std::vector<std::string>& log) {
+  std::vector<std::string> calls;
+  for (const std::string& line : log) {
+    if (line.rfind("Reg", 0) != 0) calls.push_back(line);
+  }
+  return calls;
+}
+
 TEST(HideRestore, CallsInTheirOrder) {
   GameRunning t;
   SubliminalForm& app = t.Run();
@@ -52,13 +62,13 @@ TEST(HideRestore, CallsInTheirOrder) {
   const std::vector<std::string> hide = {
       "FindWindowA(null, Tarn 3: Ringfall)", "RunPendingMessages()", "ShowWindow(" + g + ", 0)",
       "SetForegroundWindow(" + FakeDesktop::Handle(t.windows.settings) + ")"};
-  EXPECT_EQ(t.d.log(), hide);
+  EXPECT_EQ(WindowCalls(t.d.log()), hide);
   t.d.clear_log();
   app.HandleHotKey(1);
   const std::vector<std::string> restore = {"FindWindowA(null, Tarn 3: Ringfall)",
                                             "RunPendingMessages()", "ShowWindow(" + g + ", 9)",
                                             "SetForegroundWindow(" + g + ")"};
-  EXPECT_EQ(t.d.log(), restore);
+  EXPECT_EQ(WindowCalls(t.d.log()), restore);
 }
 
 TEST(HideRestore, ModifierOnGivesTheDesktopItsSizeAndTheGameItsOwnBack) {

@@ -1,5 +1,6 @@
 #include "hider/settings_store.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -22,8 +23,16 @@ std::string SettingsStore::Read(const char* name) {
     if (desktop_.RegQueryValueExA(key, name, &type, data.data(), &size) == desktop::kErrorSuccess &&
         size <= data.size()) {
       const auto* chars = reinterpret_cast<const char*>(data.data());
-      // The data need not carry its terminator; stop at the first NUL.
-      text.assign(chars, strnlen(chars, size));
+      // The data need not carry its terminator; anything after the first NUL
+      // but more NULs is no text of ours.
+      const std::size_t length = strnlen(chars, size);
+      bool is_text = std::all_of(data.begin() + static_cast<std::ptrdiff_t>(length),
+                                 data.begin() + size, [](std::uint8_t b) { return b == 0; });
+      for (std::size_t i = 0; i < length && is_text; ++i) {
+        const auto c = static_cast<unsigned char>(chars[i]);
+        is_text = c >= 0x20 && c != 0x7F;
+      }
+      if (is_text) text.assign(chars, length);
     }
   }
   desktop_.RegCloseKey(key);
@@ -48,6 +57,23 @@ std::string SettingsStore::ReadOrDefault(const char* name, const char* fallback)
     if (text.empty()) text = fallback;
   }
   return text;
+}
+
+bool SettingsStore::Exists(const char* name) {
+  desktop::RegKey key = 0;
+  if (desktop_.RegOpenKeyA(desktop::kHkeyCurrentUser, kSettingsKey, &key) !=
+      desktop::kErrorSuccess) {
+    return false;
+  }
+  std::uint32_t size = 0;
+  const bool found =
+      desktop_.RegQueryValueExA(key, name, nullptr, nullptr, &size) == desktop::kErrorSuccess;
+  desktop_.RegCloseKey(key);
+  return found;
+}
+
+void SettingsStore::Delete(const char* name) {
+  hacker_.DeleteValue(desktop::kHkeyCurrentUser, kSettingsKey, name);
 }
 
 }  // namespace hider

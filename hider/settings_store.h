@@ -15,13 +15,17 @@ class SettingsStore {
 
   explicit SettingsStore(desktop::Desktop& desktop) : desktop_(desktop), hacker_(desktop) {}
 
-  // The stored text; "" when absent, not a string, or too long.
+  // The stored text; "" when absent, not a string, too long or not text (a
+  // control character or a NUL inside it).
   std::string Read(const char* name);
   void Write(const char* name, const std::string& text);
   // The stored text, or `fallback` when it is empty; writes nothing.
   std::string ReadOr(const char* name, const char* fallback);
   // The stored text, after writing `fallback` when it was empty.
   std::string ReadOrDefault(const char* name, const char* fallback);
+  // Whether a value of this name exists, of whatever type and content.
+  bool Exists(const char* name);
+  void Delete(const char* name);
 
  private:
   desktop::Desktop& desktop_;

@@ -119,13 +119,16 @@ TEST(Startup, StoredDynaScreen) {
     const char* stored;
     int box;
     const char* after;
-  } cases[] = {{"1", 1, "1"}, {"2", 2, "2"}, {"0", 0, "0"}, {"7", 1, "1"}, {"abc", 0, "abc"}};
+  } cases[] = {{"1", 1, "1"}, {"2", 2, "2"}, {"0", 0, "0"}, {"7", 1, "1"}, {"abc", 0, nullptr}};
   for (const auto& c : cases) {
     TestApp t;
     t.Store("DynaScreen", c.stored);
     SubliminalForm& app = t.Start();
     EXPECT_EQ(app.frmMain.chkDynaScreenResMod.value(), c.box) << c.stored;
-    EXPECT_EQ(t.Stored("DynaScreen"), c.after) << c.stored;
+    // A text that is no number goes: the value's default is to be absent.
+    EXPECT_EQ(t.Stored("DynaScreen"),
+              c.after ? std::optional<std::string>(c.after) : std::optional<std::string>())
+        << c.stored;
     EXPECT_TRUE(t.d.boxes().empty()) << c.stored;
   }
 }

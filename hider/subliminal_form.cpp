@@ -44,6 +44,8 @@ bool SubliminalForm::Load() {
                          desktop::kMbIconWarning);
     return false;
   }
+  // A game hidden by an earlier run that ended without giving it back.
+  RescueHiddenGame(desktop_, settings_);
   desktop_.ShowWindow(windows_.subliminal, desktop::kSwHide);
 
   TrayIconData = {};
@@ -73,6 +75,13 @@ bool SubliminalForm::Load() {
   frmMain.chkShowWinCheck.SetValue(ParseNumber(hide_on_start) == 1 ? 1 : 0);
   const std::string start_on_boot = settings_.ReadOrDefault("startonboot", "0");
   frmMain.chkRebootCheck.SetValue(ParseNumber(start_on_boot) == 1 ? 1 : 0);
+  // Anything but "0" or "1" in a box's value is rewritten as what the box shows.
+  if (hide_on_start != "0" && hide_on_start != "1") {
+    settings_.Write("hidewinonstart", NumberText(frmMain.chkShowWinCheck.value()));
+  }
+  if (start_on_boot != "0" && start_on_boot != "1") {
+    settings_.Write("startonboot", NumberText(frmMain.chkRebootCheck.value()));
+  }
 
   if (ParseNumber(hide_on_start) != 1) ShowMainForm();
 
@@ -82,6 +91,9 @@ bool SubliminalForm::Load() {
   if (const auto value = ParseNumber(dyna)) {
     // The box has three states; any other number counts as on.
     frmMain.chkDynaScreenResMod.SetValue(*value >= 0 && *value <= 2 ? *value : 1);
+  } else if (settings_.Exists("DynaScreen")) {
+    // No number: back to its default, never stored (so the warning comes once).
+    settings_.Delete("DynaScreen");
   }
 
   ReadScreenSize(desktop_, txtMainScreenWidth, txtMainScreenHeight);
@@ -158,6 +170,36 @@ void SubliminalForm::SetTip(std::string_view text, std::string_view suffix) {
   const std::size_t end = first + second;
   tip[end] = '\0';
   std::memset(tip + end + 1, ' ', sizeof TrayIconData.szTip - end - 1);
+}
+
+void SubliminalForm::RecordHiddenGame(desktop::Window game) {
+  HiddenGame record;
+  record.window = game;
+  record.caption = desktop_.GetWindowTextA(game);
+  desktop_.GetWindowThreadProcessId(game, &record.process_id);
+  if (DynaOn()) {
+    record.desktop_mode = ModeText(txtMainScreenWidth, txtMainScreenHeight);
+    record.game_mode = ModeText(txtGameScreenWidth, txtGameScreenHeight);
+  }
+  hidden_record_.Write(record);
+  game_recorded_ = true;
+}
+
+void SubliminalForm::ForgetHiddenGame() {
+  if (!game_recorded_) return;
+  hidden_record_.Forget();
+  game_recorded_ = false;
+}
+
+void SubliminalForm::OnEndSession() {
+  if (done_) return;
+  if (game_recorded_ || chkMinimized == 1) {
+    RescueHiddenGame(desktop_, settings_);
+    game_recorded_ = false;
+    chkMinimized = 0;
+    chkScreenResCheck = 0;
+    ClearGameSize();
+  }
 }
 
 void SubliminalForm::OnTaskbarCreated() {

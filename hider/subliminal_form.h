@@ -8,6 +8,7 @@
 
 #include "desktop/desktop.h"
 #include "hider/games.h"
+#include "hider/hidden_game.h"
 #include "hider/instance_lock.h"
 #include "hider/main_form.h"
 #include "hider/registry_hacker.h"
@@ -66,6 +67,9 @@ class SubliminalForm : public WatchState, private desktop::MessageHandler {
   void OnMenuCommand(std::uint32_t command);
   // Explorer came back: the tray lost our icon.
   void OnTaskbarCreated();
+  // The session ends (log-off or shutdown): a hidden game is shown and the
+  // desktop's mode put back, as the exit would.
+  void OnEndSession();
   // The exit sequence; afterwards the windows are gone and done() is true.
   void Exit();
   bool done() const { return done_; }
@@ -111,6 +115,8 @@ class SubliminalForm : public WatchState, private desktop::MessageHandler {
   void SetTrayIcon(Picture picture);
   void SetTip(std::string_view text, std::string_view suffix = {});
   void UnregisterGameKeys();
+  void RecordHiddenGame(desktop::Window game);
+  void ForgetHiddenGame();
   void RegisterStoredKeys();
   std::string StartupPath();
 
@@ -119,6 +125,8 @@ class SubliminalForm : public WatchState, private desktop::MessageHandler {
   PictureIcons icons_;
   SettingsStore settings_;
   Registryhacker registry_;
+  HiddenGameRecord hidden_record_{settings_};
+  bool game_recorded_ = false;
   InstanceLock instance_;
   desktop::WindowProcRef saved_settings_proc_ = 0;
   bool tray_added_ = false;

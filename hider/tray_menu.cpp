@@ -16,6 +16,7 @@ void SubliminalForm::OnTrayMouse(std::intptr_t x) {
       chkMinimized = 0;
       desktop_.ShowWindow(game, desktop::kSwRestore);
       desktop_.SetForegroundWindow(game);
+      ForgetHiddenGame();
       if (DynaOn() && CheckResolution(txtGameScreenWidth, txtGameScreenHeight, 1) &&
           chkScreenResCheck != 0) {
         SwitchToGameSize();
@@ -81,6 +82,8 @@ void SubliminalForm::Exit() {
     }
   }
 
+  // Shown above, or ended: either way no longer hidden.
+  ForgetHiddenGame();
   desktop_.KillTimer(windows_.subliminal, kTimerId);
   if (tray_added_) desktop_.Shell_NotifyIconA(desktop::kNimDelete, TrayIconData);
   tray_added_ = false;

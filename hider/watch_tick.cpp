@@ -40,6 +40,11 @@ void SubliminalForm::Tick() {
   CheckBox& dyna = frmMain.chkDynaScreenResMod;
   const desktop::Window game = FindGameWindow();
   if (game != desktop::kNoWindow) {
+    // Shown by someone else (`/restore`, the user): hidden no more.
+    if (chkMinimized == 1 && desktop_.IsWindowVisible(game)) {
+      chkMinimized = 0;
+      ForgetHiddenGame();
+    }
     UpdateTrayState(true);
     if (chkKeysRegistered != 1) {
       RegisterGameKeys(desktop_, windows_.settings, frmSettings.txtHideKeyz,
@@ -66,6 +71,7 @@ void SubliminalForm::Tick() {
   // A game that ended while hidden is hidden no more; left set, the flag would
   // swallow the first hide key of its next run.
   chkMinimized = 0;
+  ForgetHiddenGame();
   if (DynaOn() && chkGameOnCheck != 0 && txtGameScreenWidth.empty() &&
       txtGameScreenHeight.empty()) {
     // The game went away while shown: give the desktop its size back.

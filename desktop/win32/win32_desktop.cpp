@@ -57,6 +57,12 @@ std::uint32_t Win32Desktop::GetWindowThreadProcessId(Window window, std::uint32_
   return tid;
 }
 
+std::string Win32Desktop::GetWindowTextA(Window window) {
+  char text[256] = {};
+  const int n = ::GetWindowTextA(W(window), text, sizeof text);
+  return std::string(text, n > 0 ? static_cast<std::size_t>(n) : 0);
+}
+
 std::uint32_t Win32Desktop::GetCurrentThreadId() {
   return ::GetCurrentThreadId();
 }
