@@ -105,7 +105,9 @@ PlacedControl PlaceControl(const ControlTwips& control, Dpi dpi) {
   double height = control.height;
   double font = control.font_size;
   if (adjust && control.rule != DpiRule::kKeep) {
-    font = std::round(ScaleForDpi(font, dpi.y));
+    // Not rounded to whole points: at the new density the font then has the
+    // pixel height it has at 96 dpi, where a rounded size came out smaller.
+    font = ScaleForDpi(font, dpi.y);
     width = ScaleForDpi(width, dpi.y);
     left = ScaleForDpi(left, dpi.y);
     top = ScaleForDpi(top, dpi.y);

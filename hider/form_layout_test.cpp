@@ -86,12 +86,21 @@ TEST(FormLayout, AdjustedFormsKeepThePixelsOfTheirPictures) {
   }
 }
 
-TEST(FormLayout, FontsShrinkToWholePoints) {
-  EXPECT_EQ(PlaceControl(Twips(MainControl::btnOkay), k120).font_size, 6);            // 8 * 0.8
-  EXPECT_EQ(PlaceControl(Twips(SettingsControl::lblHide), k120).font_size, 7);        // 9 * 0.8
-  EXPECT_EQ(PlaceControl(Twips(SettingsControl::lblHide), {144, 144}).font_size, 6);  // 9 * 2/3
-  EXPECT_EQ(FontPixels(6, 120), 10);
-  EXPECT_EQ(FontPixels(8, 96), 11);
+// Texts are as large on the adjusted forms as at 96 dpi: an 8-point text is
+// 11 pixels high on every screen (rounded to 6 points it was 10 at 120 dpi).
+TEST(FormLayout, TextsKeepTheirPixelSizeOnAdjustedForms) {
+  for (const Dpi dpi : {Dpi{120, 120}, Dpi{144, 144}, Dpi{192, 192}, Dpi{72, 72}, Dpi{110, 110}}) {
+    for (const FormTwips* form : {&kMainFormTwips, &kSettingsFormTwips}) {
+      for (const ControlTwips& twips : form->controls) {
+        if (twips.rule == DpiRule::kKeep || twips.font_size == 0) continue;
+        const PlacedControl placed = PlaceControl(twips, dpi);
+        EXPECT_EQ(FontPixels(placed.font_size, dpi.y), FontPixels(twips.font_size, 96))
+            << dpi.y << " dpi, " << twips.font_size << " points";
+      }
+    }
+  }
+  EXPECT_EQ(FontPixels(PlaceControl(Twips(MainControl::btnOkay), k120).font_size, 120), 11);
+  EXPECT_EQ(FontPixels(PlaceControl(Twips(SettingsControl::lblHide), k120).font_size, 120), 12);
 }
 
 TEST(FormLayout, TheGamesListKeepsTheHeightOfItsFont) {

@@ -29,6 +29,15 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
       model->OnMenuCommand(LOWORD(wParam));
       return 0;
     }
+    // The session ends: nothing may stay hidden or in the game's mode.
+    if (message == WM_QUERYENDSESSION) {
+      model->OnEndSession();
+      return TRUE;
+    }
+    if (message == WM_ENDSESSION) {
+      if (wParam != FALSE) model->OnEndSession();
+      return 0;
+    }
     if (shell->taskbar_created != 0 && message == shell->taskbar_created) {
       model->OnTaskbarCreated();
       return 0;

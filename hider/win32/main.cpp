@@ -4,15 +4,36 @@
 #include <memory>
 
 #include "desktop/win32/win32_desktop.h"
+#include "hider/command_line.h"
 #include "hider/form_layout.h"
+#include "hider/hidden_game.h"
 #include "hider/subliminal_form.h"
 #include "hider/win32/icon_set.h"
 #include "hider/win32/resource_ids.h"
 #include "hider/win32/shell.h"
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+namespace {
+
+// The last thing a crashing run does: give the hidden game back. It works from
+// the record in the settings, not from the run's own (maybe broken) state.
+LONG WINAPI RescueOnFault(EXCEPTION_POINTERS*) {
+  desktop::Win32Desktop desktop;
+  hider::SettingsStore settings(desktop);
+  hider::RescueHiddenGame(desktop, settings);
+  return EXCEPTION_EXECUTE_HANDLER;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int) {
   using namespace hider;
   desktop::Win32Desktop desktop;
+  if (WantsRestore(command_line != nullptr ? command_line : "")) {
+    SettingsStore settings(desktop);
+    RescueHiddenGame(desktop, settings);
+    return 0;
+  }
+  ::SetUnhandledExceptionFilter(RescueOnFault);
   const Dpi dpi{DpiX(desktop), DpiY(desktop)};
   win32::Shell shell;
   shell.desktop = &desktop;

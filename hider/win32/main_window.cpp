@@ -43,7 +43,8 @@ void CreateControls(HWND hwnd, Shell& shell) {
   constexpr DWORD kAboutStyle = ES_MULTILINE | ES_READONLY | ES_CENTER;
   HWND about = Add(hwnd, skin, txtAbout, "EDIT", kAbout, kAboutStyle);
   HWND about_scroll = Add(hwnd, skin, txtAboutScroll, "EDIT", kAbout, kAboutStyle | WS_VSCROLL);
-  for (HWND box : {about, about_scroll}) InsetText(box, 5, 6);
+  InsetText(about, 5, 6);
+  InsetScrollingText(about_scroll, 5, 6);
   shell.combo =
       Add(hwnd, skin, cmbGamesList, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP);
   for (std::string_view entry : kGamesListEntries) {
@@ -85,8 +86,9 @@ LRESULT ControlColour(Shell& shell, HDC dc, HWND control) {
     case MainControl::chkDynaScreenResMod:
     case MainControl::chkShowWinCheck:
     case MainControl::chkRebootCheck:
-      look.text = RGB(255, 255, 255);
-      look.button_face = true;
+      // The face colour until the first tick sees the window, then the skin.
+      look = shell.checks_transparent() ? kCaptionLook : ControlLook{RGB(255, 255, 255)};
+      look.button_face = !shell.checks_transparent();
       break;
     case MainControl::lblDynaScreenMod:
     case MainControl::lblHideOnStartUp:

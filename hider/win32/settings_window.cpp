@@ -77,8 +77,8 @@ void CreateControls(HWND hwnd, Shell& shell) {
   using enum SettingsControl;
   constexpr DWORD kTextStyle = ES_MULTILINE | ES_READONLY | ES_CENTER;
   InsetText(Add(hwnd, skin, txtInstructions, "EDIT", kInstructions, kTextStyle), 4, 1);
-  InsetText(Add(hwnd, skin, txtInstructionsScroll, "EDIT", kInstructions, kTextStyle | WS_VSCROLL),
-            4, 1);
+  InsetScrollingText(
+      Add(hwnd, skin, txtInstructionsScroll, "EDIT", kInstructions, kTextStyle | WS_VSCROLL), 4, 1);
   const DWORD kLabel = SS_RIGHT | SS_NOPREFIX;
   HWND hide = Add(hwnd, skin, lblHide, "STATIC", "To Hide:", kLabel, true);
   HWND hide_shadow = Add(hwnd, skin, lblHideShadow, "STATIC", "To Hide:", kLabel, true);

@@ -13,12 +13,11 @@ int CheckState(int value) {
 }  // namespace
 
 void Shell::MakeCheckBoxesTransparent() {
-  for (HWND box : {chk_dyna, chk_hide, chk_boot}) {
-    // The cut reads the box's pixels: they must be on the screen first.
-    ::UpdateWindow(box);
-    MakeControlTransparent(box, true);
-  }
-  // The shadows behind the captions show through the gaps now.
+  // Cutting the face colour out of a box's region would also cut its clicks:
+  // whatever lies behind the gaps would take them. So each box keeps its
+  // whole rectangle and stops painting a background (the window's colour
+  // answer turns transparent), which shows the skin and the shadow captions.
+  for (HWND box : {chk_dyna, chk_hide, chk_boot}) MakeControlTransparent(box, false);
   ::RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -57,7 +56,7 @@ void Shell::ShowModel() {
     }
   }
   if (model->chkTransCheck == 1 && !shown_.transparent) {
-    shown_.transparent = true;
+    shown_.transparent = true;  // before the repaint, which asks for the look
     MakeCheckBoxesTransparent();
   }
 }

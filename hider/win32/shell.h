@@ -49,6 +49,8 @@ class Shell {
   // Brings the controls in line with the models.
   void ShowModel();
   std::string* FieldText(int field);
+  // The main window's check boxes draw no background of their own.
+  [[nodiscard]] bool checks_transparent() const { return shown_.transparent; }
 
  private:
   void MakeCheckBoxesTransparent();

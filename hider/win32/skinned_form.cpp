@@ -144,6 +144,26 @@ void InsetText(HWND edit, int dx, int dy) {
   ::SendMessageA(edit, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&r));
 }
 
+void InsetScrollingText(HWND edit, int dx, int dy) {
+  InsetText(edit, dx, dy);
+  HDC dc = ::GetDC(edit);
+  if (dc == nullptr) return;
+  auto font = reinterpret_cast<HFONT>(::SendMessageA(edit, WM_GETFONT, 0, 0));
+  HGDIOBJ previous = font != nullptr ? ::SelectObject(dc, font) : nullptr;
+  TEXTMETRICA metrics{};
+  const bool measured = ::GetTextMetricsA(dc, &metrics) != 0;
+  if (previous != nullptr) ::SelectObject(dc, previous);
+  ::ReleaseDC(edit, dc);
+  if (!measured) return;
+  const auto lines = ::SendMessageA(edit, EM_GETLINECOUNT, 0, 0);
+  RECT text{};
+  ::SendMessageA(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+  if (lines * metrics.tmHeight > text.bottom - text.top) return;
+  // The text fits: no bar. The box grows by its width and lays out again.
+  ::ShowScrollBar(edit, SB_VERT, FALSE);
+  InsetText(edit, dx, dy);
+}
+
 bool RegisterCheckBox(HINSTANCE instance) {
   WNDCLASSA wc{};
   if (!::GetClassInfoA(nullptr, "BUTTON", &wc)) return false;

@@ -74,6 +74,9 @@ bool RegisterCheckBox(HINSTANCE instance);
 
 // Keeps a multi-line text box's text this far from its edges.
 void InsetText(HWND edit, int dx, int dy);
+// InsetText for a text box made with a scroll bar, which it keeps only when
+// its text is longer than the box.
+void InsetScrollingText(HWND edit, int dx, int dy);
 
 // lblMouseRegion: a transparent child that drags its borderless parent.
 bool RegisterDragArea(HINSTANCE instance);
