@@ -145,6 +145,8 @@ void InsetText(HWND edit, int dx, int dy) {
 }
 
 void InsetScrollingText(HWND edit, int dx, int dy) {
+  // Laid out without the bar first: the wider lines may need no bar at all.
+  ::ShowScrollBar(edit, SB_VERT, FALSE);
   InsetText(edit, dx, dy);
   HDC dc = ::GetDC(edit);
   if (dc == nullptr) return;
@@ -154,13 +156,14 @@ void InsetScrollingText(HWND edit, int dx, int dy) {
   const bool measured = ::GetTextMetricsA(dc, &metrics) != 0;
   if (previous != nullptr) ::SelectObject(dc, previous);
   ::ReleaseDC(edit, dc);
-  if (!measured) return;
-  const auto lines = ::SendMessageA(edit, EM_GETLINECOUNT, 0, 0);
+  const auto lines = static_cast<LONG>(::SendMessageA(edit, EM_GETLINECOUNT, 0, 0));
   RECT text{};
   ::SendMessageA(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
-  if (lines * metrics.tmHeight > text.bottom - text.top) return;
-  // The text fits: no bar. The box grows by its width and lays out again.
-  ::ShowScrollBar(edit, SB_VERT, FALSE);
+  // It fits when the last line stands in the box above its descenders.
+  if (measured && (lines - 1) * metrics.tmHeight + metrics.tmAscent <= text.bottom - text.top) {
+    return;
+  }
+  ::ShowScrollBar(edit, SB_VERT, TRUE);
   InsetText(edit, dx, dy);
 }
 

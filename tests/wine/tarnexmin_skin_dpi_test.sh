@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # On a 120-dpi screen both windows keep the size and shape of their pictures
-# and show the scrolling text boxes in place of the plain ones; the shadows of
-# the main window's check boxes are hidden.
+# and show the scrolling text boxes in place of the plain ones, with no bar
+# for text that fits; the shadows of the main window's check boxes are hidden.
 set -u
 source "$(dirname "$0")/lib/harness.sh"
 source "$(dirname "$0")/helpers/tarnexmin.sh"
@@ -29,11 +29,12 @@ check_window() {
   [ "$(field "$2" "$4" 3)" = hidden ] || fail "$1: plain text box $4 shown at 120 dpi"
   local line
   line=$(control "$2" "$5")
-  [ "$(awk '{ print $3, $8 }' <<<"$line")" = "visible vscroll" ] ||
-    fail "$1: scrolling text box $5 not shown: $line"
-  scroll_bar_shown "$shots/$1.png" "$left" "$top" "$line" ||
-    fail "$1: no scroll bar on the screenshot"
-  pass "$1 at 120 dpi: picture size and shape, scrolling text box with its bar"
+  # The text fits at the 96-dpi size it keeps: the box shows no bar.
+  [ "$(awk '{ print $3, $8 }' <<<"$line")" = "visible -" ] ||
+    fail "$1: scrolling text box $5 not shown, or with a bar: $line"
+  ! scroll_bar_shown "$shots/$1.png" "$left" "$top" "$line" ||
+    fail "$1: a scroll bar on the screenshot"
+  pass "$1 at 120 dpi: picture size and shape, the text box without a bar"
 }
 
 probe post "$TARNEX_CONTROL" 0x111 1 0

@@ -49,7 +49,8 @@ for id in $MAIN_CHECKS; do
   read -r _ _ _ x y w h _ <<<"$(control "$TARNEX_MAIN_WINDOW" "$id")"
   area=$((w * h))
   kept=$(field "$TARNEX_MAIN_WINDOW" "$id" 9 | cut -d: -f2)
-  [ "$kept" -lt $((area / 2)) ] || fail "check box $id keeps $kept of $area pixels"
+  # The whole box takes clicks; only its painting is transparent.
+  [ "$kept" -eq "$area" ] || fail "check box $id takes clicks on $kept of its $area pixels"
   n_face=$(count_colour "$shots/main.png" $((main_left + x)) $((main_top + y)) "$w" "$h" "$face")
   [ "$n_face" -eq 0 ] || fail "check box $id still shows $n_face pixels of the face colour $face"
   n_skin=$(paste -d' ' <(pixels "$shots/main.png" $((main_left + x)) $((main_top + y)) "$w" "$h") \

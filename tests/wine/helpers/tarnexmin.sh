@@ -96,7 +96,7 @@ click_control() {
 checks_transparent() {
   local id
   for id in $MAIN_CHECKS; do
-    field "$TARNEX_MAIN_WINDOW" "$id" 9 | grep -q '^complex:' || return 1
+    [ "$(field "$TARNEX_MAIN_WINDOW" "$id" 9)" != none ] || return 1
   done
 }
 

@@ -20,12 +20,17 @@
 //   winprobe answer ok|yes|no|cancel [TEXT]   answers the first box (holding TEXT)
 //   winprobe holdkey MODS VK        registers a hotkey, as another program would,
 //                                   and holds it until killed
+//   winprobe checked CAPTION|@CLASS ID   prints the check state (0, 1, 2) of child ID
+//   winprobe pid CAPTION|@CLASS     prints the Windows process id of the window
+//   winprobe crash PID              makes that process fault (a thread of it starts
+//                                   at an address that holds no code)
 //   winprobe mode                   prints the current mode as WxH
 //   winprobe setmode WxH
 // Exit status: 0 on success, 1 when the window or box is not there, 2 on misuse.
 #include <windows.h>
 
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -195,7 +200,7 @@ int Usage() {
   std::fprintf(
       stderr,
       "usage: winprobe open|state|close|post|hotkey|clientpos|controls|windowpos|boxes|answer|"
-      "holdkey|mode|setmode\n");
+      "holdkey|checked|pid|crash|mode|setmode\n");
   return 2;
 }
 
@@ -264,6 +269,32 @@ int main(int argc, char** argv) {
     MSG msg;
     while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
     }
+    return 0;
+  }
+  if (command == "checked" && argc == 4) {
+    HWND hwnd = Find(argv[2]);
+    HWND box = hwnd == nullptr ? nullptr : ::GetDlgItem(hwnd, std::atoi(argv[3]));
+    if (box == nullptr) return 1;
+    std::printf("%ld\n", static_cast<long>(::SendMessageA(box, BM_GETCHECK, 0, 0)));
+    return 0;
+  }
+  if (command == "pid" && argc == 3) {
+    HWND hwnd = Find(argv[2]);
+    DWORD pid = 0;
+    if (hwnd == nullptr || ::GetWindowThreadProcessId(hwnd, &pid) == 0) return 1;
+    std::printf("%lu\n", pid);
+    return 0;
+  }
+  if (command == "crash" && argc == 3) {
+    const auto pid = static_cast<DWORD>(std::strtoul(argv[2], nullptr, 0));
+    HANDLE process = ::OpenProcess(PROCESS_ALL_ACCESS, FALSE, pid);
+    if (process == nullptr) return 1;
+    // Address 16 is never mapped: the new thread faults at its first step.
+    auto nowhere = reinterpret_cast<LPTHREAD_START_ROUTINE>(static_cast<std::uintptr_t>(16));
+    HANDLE thread = ::CreateRemoteThread(process, nullptr, 0, nowhere, nullptr, 0, nullptr);
+    ::CloseHandle(process);
+    if (thread == nullptr) return 1;
+    ::CloseHandle(thread);
     return 0;
   }
   if (command == "mode" && argc == 2) {
