@@ -122,10 +122,11 @@ TEST(Rescue, NextStartShowsTheGameAndPutsTheDesktopModeBackBeforeAnythingElse) {
   const std::size_t shown = t.LogIndex("ShowWindow(" + FakeDesktop::Handle(t.game) + ", 9)");
   ASSERT_LT(shown, t.d.log().size());
   EXPECT_LT(shown, t.LogIndex("ShowWindow(" + FakeDesktop::Handle(t.windows.subliminal) + ", 0)"));
-  EXPECT_EQ(
+  const std::size_t tray_added =
       t.LogIndex("Shell_NotifyIconA(0, " + FakeDesktop::Handle(t.windows.subliminal) +
-                 ", 1, icon #" + std::to_string(TestApp::Icon(Picture::picTarnOff)) + ")") > shown,
-      true);
+                 ", 1, icon " + FakeDesktop::Handle(TestApp::Icon(Picture::picTarnOff)) + ")");
+  ASSERT_LT(tray_added, t.d.log().size());
+  EXPECT_GT(tray_added, shown);
 }
 
 TEST(Rescue, ModeIsLeftAloneWhenItIsTheDesktopsAlready) {
