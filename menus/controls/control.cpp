@@ -326,7 +326,16 @@ bool Control::CommonKeyword(ScriptReader& reader, const std::string& w) {
   } else if (is("noshade")) {
     noshade = true;
   } else if (is("noscale")) {
+    // Sizes and offsets read before it were scaled to the screen: undo that.
+    if (!noscale && !inPixels) {
+      const Page& page = OwnerPage();
+      xoff = Rounded(static_cast<float>(xoff) / page.scaleX);
+      yoff = Rounded(static_cast<float>(yoff) / page.scaleY);
+      boltx = Rounded(static_cast<float>(boltx) / page.scaleX);
+      bolty = Rounded(static_cast<float>(bolty) / page.scaleY);
+    }
     noscale = true;
+    RecomputeOuterSize();
   } else if (is("border")) {
     if (ReadValues(reader, 3)) {
       Border b;
@@ -455,6 +464,10 @@ bool Control::CommonKeyword(ScriptReader& reader, const std::string& w) {
       }
     }
   } else if (Condition(reader, w) || GrayCondition(reader, w)) {
+  } else if (is("name")) {
+    if (ReadValues(reader, 1)) {
+      controlName = Value(reader, 0);
+    }
   } else if (is("clickable")) {
     clickable = true;
   } else if (is("change")) {

@@ -205,6 +205,8 @@ class Control {
   engine::CvarRecord* link = nullptr;
   std::optional<Border> border;
   std::vector<std::string> tipLines;
+  // "name": what the console command "select" finds it by (exact).
+  std::string controlName;
   std::vector<std::vector<std::string>> itemTips;
   // Index of the control's rectangle in its block's layout; -1 when it is not
   // in the flow (overlays).

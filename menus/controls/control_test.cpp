@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "menus/controls/control_fixture.h"
 #include "menus/core/script_reader.h"
@@ -159,6 +160,36 @@ const KeywordCase kKeywordCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, CommonKeywordTest, ::testing::ValuesIn(kKeywordCases),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(ControlTest, NoscaleKeepsTheSizeAtEveryScreenSize) {
+  for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1024, 768}, std::pair{1920, 1080}}) {
+    exports_->CloseMenus(1);
+    Engine().screenWidth = w;
+    Engine().screenHeight = h;
+    Stm* stm = Open(
+        "<blank width 100 height 20><br><blank width 100 height 20 noscale><br>"
+        "<text \"Fixed\" noscale><text \"Grows\"><br>"
+        "<blank width 10 height 10 xoff 20 yoff 4 noscale>");
+    ASSERT_NE(stm, nullptr);
+    ASSERT_EQ(stm->controls.size(), 5u);
+    // Offsets read before the word are kept in pixels too.
+    EXPECT_EQ(stm->controls[4]->xoff, 20) << w;
+    EXPECT_EQ(stm->controls[4]->yoff, 4) << w;
+    // The scaled blank follows the screen; the other stays 100 by 20.
+    EXPECT_EQ(stm->controls[0]->outerWidth, 100 * w / 640) << w;
+    EXPECT_EQ(stm->controls[0]->outerHeight, 20 * h / 480) << w;
+    EXPECT_EQ(stm->controls[1]->outerWidth, 100) << w;
+    EXPECT_EQ(stm->controls[1]->outerHeight, 20) << w;
+    const auto& list = DrawFrame();
+    const auto fixed = TextsOf(list, "Fixed");
+    const auto grows = TextsOf(list, "Grows");
+    ASSERT_EQ(fixed.size(), 1u);
+    ASSERT_EQ(grows.size(), 1u);
+    EXPECT_FLOAT_EQ(fixed[0].scale, 1.0f) << w;
+    EXPECT_FLOAT_EQ(grows[0].scale, static_cast<float>(h) / 480.0f) << w;
+    EXPECT_EQ(stm->controls[2]->outerWidth, 40) << w;  // five letters of 8
+  }
+}
 
 TEST_F(ControlTest, UnknownAlignWordIsReportedAndAlignsLeft) {
   Stm* stm = Open("<center><blank align middle><set after 1>");

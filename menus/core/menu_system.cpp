@@ -163,8 +163,15 @@ void MenuSystem::ReloadAll() {
   }
 }
 
-void MenuSystem::SelectControl(const std::string& /*name*/) {
-  // Controls have no names yet; selecting one arrives with the controls.
+void MenuSystem::SelectControl(const std::string& name) {
+  if (name.empty()) {
+    engine::Print("Usage: select <control>\n");
+    return;
+  }
+  MenuPage* top = Top();
+  if (top != nullptr && !top->Select(name)) {
+    engine::PrintDeveloper("Error : Cannot find control \"%s\"\n", name.c_str());
+  }
 }
 
 void MenuSystem::RefreshTop() {

@@ -123,6 +123,28 @@ void MenuPage::MoveCursorToFocus() {
   CentreCursorOnFocus();
 }
 
+bool MenuPage::Select(const std::string& name) {
+  for (const auto& frame : Frames()) {
+    for (const auto& block : frame->Drawn()) {
+      for (const auto& control : block->controls) {
+        if (control->controlName != name) {
+          continue;
+        }
+        if (control->TakesFocus()) {
+          FocusOn(control.get());
+          CentreCursorOnFocus();
+        } else {
+          // Shown, though it cannot hold the focus (greyed, or no keys).
+          block->ScrollIntoView(*control);
+          engine::PrintDeveloper("Control \"%s\" takes no focus\n", name.c_str());
+        }
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 void MenuPage::CentreCursorOnFocus() {
   Control* control = FocusedControl();
   if (control == nullptr) {

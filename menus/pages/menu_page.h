@@ -65,6 +65,10 @@ class MenuPage : public Page {
   // goes to the middle of the focused control.
   void MoveCursorToFocus();
   void CentreCursorOnFocus();
+  // The console's "select": focuses the control of that name (the first in
+  // frame, block and control order) and brings it into sight; false when
+  // the page has none.
+  bool Select(const std::string& name);
   // Scrolls the top block of `frame`, or of every frame when it is null, by
   // `amount` lines of its text (mouse wheel).
   void Scroll(float amount, Frame* frame = nullptr);
