@@ -2,6 +2,7 @@
 //   lattix-host --data DIR [--module PATH] [--screen WxH] [STEP]... [--png FILE [--world PIC]]
 //               [--dump]
 //   lattix-host --data DIR [--module PATH] --lint [--werror]
+//   lattix-host --data DIR [--module PATH] [--screen WxH] [STEP]... --view [--png FILE]
 // Steps run in the order given:
 //   --exec "LINE"   a console line, run through the command buffer
 //   --keys "KEYS"   keys by name: "+name" press, "-name" release, "name" both
@@ -14,6 +15,9 @@
 // --lint builds every menu and HUD and lists the script errors and warnings,
 // then a summary; status 1 when there is an error (--werror: or a warning).
 // --png without a drawn frame draws one first.
+// --view opens the live preview after the steps: the pages in a window, read
+// again when their files change; F11 shows the lint messages, F12 writes the
+// frame to FILE (preview.png when not given).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -29,6 +33,7 @@
 #include "host/host_run.h"
 #include "host/module_library.h"
 #if defined(LATTIX_HOST_PNG)
+#include "host/preview/preview.h"
 #include "host/raster/rasteriser.h"
 #endif
 
@@ -38,7 +43,9 @@ int Usage() {
   std::fputs(
       "usage: lattix-host --data DIR [--module PATH] [--screen WxH] [--exec LINE | --keys KEYS"
       " | --mouse DX,DY | --frames N]... [--png FILE [--world PIC]] [--dump]\n"
-      "       lattix-host --data DIR [--module PATH] --lint [--werror]\n",
+      "       lattix-host --data DIR [--module PATH] --lint [--werror]\n"
+      "       lattix-host --data DIR [--module PATH] [--screen WxH] [STEP]... --view [--png "
+      "FILE]\n",
       stderr);
   return 2;
 }
@@ -57,6 +64,67 @@ std::filesystem::path ExecutableFolder(const char* argv0) {
   }
 #endif
   return std::filesystem::absolute(argv0).parent_path();
+}
+
+std::string ExecutablePath(const char* argv0) {
+#if defined(_WIN32)
+  char path[MAX_PATH] = {};
+  if (GetModuleFileNameA(nullptr, path, MAX_PATH) > 0) {
+    return path;
+  }
+#else
+  std::error_code error;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    return self.string();
+  }
+#endif
+  return std::filesystem::absolute(argv0).string();
+}
+
+// The lint lines of the data folder, from a run of its own: the preview's
+// pages stay as they are.
+std::vector<std::string> LintLines(const std::string& self, const std::string& data,
+                                   const std::string& module, int width, int height) {
+  for (const std::string* part : {&self, &data, &module}) {
+    if (part->find('"') != std::string::npos) {
+      return {"lattix-host: a path with a double quote cannot be linted"};
+    }
+  }
+  const std::string command = "\"" + self + "\" --data \"" + data + "\" --module \"" + module +
+                              "\" --screen " + std::to_string(width) + "x" +
+                              std::to_string(height) + " --lint";
+#if defined(_WIN32)
+  // cmd.exe drops the outer quotes of a line that starts with one.
+  FILE* pipe = _popen(("\"" + command + "\"").c_str(), "rb");
+#else
+  FILE* pipe = popen(command.c_str(), "r");
+#endif
+  std::vector<std::string> lines;
+  if (pipe == nullptr) {
+    return {"lattix-host: the lint run could not start"};
+  }
+  std::string output;
+  char buffer[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+    output.append(buffer, n);
+  }
+#if defined(_WIN32)
+  _pclose(pipe);
+#else
+  pclose(pipe);
+#endif
+  std::size_t start = 0;
+  while (start < output.size()) {
+    std::size_t end = output.find('\n', start);
+    if (end == std::string::npos) {
+      end = output.size();
+    }
+    lines.push_back(output.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
 }
 
 void Write(const std::string& text) {
@@ -78,12 +146,17 @@ int main(int argc, char** argv) {
   int screenHeight = 480;
   bool lint = false;
   bool werror = false;
+  bool view = false;
   bool dump = false;
   std::vector<host::HostStep> steps;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--lint") {
       lint = true;
+      continue;
+    }
+    if (arg == "--view") {
+      view = true;
       continue;
     }
     if (arg == "--werror") {
@@ -123,12 +196,12 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  if (data.empty() || (lint && (!steps.empty() || !png.empty())) || (werror && !lint) ||
-      (!world.empty() && png.empty())) {
+  if (data.empty() || (lint && (!steps.empty() || !png.empty() || view)) || (werror && !lint) ||
+      (view && dump) || (!world.empty() && png.empty())) {
     return Usage();
   }
 #if !defined(LATTIX_HOST_PNG)
-  if (!png.empty()) {
+  if (!png.empty() || view) {
     std::fputs("lattix-host: this build writes no pictures\n", stderr);
     return 2;
   }
@@ -144,7 +217,7 @@ int main(int argc, char** argv) {
   host::Engine engine(data);
   engine.screenWidth = screenWidth;
   engine.screenHeight = screenHeight;
-  if (!png.empty()) {
+  if (!png.empty() || view) {
     // Only pictures need the faces; without them text is drawn as cells.
     engine.fontStore.LoadFaces(
         [&engine](std::string_view path) { return engine.files.Read(path); });
@@ -179,6 +252,16 @@ int main(int argc, char** argv) {
       break;
     }
   }
+#if defined(LATTIX_HOST_PNG)
+  if (view && status == 0) {
+    const std::string self = ExecutablePath(argv[0]);
+    host::Preview preview(engine, *exports, world, png.empty() ? "preview.png" : png,
+                          [&] { return LintLines(self, data, module, screenWidth, screenHeight); });
+    status = host::RunPreview(engine, *exports, preview);
+    exports->Shutdown();
+    return status;
+  }
+#endif
   if (!png.empty() && status == 0 && engine.frames.Frames().empty()) {
     // A picture of no frame would be black: draw the one the steps lead to.
     host::DrawFrames(engine, *exports, 1);

@@ -18,17 +18,17 @@ target_link_libraries(host_display PUBLIC engine_api PRIVATE suite_warnings)
 # Third-party code: compiled as it comes.
 set_source_files_properties(${_pictures_dir}/raster/stb_impl.cpp PROPERTIES COMPILE_OPTIONS -w)
 
-# Pixels and PNG files: native only.
-if(NOT WIN32)
-  add_library(host_raster STATIC
-    ${_pictures_dir}/raster/canvas.cpp
-    ${_pictures_dir}/raster/png_file.cpp
-    ${_pictures_dir}/raster/rasteriser.cpp)
-  target_include_directories(host_raster SYSTEM PRIVATE ${STB_INCLUDE_DIR})
-  target_link_libraries(host_raster PUBLIC host_display PRIVATE suite_warnings)
-  set_source_files_properties(${_pictures_dir}/raster/png_file.cpp PROPERTIES COMPILE_OPTIONS
-    -Wno-missing-field-initializers)
+# Pixels and PNG files: every build (the Windows one for its preview).
+add_library(host_raster STATIC
+  ${_pictures_dir}/raster/canvas.cpp
+  ${_pictures_dir}/raster/png_file.cpp
+  ${_pictures_dir}/raster/rasteriser.cpp)
+target_include_directories(host_raster SYSTEM PRIVATE ${STB_INCLUDE_DIR})
+target_link_libraries(host_raster PUBLIC host_display PRIVATE suite_warnings)
+set_source_files_properties(${_pictures_dir}/raster/png_file.cpp PROPERTIES COMPILE_OPTIONS
+  -Wno-missing-field-initializers)
 
+if(NOT WIN32)
   suite_add_test(host_display_test
     SOURCES ${_pictures_dir}/display_list_test.cpp
             ${_pictures_dir}/fonts_test.cpp

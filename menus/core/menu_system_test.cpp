@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "menus/controls/text_controls.h"
 #include "menus/core/module_state.h"
 #include "menus/core/test_engine.h"
 #include "menus/pages/frame.h"
@@ -340,6 +341,40 @@ TEST_F(MenuSystemTest, MenuIntoAnotherFrameOfTheTopPage) {
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[1].text, "Detail");
   EXPECT_FLOAT_EQ(texts[1].x, 440.0f);
+}
+
+}  // namespace
+}  // namespace menus
+
+namespace menus {
+namespace {
+
+// "reloadall" reads every page again in place: the stack, the focus and the
+// cvars stay (the live preview relies on it).
+TEST_F(MenuSystemTest, ReloadAllKeepsTheStackAndTheFocus) {
+  Menu("buttons",
+       "<text \"One\" key mouse1 \"set a 1\"><br><text \"Two\" key mouse1 \"set a 2\"><br>"
+       "<text \"Three\" key mouse1 \"set a 3\">");
+  exports_->OpenMenu("main", nullptr, 0);
+  exports_->OpenMenu("buttons", nullptr, 0);
+  exports_->KeyEvent(9, 0, 0);
+  exports_->KeyEvent(9, 1, 0);
+  exports_->KeyEvent(9, 0, 0);
+  exports_->KeyEvent(9, 1, 0);
+  Engine().cvars.Set("kept", "yes");
+  const auto focused = [] {
+    const Control* c = Module().menu->Top()->FocusedControl();
+    const auto* text = dynamic_cast<const TextControl*>(c);
+    return text != nullptr ? text->Text() : std::string("none");
+  };
+  ASSERT_EQ(focused(), "Three");
+  Menu("buttons",
+       "<text \"One!\" key mouse1 \"set a 1\"><br><text \"Two!\" key mouse1 \"set a 2\"><br>"
+       "<text \"Three!\" key mouse1 \"set a 3\">");
+  Engine().RunLine("reloadall");
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"main", "buttons"}));
+  EXPECT_EQ(focused(), "Three!");
+  EXPECT_EQ(Engine().cvars.Text("kept"), "yes");
 }
 
 }  // namespace

@@ -28,7 +28,10 @@ void FocusRing::Sync(const Page& page) {
     }
   }
   const auto kept = std::find(controls_.begin(), controls_.end(), old);
-  if (old != nullptr && kept != controls_.end()) {
+  if (keep_ >= 0 && !controls_.empty()) {
+    // A new control may sit where the old one was: the place decides.
+    index_ = std::min(keep_, static_cast<int>(controls_.size()) - 1);
+  } else if (old != nullptr && kept != controls_.end()) {
     index_ = static_cast<int>(kept - controls_.begin());
   } else {
     // A new page starts on its first control that takes keys.
@@ -36,6 +39,7 @@ void FocusRing::Sync(const Page& page) {
                                     [](const Control* c) { return c->TakesFocus(); });
     index_ = first == controls_.end() ? -1 : static_cast<int>(first - controls_.begin());
   }
+  keep_ = -1;
   built_ = true;
   version_ = page.contentVersion;
 }

@@ -22,6 +22,12 @@ class FocusRing {
   Control* Step(const Page& page, bool back);
   // Forgets the ring; the next question builds it again.
   void Invalidate() { built_ = false; }
+  // The page's blocks were read again: the next ring keeps the focus at the
+  // same place (`index`), as the old controls are gone.
+  void KeepPlace(int index) {
+    built_ = false;
+    keep_ = index;
+  }
   // Index of the focused control in the ring, -1 when none.
   int Index(const Page& page);
 
@@ -30,6 +36,7 @@ class FocusRing {
 
   std::vector<Control*> controls_;
   int index_ = -1;
+  int keep_ = -1;
   bool built_ = false;
   unsigned version_ = 0;
 };

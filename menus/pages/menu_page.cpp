@@ -67,6 +67,12 @@ void MenuPage::SendMenuLine(const std::string& block, const std::string& frame) 
   Module().queue.Add(std::string("menu ") + block + " " + frame + "\n", true);
 }
 
+void MenuPage::Reload() {
+  const int index = focus_.Index(*this);
+  Page::Reload();
+  focus_.KeepPlace(index);
+}
+
 void MenuPage::Activate() {
   // Its config runs at once: it may not pull this page away meanwhile.
   const BuildScope scope(Module().menuBuilds);

@@ -21,6 +21,8 @@ class MenuPage : public Page {
   bool IsMenuPage() const override { return true; }
   void KeyEvent(int key, bool release) override;
   void Activate() override;
+  // Reads the blocks again; the focus stays at its place.
+  void Reload() override;
   bool CoversScreen() const override;
   void Draw(bool isTop) override;
   float TimeNow() const override;

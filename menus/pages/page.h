@@ -84,7 +84,7 @@ class Page {
   // Every frame settles its content before a draw.
   void SettleFrames();
   // Every block of every frame re-reads its script.
-  void Reload();
+  virtual void Reload();
 
   Page* below = nullptr;
   Control* hover = nullptr;

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The live preview under Xvfb, driven by real key presses (xdotool): the window
+# shows the frame lattix-host renders for the same steps; a changed script is
+# read again with the page stack and the focus kept; F11 lays the lint
+# messages over the picture; F12 writes the frame.
+#   preview_test.sh LATTIX_HOST SAMPLE_DIR
+set -euo pipefail
+host=$1
+sample=$2
+work=$(mktemp -d)
+xvfb_pid=""
+view_pid=""
+cleanup() {
+  [ -n "$view_pid" ] && kill "$view_pid" 2>/dev/null && wait "$view_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+# SDL's and X11's own allocations are not ours to answer for.
+export ASAN_OPTIONS=detect_leaks=0
+
+for n in $(seq 120 220); do
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+  Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=":$n"
+  for _ in $(seq 1 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  xdpyinfo >/dev/null 2>&1 && break
+  kill "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+done
+[ -n "$xvfb_pid" ] || fail "no X display"
+
+cp -r "$sample" "$work/data"
+data="$work/data"
+start=(--data "$data" --exec "exec autoexec.cfg" --exec "menu main")
+
+# Pixels that differ by more than a little between two pictures.
+differ() { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 | cut -d' ' -f1 || true; }
+same() {
+  local d
+  d=$(differ "$1" "$2")
+  [ "${d%.*}" -le "$3" ] || fail "$4: $d pixels differ"
+}
+unlike() {
+  local d
+  d=$(differ "$1" "$2")
+  [ "${d%.*}" -gt "$3" ] || fail "$4: only $d pixels differ"
+}
+# Waits until the preview has written its picture for the n-th time.
+pictures() { grep -c '^lattix-host: wrote' "$work/view.log" || true; }
+wait_picture() {
+  for _ in $(seq 1 100); do
+    [ "$(pictures)" -ge "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "no picture number $1: $(cat "$work/view.log")"
+}
+key() {
+  timeout 10 xdotool key --delay 80 "$@"
+  sleep 0.4
+}
+
+timeout 30 "$host" "${start[@]}" --frames 1 --png "$work/main.png" >/dev/null
+timeout 30 "$host" "${start[@]}" --frames 1 --keys o --frames 2 --keys tab --frames 1 \
+  --png "$work/options.png" >/dev/null
+
+timeout 120 "$host" "${start[@]}" --view --png "$work/f12.png" >"$work/view.log" 2>&1 &
+view_pid=$!
+win=$(timeout 20 xdotool search --sync --name '^lattix-host ' | head -n 1)
+[ -n "$win" ] || fail "no preview window"
+timeout 10 xdotool windowfocus --sync "$win"
+sleep 0.5
+
+# The keys go to the module: o opens the options, Tab moves the focus.
+key o
+key Tab
+key F12
+wait_picture 1
+cp "$work/f12.png" "$work/first.png"
+same "$work/first.png" "$work/options.png" 400 "the preview of the options page"
+unlike "$work/first.png" "$work/main.png" 2000 "the options page against the main page"
+
+# The window shows that frame.
+eval "$(xdotool getwindowgeometry --shell "$win")"
+timeout 10 import -window root -crop "640x480+${X}+${Y}" +repage "$work/screen.png"
+same "$work/screen.png" "$work/first.png" 400 "the window against its frame"
+
+# A changed script: the same page, with the focus where it was, is read again.
+sed -i 's/&MENUS_OPTIONS&/Reloaded title/' "$data/menus/options_panel.rmf"
+sleep 1
+key F12
+wait_picture 2
+timeout 30 "$host" "${start[@]}" --frames 1 --keys o --frames 2 --keys tab --frames 1 \
+  --png "$work/options2.png" >/dev/null
+same "$work/f12.png" "$work/options2.png" 400 "the reloaded page"
+unlike "$work/f12.png" "$work/first.png" 50 "the reloaded page against the old one"
+grep -q 'Reloaded title' "$data/menus/options_panel.rmf"
+
+# F11: the lint messages of the open pages over the picture, and off again.
+printf '<stm>\n<text "x" tint nosuch>\n</stm>\n' >"$data/menus/options_panel.rmf"
+sleep 1
+key F11
+key F12
+wait_picture 3
+cp "$work/f12.png" "$work/lint.png"
+key F11
+key F12
+wait_picture 4
+band() { convert "$1" -crop 640x24+0+0 +repage "$2"; }
+band "$work/lint.png" "$work/lint_band.png"
+band "$work/f12.png" "$work/plain_band.png"
+unlike "$work/lint_band.png" "$work/plain_band.png" 200 "the lint band"
+# The band is dark, with the message in the error colour (red first).
+convert "$work/lint_band.png" -crop 600x12+4+6 +repage -fill none -format '%[fx:maxima.r>0.3 && maxima.r>maxima.b]' info: |
+  grep -qx 1 || fail "no error-coloured text in the lint band"
+
+kill -0 "$view_pid" || fail "the preview ended on its own"
+echo "preview test passed"
