@@ -16,7 +16,9 @@ constexpr NamedKey kNamedKeys[] = {
     {10, "KP_ENTER"},   {13, "ENTER"},       {27, "ESCAPE"},      {32, "SPACE"},
     {127, "BACKSPACE"}, {137, "MWHEELUP"},   {139, "MWHEELDOWN"}, {141, "MOUSE1"},
     {142, "MOUSE2"},    {143, "MOUSE3"},     {170, "UPARROW"},    {171, "DOWNARROW"},
-    {172, "LEFTARROW"}, {173, "RIGHTARROW"},
+    {172, "LEFTARROW"}, {173, "RIGHTARROW"}, {161, "INS"},        {162, "DEL"},
+    {163, "PGDN"},      {164, "PGUP"},       {165, "HOME"},       {166, "END"},
+    {174, "CAPSLOCK"},
 };
 
 }  // namespace

@@ -19,7 +19,9 @@ const std::map<int, std::string>& ContractKeys() {
       {147, "F3"},        {148, "F4"},         {149, "F5"},         {150, "F6"},
       {151, "F7"},        {152, "F8"},         {153, "F9"},         {154, "F10"},
       {155, "F11"},       {156, "F12"},        {170, "UPARROW"},    {171, "DOWNARROW"},
-      {172, "LEFTARROW"}, {173, "RIGHTARROW"},
+      {172, "LEFTARROW"}, {173, "RIGHTARROW"}, {161, "INS"},        {162, "DEL"},
+      {163, "PGDN"},      {164, "PGUP"},       {165, "HOME"},       {166, "END"},
+      {174, "CAPSLOCK"},
   };
   return keys;
 }

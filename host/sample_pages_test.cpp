@@ -72,10 +72,11 @@ std::vector<PageCase> Pages() {
        {Exec("menu main"), Exec("menu load"), Mouse("40,-47"), Frames("1"), Keys("mouse1"),
         Frames("4")},
        "The Docks"},
-      // A folder opened in the right box, the credits scrolled down.
+      // A folder opened in the right box, the credits scrolled down with the
+      // wheel over them.
       {"demos",
        {Exec("menu main"), Exec("menu demos"), Mouse("90,-150"), Frames("1"), Keys("mouse1"),
-        Frames("1"), Keys("mwheeldown mwheeldown"), Frames("4")},
+        Frames("1"), Mouse("0,200"), Frames("1"), Keys("mwheeldown mwheeldown"), Frames("4")},
        "first_try"},
       {"hud", {Exec("hud main"), Frames("4")}, "Health", "gfx/world/harbour"},
       // Proportional text: glyph edges may vary a little with the compiler.

@@ -27,7 +27,7 @@ shot video --exec "menu main" --exec "menu video" --mouse -100,-148 --frames 30
 shot load --exec "menu main" --exec "menu load" --mouse 40,-47 --frames 1 --keys mouse1 --frames 4
 shot player --exec "menu main" --exec "menu player" --mouse -110,-30 --frames 20
 shot demos --exec "menu main" --exec "menu demos" --mouse 90,-150 --frames 1 --keys mouse1 \
-  --frames 1 --keys mwheeldown --keys mwheeldown --frames 4
+  --frames 1 --mouse 0,200 --frames 1 --keys mwheeldown --keys mwheeldown --frames 4
 shot confirm --exec "menu main" --exec "menu confirm" --mouse 200,200 --frames 4
 shot hud --exec "hud main" --frames 4 --world gfx/world/harbour
 

@@ -118,6 +118,9 @@ class Control {
   // Whether the focused control takes this arrow key itself; when it does
   // not, the arrow moves the page's focus.
   virtual bool UsesArrow(int key) const;
+  // The wheel turned `lines` (down positive) over the control; true when the
+  // control took it, false to let the frame scroll.
+  virtual bool Wheel(int /*lines*/) { return false; }
   virtual bool HasTip() const { return !tipLines.empty(); }
   virtual std::vector<std::string> GetTip() const { return tipLines; }
 

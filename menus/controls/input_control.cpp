@@ -7,6 +7,7 @@
 #include "menus/core/module_state.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
+#include "menus/input/us_layout.h"
 #include "menus/pages/stm.h"
 
 namespace menus {
@@ -21,6 +22,27 @@ std::size_t CharacterLength(char first) {
     return 1;
   }
   return b < 0xe0u ? 2 : b < 0xf0u ? 3 : 4;
+}
+
+// The start of the character before `at`, and the end of the one at `at`.
+std::size_t PreviousCharacter(const std::string& text, std::size_t at) {
+  while (at > 0) {
+    --at;
+    if ((static_cast<unsigned char>(text[at]) & 0xc0u) != 0x80u) {
+      break;
+    }
+  }
+  return at;
+}
+
+std::size_t NextCharacter(const std::string& text, std::size_t at) {
+  return at >= text.size() ? text.size() : std::min(text.size(), at + CharacterLength(text[at]));
+}
+
+std::size_t Characters(const std::string& text, std::size_t end) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.begin() + static_cast<long>(end),
+                    [](char c) { return (static_cast<unsigned char>(c) & 0xc0u) != 0x80u; }));
 }
 
 }  // namespace
@@ -84,6 +106,7 @@ bool InputControl::Editing() const {
 
 void InputControl::Begin() {
   text_.clear();
+  caret_ = 0;
   Insert(CvarText());
   editing_ = true;
   historyAt_ = history_.size();
@@ -116,7 +139,8 @@ void InputControl::Insert(const std::string& text) {
       if (text_.size() + length > maxChars_) {
         break;
       }
-      text_.append(text, i, length);
+      text_.insert(caret_, text, i, length);
+      caret_ += length;
     }
     i += length;
   }
@@ -150,12 +174,18 @@ void InputControl::KeyEvent(int key, bool released) {
     Insert(clip);
   } else if (key == key::kBackspace) {
     // The whole character: its continuation bytes and its first byte.
-    while (!text_.empty() && (static_cast<unsigned char>(text_.back()) & 0xc0u) == 0x80u) {
-      text_.pop_back();
-    }
-    if (!text_.empty()) {
-      text_.pop_back();
-    }
+    const std::size_t from = PreviousCharacter(text_, caret_);
+    text_.erase(from, caret_ - from);
+    caret_ = from;
+  } else if (key == key::kDelete) {
+    text_.erase(caret_, NextCharacter(text_, caret_) - caret_);
+  } else if (key == key::kLeft || key == key::kRight || key == key::kHome || key == key::kEnd) {
+    // Moving plays no sound and changes nothing.
+    caret_ = key == key::kLeft    ? PreviousCharacter(text_, caret_)
+             : key == key::kRight ? NextCharacter(text_, caret_)
+             : key == key::kHome  ? 0
+                                  : text_.size();
+    return;
   } else if ((key == key::kUp || key == key::kDown) && !history_.empty()) {
     if (key == key::kUp && historyAt_ > 0) {
       --historyAt_;
@@ -163,8 +193,9 @@ void InputControl::KeyEvent(int key, bool released) {
       ++historyAt_;
     }
     text_ = historyAt_ < history_.size() ? history_[historyAt_] : std::string();
-  } else if (key::IsPrintable(key)) {
-    Insert(std::string(1, static_cast<char>(key)));
+    caret_ = text_.size();
+  } else if (const char typed = key::Typed(key, key::Held(key::kShift), Module().capsLock)) {
+    Insert(std::string(1, typed));
   } else {
     return;
   }
@@ -204,7 +235,10 @@ void InputControl::Draw() {
   const ModuleState& m = Module();
   const int blink = m.cursorBlinkSpeed != nullptr ? std::max(1, m.cursorBlinkSpeed->integer) : 500;
   if (editing && (engine::Milliseconds() / blink) % 2 == 0) {
-    const float cx = tx + engine::StringWidth(shown.c_str(), font_, TextScale());
+    // At the caret: what is drawn before it (stars for a hidden line).
+    const std::string before =
+        hidden_ ? std::string(Characters(text_, caret_), '*') : text_.substr(0, caret_);
+    const float cx = tx + engine::StringWidth(before.c_str(), font_, TextScale());
     engine::DrawString(cx, ty, "_", Faded(atint), font_, TextScale());
   }
   DrawBorder();

@@ -1,6 +1,8 @@
 // A line where the player types a cvar's text. A click (or Enter) starts the
 // editing: the line then holds the keyboard; Enter stores the text, Escape
-// gives up. Typed characters play the click sound; Backspace deletes; Ctrl+V
+// gives up. Typing goes in at the caret (Shift and Caps Lock as on a US
+// keyboard); Left, Right, Home and End move the caret, Backspace and Delete
+// delete before and after it. Typed characters play the click sound; Ctrl+V
 // (key 2 held) pastes the clipboard. "maxchars" limits the length, "hidden"
 // shows stars, "history" keeps the texts entered before for the up and down
 // arrows, "global" stores the text at every key. The cursor blinks at the
@@ -26,6 +28,8 @@ class InputControl : public Control {
 
   bool Editing() const;
   const std::string& Text() const { return text_; }
+  // Where typing goes: a byte offset into the text, at a character's start.
+  std::size_t Caret() const { return caret_; }
 
  private:
   void Begin();
@@ -41,6 +45,7 @@ class InputControl : public Control {
   std::vector<std::string> history_;
   std::size_t historyAt_ = 0;
   bool editing_ = false;
+  std::size_t caret_ = 0;
 };
 
 }  // namespace menus

@@ -4,8 +4,10 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "menus/controls/control_fixture.h"
+#include "menus/input/keys.h"
 
 namespace menus {
 namespace {
@@ -344,6 +346,109 @@ TEST_F(InputTest, WithoutACvarTheTextIsKeptUntilEnter) {
   EXPECT_TRUE(HasText(DrawFrame(), "hi"));
   Press(13);
   EXPECT_FALSE(input->Editing());
+}
+
+}  // namespace
+}  // namespace menus
+
+namespace menus {
+namespace {
+
+// Keys as a player types them: a key name with "+" for Shift held, and
+// Caps Lock pressed like any key.
+class InputTypingTest : public InputTest {
+ protected:
+  void Keys(const std::vector<std::string>& keys) {
+    for (const std::string& k : keys) {
+      const bool shift = k.size() > 1 && k[0] == '+';
+      const std::string name = shift ? k.substr(1) : k;
+      const int number =
+          name.size() == 1 ? static_cast<unsigned char>(name[0]) : Engine().keys.NameToNumber(name);
+      ASSERT_GE(number, 0) << name;
+      Engine().keys.SetDown(key::kShift, shift);
+      Press(number);
+      Engine().keys.SetDown(key::kShift, false);
+    }
+  }
+};
+
+struct TypingCase {
+  const char* name;
+  const char* start;  // the cvar's text when the editing begins (caret at its end)
+  std::vector<std::string> keys;
+  const char* text;
+  std::size_t caret;
+};
+
+void PrintTo(const TypingCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class InputTypingCases : public InputTypingTest,
+                         public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(InputTypingCases, TypeAndEditAtTheCaret) {
+  const TypingCase& c = GetParam();
+  Engine().RunLine(std::string("set ui_name \"") + c.start + "\"");
+  InputControl* input = Line("");
+  ASSERT_NE(input, nullptr);
+  Click(*input);
+  ASSERT_TRUE(input->Editing());
+  Keys(c.keys);
+  EXPECT_EQ(input->Text(), c.text);
+  EXPECT_EQ(input->Caret(), c.caret);
+  Press(key::kEnter);
+  EXPECT_EQ(Engine().cvars.Text("ui_name"), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typing, InputTypingCases,
+    ::testing::Values(
+        TypingCase{"shift_capitals", "", {"+h", "i", "+j"}, "HiJ", 3},
+        TypingCase{"shift_symbols",
+                   "",
+                   {"+1", "+2", "+/", "+;", "+'", "+[", "+=", "+`", "+\\", "-"},
+                   "!@?:\"{+~|-",
+                   10},
+        TypingCase{
+            "caps_lock_letters_only", "", {"CAPSLOCK", "a", "1", "+b", "CAPSLOCK", "c"}, "A1bc", 4},
+        TypingCase{"left_and_typing", "Bob", {"LEFTARROW", "x"}, "Boxb", 3},
+        TypingCase{"home_end", "Bob", {"HOME", "+a", "END", "+1"}, "ABob!", 5},
+        TypingCase{"backspace_and_delete_at_the_caret",
+                   "abcd",
+                   {"LEFTARROW", "LEFTARROW", "BACKSPACE", "DEL"},
+                   "ad",
+                   1},
+        TypingCase{"caret_stays_within_the_text",
+                   "ab",
+                   {"RIGHTARROW", "HOME", "LEFTARROW", "DEL", "END", "DEL"},
+                   "b",
+                   1},
+        TypingCase{"whole_characters",
+                   "\xc3\xa9t\xc3\xa9",
+                   {"LEFTARROW", "LEFTARROW", "BACKSPACE", "x"},
+                   "x"
+                   "t\xc3\xa9",
+                   1}),
+    [](const ::testing::TestParamInfo<TypingCase>& param) {
+      return std::string(param.param.name);
+    });
+
+TEST_F(InputBlinkTest, TheCaretIsDrawnWhereTypingGoes) {
+  Engine().RunLine("set ui_name abcd");
+  InputControl* input = Line("");
+  ASSERT_NE(input, nullptr);
+  Click(*input);
+  Press(key::kLeft);
+  Press(key::kLeft);
+  At(0);
+  const auto& list = DrawFrame();
+  const auto caret = TextsOf(list, "_");
+  const auto text = TextsOf(list, "abcd");
+  ASSERT_EQ(caret.size(), 1u);
+  ASSERT_EQ(text.size(), 1u);
+  // Two characters of 8 pixels in.
+  EXPECT_FLOAT_EQ(caret[0].x, text[0].x + 16.0f);
 }
 
 }  // namespace

@@ -178,6 +178,16 @@ bool ListControl::UsesArrow(int k) const {
   return k == key::kLeft || k == key::kRight || Control::UsesArrow(k);
 }
 
+bool ListControl::Wheel(int lines) {
+  if (items_.empty()) {
+    return false;
+  }
+  // One item a notch, down to the next.
+  Choose(Current() + (lines > 0 ? 1 : -1));
+  PlayFeedback(Sound::kSelect, Effect::kSelect);
+  return true;
+}
+
 bool ListControl::HasTip() const {
   const auto i = static_cast<std::size_t>(Current());
   return (i < itemTips.size() && !itemTips[i].empty()) || Control::HasTip();

@@ -22,6 +22,7 @@ class ListControl : public Control {
   void Draw() override;
   void KeyEvent(int key, bool released) override;
   bool UsesArrow(int key) const override;
+  bool Wheel(int lines) override;
   void PageEntered() override;
   bool HasTip() const override;
   std::vector<std::string> GetTip() const override;

@@ -97,6 +97,15 @@ void RowBoxControl::KeyEvent(int key, bool released) {
   Control::KeyEvent(key, released);
 }
 
+bool RowBoxControl::Wheel(int lines) {
+  if (rows_.empty()) {
+    return false;
+  }
+  // Kept within the rows when drawn.
+  first_ = std::max(0, first_ + lines);
+  return true;
+}
+
 bool RowBoxControl::UsesArrow(int k) const {
   return k == key::kUp || k == key::kDown || Control::UsesArrow(k);
 }
@@ -112,9 +121,10 @@ void RowBoxControl::Draw() {
   const int inside = std::max(1, outerHeight - 2 * t);
   const int shown = std::max(1, inside / rowHeight);
   const int chosen = Chosen();
-  if (chosen >= 0) {
+  if (chosen >= 0 && chosen != shownChoice_) {
     first_ = std::clamp(first_, std::max(0, chosen - shown + 1), chosen);
   }
+  shownChoice_ = chosen;
   first_ = std::clamp(first_, 0, std::max(0, static_cast<int>(rows_.size()) - shown));
   engine::SetClipRect(sx + t, sy + t, outerWidth - 2 * t, inside, true);
   for (int i = first_; i < static_cast<int>(rows_.size()) && i < first_ + shown + 1; ++i) {

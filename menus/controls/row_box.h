@@ -25,6 +25,8 @@ class RowBoxControl : public Control {
   void Draw() override;
   void KeyEvent(int key, bool released) override;
   bool UsesArrow(int key) const override;
+  // Scrolls the rows in sight; the choice stays.
+  bool Wheel(int lines) override;
   void PageEntered() override;
   bool CanFocus() const override { return canFocus_; }
 
@@ -49,6 +51,9 @@ class RowBoxControl : public Control {
   int RowHeight() const;
   std::vector<Row> rows_;
   int first_ = 0;  // first row in sight
+  // The choice the rows were last scrolled to: a new choice comes into sight,
+  // the wheel may take an old one out of it.
+  int shownChoice_ = -2;
   bool canFocus_ = false;
 };
 

@@ -94,9 +94,26 @@ void VBarControl::Step(int code) {
   } else if (my >= outerHeight - arrow) {
     owner->ScrollBy(line);
   } else {
-    const int track = std::max(1, outerHeight - 2 * arrow);
-    ScrollToFraction(*owner, Axis::kDown,
-                     static_cast<float>(my - arrow) / static_cast<float>(track));
+    ScrollToMouse();
+    dragging_ = key::Held(key::kMouse1);
+  }
+}
+
+void VBarControl::ScrollToMouse() {
+  int sx = 0;
+  int sy = 0;
+  ScreenPosition(sx, sy);
+  const int arrow = ArrowLength();
+  const int track = std::max(1, outerHeight - 2 * arrow);
+  ScrollToFraction(
+      *owner, Axis::kDown,
+      static_cast<float>(OwnerPage().MouseY() - sy - arrow) / static_cast<float>(track));
+}
+
+void VBarControl::Update() {
+  dragging_ = dragging_ && key::Held(key::kMouse1) && !IsGrayed(clickable);
+  if (dragging_) {
+    ScrollToMouse();
   }
 }
 
@@ -185,12 +202,24 @@ void HBarControl::Step(int code) {
   if (code != key::kMouse1 || IsGrayed(clickable)) {
     return;
   }
+  ScrollToMouse();
+  dragging_ = key::Held(key::kMouse1);
+}
+
+void HBarControl::ScrollToMouse() {
   int sx = 0;
   int sy = 0;
   ScreenPosition(sx, sy);
-  float f = static_cast<float>(OwnerPage().MouseX() - sx) /
-            static_cast<float>(std::max<int>(1, outerWidth));
+  const float f = static_cast<float>(OwnerPage().MouseX() - sx) /
+                  static_cast<float>(std::max<int>(1, outerWidth));
   ScrollToFraction(*owner, Axis::kAcross, invert_ ? 1.0f - f : f);
+}
+
+void HBarControl::Update() {
+  dragging_ = dragging_ && key::Held(key::kMouse1) && !IsGrayed(clickable);
+  if (dragging_) {
+    ScrollToMouse();
+  }
 }
 
 void HBarControl::KeyEvent(int key, bool released) {

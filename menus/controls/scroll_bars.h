@@ -20,10 +20,14 @@ class VBarControl : public Control {
   void KeyEvent(int key, bool released) override;
   bool UsesArrow(int key) const override;
   void Step(int code) override;
+  // A thumb grabbed with the button follows the mouse while it is held.
+  void Update() override;
 
  private:
   // The arrows' length along the bar, in pixels.
   int ArrowLength() const;
+  void ScrollToMouse();
+  bool dragging_ = false;
   int arrow_ = 0;
   int bar_ = 0;
 };
@@ -42,8 +46,12 @@ class HBarControl : public Control {
   void KeyEvent(int key, bool released) override;
   bool UsesArrow(int key) const override;
   void Step(int code) override;
+  // A thumb grabbed with the button follows the mouse while it is held.
+  void Update() override;
 
  private:
+  void ScrollToMouse();
+  bool dragging_ = false;
   bool invert_ = false;
   bool invisible_ = false;
 };

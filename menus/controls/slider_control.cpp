@@ -93,15 +93,31 @@ void SliderControl::Step(int code) {
   if (code != key::kMouse1 || IsGrayed(clickable)) {
     return;
   }
+  SetFraction(FractionAtMouse());
+  dragging_ = key::Held(key::kMouse1);
+}
+
+float SliderControl::FractionAtMouse() const {
   int sx = 0;
   int sy = 0;
   ScreenPosition(sx, sy);
   const Page& page = OwnerPage();
-  const float along = vertical_ ? static_cast<float>(sy + outerHeight - page.MouseY()) /
-                                      static_cast<float>(std::max<int>(1, outerHeight))
-                                : static_cast<float>(page.MouseX() - sx) /
-                                      static_cast<float>(std::max<int>(1, outerWidth));
-  SetFraction(along);
+  return vertical_ ? static_cast<float>(sy + outerHeight - page.MouseY()) /
+                         static_cast<float>(std::max<int>(1, outerHeight))
+                   : static_cast<float>(page.MouseX() - sx) /
+                         static_cast<float>(std::max<int>(1, outerWidth));
+}
+
+void SliderControl::Update() {
+  if (!dragging_) {
+    return;
+  }
+  dragging_ = key::Held(key::kMouse1) && !IsGrayed(clickable);
+  // Only a change is written: the cvar is not marked modified every frame.
+  const float value = NearestStop(std::clamp(FractionAtMouse(), 0.0f, 1.0f) * max_);
+  if (dragging_ && value != CvarValue()) {
+    SetCvarValue(value);
+  }
 }
 
 void SliderControl::KeyEvent(int key, bool released) {

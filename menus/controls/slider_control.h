@@ -17,18 +17,22 @@ class SliderControl : public Control {
   void KeyEvent(int key, bool released) override;
   bool UsesArrow(int key) const override;
   void Step(int code) override;
+  // While the button that clicked it is held, it follows the mouse.
+  void Update() override;
 
   float Fraction() const;
 
  private:
   float NearestStop(float value) const;
   void SetFraction(float fraction);
+  float FractionAtMouse() const;
   void StepBy(int direction);
   void DrawPictures(float x0, float y0, float w, float h, float f) const;
 
   float max_ = 1.0f;
   float step_ = 0.0f;
   bool vertical_ = false;
+  bool dragging_ = false;
   int cap_ = 0;
   int button_ = 0;
   int bar_ = 0;

@@ -47,6 +47,8 @@ struct ModuleState {
   // Menu configs being run at once now, one inside the other.
   int configDepth = 0;
   bool redrawRequested = false;
+  // Caps Lock, toggled by its key: engines keep no lock state in key records.
+  bool capsLock = false;
   int blankShader = 0;
 
   // Cvars kept for the key binding control and the tip boxes.

@@ -19,6 +19,9 @@ bool Router::Key(int k, bool release, bool decline) {
   if (!menu.ready) {
     return true;
   }
+  if (k == key::kCapsLock && !release) {
+    Module().capsLock = !Module().capsLock;
+  }
   if (menu.capture != nullptr && !release) {
     if (k == key::kEscape) {
       menu.capture = nullptr;
@@ -125,7 +128,15 @@ void Router::Wheel(float sign) {
     return;
   }
   const Hit hit = HitTest(*top, top->MouseX(), top->MouseY());
-  top->Scroll(sign * menu_->wheel->value, hit.frame);
+  const float lines = sign * menu_->wheel->value;
+  if (hit.control != nullptr && top->InputEnabled() &&
+      !hit.control->IsGrayed(hit.control->clickable)) {
+    const int whole = static_cast<int>(std::lround(lines));
+    if (hit.control->Wheel(whole != 0 ? whole : (sign > 0 ? 1 : -1))) {
+      return;
+    }
+  }
+  top->Scroll(lines, hit.frame);
 }
 
 void Router::Deliver(MenuPage& page, int k, bool release, Target target) {
