@@ -6,6 +6,8 @@
 #include "menus/core/engine.h"
 #include "menus/core/script_checks.h"
 #include "menus/core/script_reader.h"
+#include "menus/input/keys.h"
+#include "menus/pages/menu_page.h"
 
 namespace menus {
 
@@ -71,6 +73,25 @@ void ImageControl::FinishParse() {
   }
   RecomputeOuterSize();
   Control::FinishParse();
+  if (ClassBits() != 0) {
+    active = true;
+  }
+}
+
+std::uint32_t ImageControl::ClassBits() const {
+  // Whole numbers that fit 32 bits; anything else is no item.
+  if (!(change >= 1.0f && change < 4294967296.0f)) {
+    return 0;
+  }
+  return static_cast<std::uint32_t>(static_cast<double>(change));
+}
+
+void ImageControl::KeyEvent(int k, bool released) {
+  if (!released && k == key::kMouse1 && ClassBits() != 0 && !IsGrayed(clickable) &&
+      OwnerPage().IsMenuPage()) {
+    static_cast<MenuPage&>(OwnerPage()).ForwardToSelection(ClassBits(), name_);
+  }
+  Control::KeyEvent(k, released);
 }
 
 void ImageControl::DrawPicture(int shader, int sx, int sy) const {

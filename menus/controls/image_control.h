@@ -4,8 +4,11 @@
 // the cvar names ("save/<name>"). Without a size it takes the
 // picture's own; "proportional" keeps its shape inside the box, "hflip" and
 // "vflip" mirror it. A missing picture is "Unable to find" and no control.
+// With inventory class bits as its "change" value it is an item: a click on
+// it hands its picture to the page's selection of that kind.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "menus/controls/control.h"
@@ -20,6 +23,10 @@ class ImageControl : public Control {
   void Draw() override;
 
   int Shader() const { return shader_; }
+  const std::string& Name() const { return name_; }
+  // The inventory class bits of an item picture; 0 for other pictures.
+  std::uint32_t ClassBits() const;
+  void KeyEvent(int key, bool released) override;
 
  private:
   void DrawPicture(int shader, int sx, int sy) const;

@@ -263,6 +263,118 @@ TEST_F(SelectionTest, EveryKindIsAKeyword) {
   EXPECT_EQ(Printed(), "");
 }
 
+struct ClassCase {
+  std::uint32_t bits;
+  int type;
+};
+
+class SelectionTypeTest : public ::testing::TestWithParam<ClassCase> {};
+
+TEST_P(SelectionTypeTest, FollowsTheBitsOfTheInventoryListings) {
+  EXPECT_EQ(MenuPage::SelectionType(GetParam().bits), GetParam().type);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bits, SelectionTypeTest,
+                         ::testing::Values(ClassCase{1u << 25, 0}, ClassCase{1u << 26, 1},
+                                           ClassCase{1u << 30, 2}, ClassCase{1u << 27, 3},
+                                           ClassCase{1u << 29, 4}, ClassCase{1u << 28, 5},
+                                           ClassCase{1u << 31, 4}, ClassCase{0, 4},
+                                           ClassCase{1u << 28 | 1u << 25, 0}));
+
+class SelectionItemTest : public SelectionTest {
+ protected:
+  SelectionItemTest() { Picture("gfx/other", 8, 8); }
+  // Two rifles and a grenade as items, a rifle and a grenade selection.
+  Stm* Inventory(const std::string& more = "") {
+    return Open(
+        "<selection rifle cvar ui_rifle><selection grenade cvar ui_nade><br>"
+        "<image gfx/gun change 33554432><image gfx/slot change 268435456>"
+        "<image gfx/other change 33554432>" +
+        more);
+  }
+};
+
+TEST_F(SelectionItemTest, AClickOnAnItemHandsItToTheSelectionOfItsKind) {
+  Stm* stm = Inventory();
+  ASSERT_NE(stm, nullptr);
+  ASSERT_EQ(stm->controls.size(), 5u);
+  Click(*stm->controls[2]);
+  EXPECT_EQ(Engine().cvars.Text("ui_rifle"), "gfx/gun");
+  EXPECT_EQ(Engine().cvars.Text("ui_nade"), "");
+  EXPECT_EQ(Played("select"), 1);
+  Click(*stm->controls[3]);
+  EXPECT_EQ(Engine().cvars.Text("ui_nade"), "gfx/slot");
+  EXPECT_EQ(Engine().cvars.Text("ui_rifle"), "gfx/gun");
+  // The selection shows what it was given.
+  EXPECT_EQ(PicsOf(DrawFrame(), "gfx/slot").size(), 2u);
+}
+
+TEST_F(SelectionItemTest, ASelectionStepsThroughTheItemsOfItsKind) {
+  Stm* stm = Inventory();
+  ASSERT_NE(stm, nullptr);
+  Control& rifle = *stm->controls[0];
+  Click(rifle);
+  EXPECT_EQ(Engine().cvars.Text("ui_rifle"), "gfx/gun");
+  Click(rifle);
+  EXPECT_EQ(Engine().cvars.Text("ui_rifle"), "gfx/other");
+  Click(rifle);  // round again; the grenade is no rifle
+  EXPECT_EQ(Engine().cvars.Text("ui_rifle"), "gfx/gun");
+  EXPECT_EQ(Engine().cvars.Text("ui_nade"), "");
+}
+
+TEST_F(SelectionItemTest, TheKeyboardAloneChoosesWithTabAndTheArrows) {
+  Stm* stm = Inventory();
+  ASSERT_NE(stm, nullptr);
+  MouseTo(-10, -10);
+  ASSERT_EQ(Focused(), stm->controls[0].get());  // the rifle selection
+  Press(173);                                    // right
+  EXPECT_EQ(Engine().cvars.Text("ui_rifle"), "gfx/gun");
+  Press(172);  // left, round to the last rifle
+  EXPECT_EQ(Engine().cvars.Text("ui_rifle"), "gfx/other");
+  EXPECT_EQ(Focused(), stm->controls[0].get());  // the arrows did not move the focus
+  // Tab to the grenade item and Enter hands it over.
+  Press(9);
+  Press(9);
+  Press(9);
+  ASSERT_EQ(Focused(), stm->controls[3].get());
+  Press(13);
+  EXPECT_EQ(Engine().cvars.Text("ui_nade"), "gfx/slot");
+}
+
+TEST_F(SelectionItemTest, ItemsInAnotherFrameOfThePageCount) {
+  Menu("panel", "<backdrop gfx/slot><image gfx/other change 33554432>");
+  Stm* stm = Open("<selection rifle cvar ui_rifle><frame panel 200 100 center show panel>");
+  ASSERT_NE(stm, nullptr);
+  DrawFrame();
+  Click(*stm->controls[0]);
+  EXPECT_EQ(Engine().cvars.Text("ui_rifle"), "gfx/other");
+  Engine().RunLine("set ui_rifle \"\"");
+  Frame* panel = Module().menu->Top()->FindFrame("panel");
+  ASSERT_NE(panel, nullptr);
+  Click(*panel->Top()->controls.at(0));
+  EXPECT_EQ(Engine().cvars.Text("ui_rifle"), "gfx/other");
+}
+
+TEST_F(SelectionItemTest, WithoutItemsTheSelectionRefuses) {
+  Stm* stm = Open("<selection ammo cvar ui_ammo><image gfx/gun change 33554432>");
+  ASSERT_NE(stm, nullptr);
+  Click(*stm->controls[0]);
+  EXPECT_EQ(Played("invalid"), 1);
+  EXPECT_EQ(Engine().cvars.Text("ui_ammo"), "");
+  // And an item with no selection of its kind changes nothing.
+  Click(*stm->controls[1]);
+  EXPECT_EQ(Engine().cvars.Text("ui_ammo"), "");
+}
+
+TEST_F(SelectionItemTest, PicturesWithoutClassBitsAreNoItems) {
+  Stm* stm = Open("<selection rifle cvar ui_rifle><image gfx/gun><image gfx/other change -5>");
+  ASSERT_NE(stm, nullptr);
+  EXPECT_FALSE(stm->controls[1]->active);
+  EXPECT_FALSE(stm->controls[2]->active);
+  Click(*stm->controls[0]);
+  EXPECT_EQ(Engine().cvars.Text("ui_rifle"), "");
+}
+
 class ModelTest : public ControlFixture {
  protected:
   ModelTest() {

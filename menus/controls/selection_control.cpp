@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "menus/controls/image_control.h"
 #include "menus/core/engine.h"
+#include "menus/core/module_state.h"
 #include "menus/core/script_checks.h"
 #include "menus/core/script_reader.h"
+#include "menus/input/keys.h"
+#include "menus/pages/frame.h"
+#include "menus/pages/menu_page.h"
 #include "menus/pages/page.h"
 #include "menus/pages/stm.h"
 
@@ -19,7 +24,64 @@ constexpr const char* kTypes[] = {"rifle", "pistol", "item", "ammo", "misc", "gr
 SelectionControl::SelectionControl(Stm& stm) : Control(stm, ControlKind::kSelection) {
   width = 64;
   height = 64;
+  active = true;
   RecomputeOuterSize();
+}
+
+int SelectionControl::TypeIndex() const {
+  for (int i = 0; i < 6; ++i) {
+    if (type_ == kTypes[i]) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+void SelectionControl::Choose(const std::string& item) {
+  SetCvarText(item);
+  PlayFeedback(Sound::kSelect, Effect::kSelect);
+}
+
+void SelectionControl::StepItems(int direction) {
+  std::vector<std::string> items;
+  if (OwnerPage().IsMenuPage()) {
+    for (const auto& frame : OwnerPage().Frames()) {
+      for (const auto& block : frame->Drawn()) {
+        for (const auto& control : block->controls) {
+          const auto* image = dynamic_cast<const ImageControl*>(control.get());
+          if (image != nullptr && image->ClassBits() != 0 &&
+              MenuPage::SelectionType(image->ClassBits()) == TypeIndex()) {
+            items.push_back(image->Name());
+          }
+        }
+      }
+    }
+  }
+  if (items.empty()) {
+    PlayFeedback(Sound::kInvalid, Effect::kInvalid);
+    return;
+  }
+  const auto n = static_cast<int>(items.size());
+  const auto at = std::find(items.begin(), items.end(), CvarText());
+  // From no item the first step forward is the first item, back the last.
+  const int current =
+      at == items.end() ? (direction > 0 ? -1 : n) : static_cast<int>(at - items.begin());
+  Choose(items[static_cast<std::size_t>(((current + direction) % n + n) % n)]);
+}
+
+void SelectionControl::KeyEvent(int k, bool released) {
+  if (!released && !IsGrayed(clickable)) {
+    if (k == key::kMouse1 || k == key::kRight) {
+      StepItems(1);
+    } else if (k == key::kLeft) {
+      StepItems(-1);
+    }
+  }
+  Control::KeyEvent(k, released);
+}
+
+bool SelectionControl::UsesArrow(int k) const {
+  return k == key::kLeft || k == key::kRight || Control::UsesArrow(k);
 }
 
 SelectionControl::~SelectionControl() {

@@ -2,6 +2,12 @@
 // "misc", "grenade", the first word): the picture the cvar names, drawn over
 // "backimage" and kept in shape with "proportional". A page holds one
 // selection of each kind; a second one is refused with an error line.
+//
+// The items are the pictures of the page that carry inventory class bits
+// (an image's "change" value, the bits of the inventory listings). A click on
+// such an item hands it to the selection of its kind; a click on the
+// selection, or the left and right arrows while it has the focus, step its
+// cvar through the items of its kind in page order.
 #pragma once
 
 #include <string>
@@ -19,8 +25,17 @@ class SelectionControl : public Control {
   void Draw() override;
 
   const std::string& Type() const { return type_; }
+  // 0 rifle ... 5 grenade, as the page's selection types; -1 without one.
+  int TypeIndex() const;
+  // Takes an item: the cvar names its picture.
+  void Choose(const std::string& item);
+  void KeyEvent(int key, bool released) override;
+  bool UsesArrow(int key) const override;
 
  private:
+  // Moves to the next (or previous) item of its kind.
+  void StepItems(int direction);
+
   std::string type_;
   int back_ = 0;
   bool proportional_ = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "menus/controls/control.h"
+#include "menus/controls/selection_control.h"
 #include "menus/core/engine.h"
 #include "menus/core/menu_system.h"
 #include "menus/core/module_state.h"
@@ -145,6 +146,33 @@ bool MenuPage::Select(const std::string& name) {
           engine::PrintDeveloper("Control \"%s\" takes no focus\n", name.c_str());
         }
         return true;
+      }
+    }
+  }
+  return false;
+}
+
+int MenuPage::SelectionType(std::uint32_t classBits) {
+  // Bits of the inventory listings, in the order of the selection types.
+  constexpr int kBits[] = {25, 26, 30, 27, 29, 28};
+  for (int type = 0; type < 6; ++type) {
+    if ((classBits >> kBits[type] & 1u) != 0) {
+      return type;
+    }
+  }
+  return 4;
+}
+
+bool MenuPage::ForwardToSelection(std::uint32_t classBits, const std::string& item) {
+  const int type = SelectionType(classBits);
+  for (const auto& frame : Frames()) {
+    for (const auto& block : frame->Drawn()) {
+      for (const auto& control : block->controls) {
+        auto* selection = dynamic_cast<SelectionControl*>(control.get());
+        if (selection != nullptr && selection->TypeIndex() == type) {
+          selection->Choose(item);
+          return true;
+        }
       }
     }
   }

@@ -2,6 +2,7 @@
 // dragging, focus and the keys of its frames.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,13 @@ class MenuPage : public Page {
   // frame, block and control order) and brings it into sight; false when
   // the page has none.
   bool Select(const std::string& name);
+  // The selection type of an inventory item's class bits (the masks of the
+  // inventory listings): 0 rifle, 1 pistol, 2 item, 3 ammo, 4 misc, 5
+  // grenade; misc when no bit of a kind is set.
+  static int SelectionType(std::uint32_t classBits);
+  // Hands a chosen item to the page's selection of its type; false when the
+  // page has none.
+  bool ForwardToSelection(std::uint32_t classBits, const std::string& item);
   // Scrolls the top block of `frame`, or of every frame when it is null, by
   // `amount` lines of its text (mouse wheel).
   void Scroll(float amount, Frame* frame = nullptr);
