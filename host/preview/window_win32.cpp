@@ -94,7 +94,13 @@ class Win32Window : public PreviewWindow {
     hwnd_ = CreateWindowA(kClassName, title.c_str(), style | WS_VISIBLE, CW_USEDEFAULT,
                           CW_USEDEFAULT, rect.right - rect.left, rect.bottom - rect.top, nullptr,
                           nullptr, wc.hInstance, this);
-    return hwnd_ != nullptr;
+    if (hwnd_ == nullptr) {
+      return false;
+    }
+    // Started from a console, the window must ask for the keyboard.
+    SetForegroundWindow(hwnd_);
+    SetFocus(hwnd_);
+    return true;
   }
 
   bool Poll(std::vector<PreviewEvent>& events) override {
