@@ -79,6 +79,20 @@ std::vector<PageCase> Pages() {
         Frames("1"), Mouse("0,200"), Frames("1"), Keys("mwheeldown mwheeldown"), Frames("4")},
        "first_try"},
       {"hud", {Exec("hud main"), Frames("4")}, "Health", "gfx/world/harbour"},
+      // The background model behind the panel; N selects the name field from
+      // the console, which takes the focus and the cursor.
+      {"player_selected",
+       {Exec("menu main"), Exec("menu player"), Frames("1"), Keys("n"), Frames("4")},
+       "PLAYER"},
+      {"player_selected_1920x1080",
+       {Exec("menu main"), Exec("menu player"), Frames("1"), Keys("n"), Frames("4")},
+       "PLAYER",
+       nullptr,
+       FontMode::kFixed,
+       0,
+       0,
+       1920,
+       1080},
       // Proportional text: glyph edges may vary a little with the compiler.
       {"main_truetype",
        {Exec("menu main"), Mouse("0,-40"), Frames("4")},
