@@ -322,6 +322,7 @@ bool Control::CommonKeyword(ScriptReader& reader, const std::string& w) {
     if (ReadValues(reader, 1)) {
       const engine::Colour c = ColourValue(Value(reader, 0));
       (is("atint") ? atint : is("btint") ? btint : is("ctint") ? ctint : dtint) = c;
+      greyTint = greyTint || is("dtint");
     }
   } else if (is("noshade")) {
     noshade = true;
@@ -588,9 +589,10 @@ bool Control::Layout(ScriptReader* /*reader*/) {
 
 void Control::ScreenPosition(int& sx, int& sy) const {
   if (overlayControl != nullptr) {
+    // On the point the control under it gives ("boltx", "bolty").
     overlayControl->ScreenPosition(sx, sy);
-    sx += xoff;
-    sy += yoff;
+    sx += overlayControl->boltx + xoff;
+    sy += overlayControl->bolty + yoff;
     return;
   }
   const Frame& frame = OwnerFrame();
@@ -709,6 +711,9 @@ Control::GreyPictures::~GreyPictures() {
 
 engine::Colour Control::TextColour() const {
   if (IsGrayed(false)) {
+    if (greyTint) {
+      return Faded(dtint);
+    }
     // Half the brightness and a little see-through.
     const engine::Colour c = tint;
     const engine::Colour r = (c & 0xffu) / 2;

@@ -201,6 +201,8 @@ class Control {
   bool valid = true;
   bool clickable = false;
   bool archive = false;
+  // "dtint" was given: greyed texts take it instead of a dimmed tint.
+  bool greyTint = false;
   Control* overlayControl = nullptr;
   Stm* backOverlay = nullptr;
   std::unique_ptr<KeyLink> keyLinks;

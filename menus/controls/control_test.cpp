@@ -372,6 +372,43 @@ TEST_F(ControlTest, CentredOverlayIsAnchoredByHalfItsSize) {
   EXPECT_EQ(oy, by - 5);
 }
 
+TEST_F(ControlTest, OverlaysSitOnTheBoltPointOfTheControlUnder) {
+  for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1920, 1080}}) {
+    exports_->CloseMenus(1);
+    Engine().screenWidth = w;
+    Engine().screenHeight = h;
+    Stm* stm = Open(
+        "<blank width 100 height 40 boltx 50 bolty 20>"
+        "<blank overlay align center width 20 height 10 key mouse1 \"x\">");
+    ASSERT_NE(stm, nullptr);
+    ASSERT_EQ(stm->controls.size(), 2u);
+    const Control& base = *stm->controls[0];
+    const Control& over = *stm->controls[1];
+    const auto [bx, by] = Origin(base);
+    const auto [ox, oy] = Origin(over);
+    // Centred on the middle of the control under it, at any screen size
+    // (within the rounding of odd sizes).
+    EXPECT_NEAR(ox + over.outerWidth / 2, bx + base.outerWidth / 2, 1) << w;
+    EXPECT_NEAR(oy + over.outerHeight / 2, by + base.outerHeight / 2, 1) << w;
+    // And the mouse finds it there.
+    MouseTo(bx + base.outerWidth / 2, by + base.outerHeight / 2);
+    EXPECT_EQ(Module().menu->Top()->hover, &over) << w;
+  }
+}
+
+TEST_F(ControlTest, GreyedTextTakesTheFifthColourWhenOneIsGiven) {
+  Engine().RunLine("set ui_off 1");
+  Stm* stm = Open(
+      "<text \"Given\" tint 0xff0000ff dtint 0x80808080 grayifeq ui_off 1><br>"
+      "<text \"Dimmed\" tint 0xff0000ff grayifeq ui_off 1>");
+  ASSERT_NE(stm, nullptr);
+  const auto& list = DrawFrame();
+  EXPECT_EQ(TextsOf(list, "Given").at(0).colour, 0x80808080u);
+  EXPECT_EQ(TextsOf(list, "Dimmed").at(0).colour, 0xbf00007fu);
+  Engine().RunLine("set ui_off 0");
+  EXPECT_EQ(TextsOf(DrawFrame(), "Given").at(0).colour, 0xff0000ffu);
+}
+
 TEST_F(ControlTest, OverlayWithoutAnythingToSitOnChangesNothing) {
   Control* control = First("<blank overlay width 20>");
   ASSERT_NE(control, nullptr);
