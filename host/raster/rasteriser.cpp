@@ -137,9 +137,10 @@ class Painter {
       const float magenta[4] = {255, 0, 255, 255};
       for (int py = area.y0; py < area.y1; ++py) {
         for (int px = area.x0; px < area.x1; ++px) {
-          const bool odd = ((static_cast<int>(std::floor((px - static_cast<double>(x)) / 8.0)) +
-                             static_cast<int>(std::floor((py - static_cast<double>(y)) / 8.0))) &
-                            1) != 0;
+          // In doubles: a picture far off the canvas has cells beyond int.
+          const double cells = std::floor((px - static_cast<double>(x)) / 8.0) +
+                               std::floor((py - static_cast<double>(y)) / 8.0);
+          const bool odd = std::fabs(std::fmod(cells, 2.0)) == 1.0;
           const float* texel = !checkerWhenMissing ? white : (odd ? black : magenta);
           canvas_.Blend(px, py, Modulate(texel, colour));
         }

@@ -40,7 +40,7 @@ std::int16_t Rounded(float value) {
 
 // A plain decimal conversion, without defines.
 float Atof(const std::string& text) {
-  return static_cast<float>(std::atof(text.c_str()));
+  return FloatLiteral(text);
 }
 
 std::string CvarString64(const std::string& name) {

@@ -6,6 +6,7 @@
 
 #include "menus/core/engine.h"
 #include "menus/core/module_state.h"
+#include "menus/pages/defines.h"
 #include "menus/pages/hud_system.h"
 
 namespace menus {
@@ -51,8 +52,7 @@ void PopHud() {
 void HudCrossFade() {
   if (hud_system* huds = Target("Usage: hudxfade <name> <time> [frame]\n")) {
     const std::string time = engine::CommandArg(2);
-    huds->CrossFade(engine::CommandArg(1), static_cast<float>(std::atof(time.c_str())),
-                    engine::CommandArg(3));
+    huds->CrossFade(engine::CommandArg(1), FloatLiteral(time), engine::CommandArg(3));
   }
 }
 

@@ -89,6 +89,9 @@ void ScriptReader::OpenScriptFile(std::string_view name, bool isMenu, bool wordP
   if (file == nullptr) {
     return;
   }
+  if (TooLarge(file, length, true)) {
+    return;
+  }
   const std::string_view text = FileText(file, length);
   const std::size_t start = text.find(isMenu ? "<stm" : "<hud");
   const std::size_t end = text.find(isMenu ? "</stm>" : "</hud>");
@@ -336,6 +339,21 @@ void ScriptReader::ReportMessage(bool skip, const char* message) {
   }
 }
 
+bool ScriptReader::TooLarge(void* file, int length, bool framed) {
+  const std::size_t size = FileText(file, length).size();
+  if (size <= static_cast<std::size_t>(kMaxScriptFileBytes)) {
+    return false;
+  }
+  if (framed) {
+    engine::ReleaseFileBuffer(file);
+  } else {
+    engine::FreeFile(file);
+  }
+  ReportError(false, "File is too large (%ld bytes; at most %d)", static_cast<long>(size),
+              kMaxScriptFileBytes);
+  return true;
+}
+
 void ScriptReader::IncludeFile(std::string_view name, bool isMenu) {
   const std::string fileName(name);
   if (Refused(fileName)) {
@@ -345,6 +363,9 @@ void ScriptReader::IncludeFile(std::string_view name, bool isMenu) {
   void* file = LoadScript(fileName, isMenu, length);
   if (file == nullptr) {
     ReportError(false, "Unable to include %s", fileName.c_str());
+    return;
+  }
+  if (TooLarge(file, length, false)) {
     return;
   }
   InsertAtCursor(FileText(file, length));

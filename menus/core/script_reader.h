@@ -27,6 +27,9 @@ class ScriptReader {
   // includes itself or a package text holding its own token ends.
   static constexpr int kMaxSplices = 1024;
   static constexpr long kMaxSplicedBytes = 1L << 20;
+  // A script file (or included file) larger than this is refused whole, so
+  // that no download can hold the game's thread or memory with one page.
+  static constexpr int kMaxScriptFileBytes = 4 << 20;
 
   ScriptReader() = default;
   ScriptReader(const ScriptReader&) = delete;
@@ -135,6 +138,8 @@ class ScriptReader {
   }
   void AppendCut(std::string& token, int from, int length) const;
   bool Splice(std::string_view text, bool fromPackage);
+  // Releases a loaded file beyond the size limit, with a script error.
+  bool TooLarge(void* file, int length, bool framed);
   bool InPackageText(int offset) const { return offset >= packageAt_ && offset < packageEnd_; }
   // The byte at a text offset. The buffer keeps a gap at the place of the
   // last splice, so a splice moves only what was read since the one before

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "menus/core/engine.h"
+#include "menus/core/script_number.h"
 #include "menus/core/script_reader.h"
 
 namespace menus {
@@ -16,12 +17,12 @@ engine::Colour TintLiteral(std::string_view text) {
 
 int IntegerLiteral(std::string_view text) {
   const std::string s(text);
-  return static_cast<int>(std::strtol(s.c_str(), nullptr, 10));
+  return ClampScriptInteger(std::strtoll(s.c_str(), nullptr, 10));
 }
 
 float FloatLiteral(std::string_view text) {
   const std::string s(text);
-  return static_cast<float>(std::strtod(s.c_str(), nullptr));
+  return ClampScriptNumber(std::strtod(s.c_str(), nullptr));
 }
 
 namespace {

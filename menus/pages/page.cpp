@@ -33,21 +33,20 @@ Page::Page(std::string name, bool hud)
 
 Page::~Page() {
   hover = nullptr;
+  frameIndex_.clear();
   frames_.clear();
 }
 
 Frame* Page::FindFrame(std::string_view name) {
-  for (const auto& frame : frames_) {
-    if (frame->name == name) {
-      return frame.get();
-    }
-  }
-  return nullptr;
+  const auto found = frameIndex_.find(std::string(name));
+  return found != frameIndex_.end() ? found->second : nullptr;
 }
 
 Frame& Page::AddFrame(std::string name) {
   frames_.push_back(std::make_unique<Frame>(*this, std::move(name)));
-  return *frames_.back();
+  Frame& frame = *frames_.back();
+  frameIndex_.try_emplace(frame.name, &frame);
+  return frame;
 }
 
 void Page::Activate() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "menus/core/engine_api.h"
@@ -112,6 +113,9 @@ class Page {
  private:
   std::string name_;
   std::vector<std::unique_ptr<Frame>> frames_;
+  // Frames by name (the first of a name), so that a page of many frames, or
+  // a long chain placed "in" one another, builds in linear time.
+  std::unordered_map<std::string, Frame*> frameIndex_;
 };
 
 class hud_system;

@@ -30,6 +30,14 @@ int Scaled(const Page& page, const std::string& text, float scale) {
   return static_cast<int>(std::lround(page.LookUpConstFloat(text) * scale));
 }
 
+// A frame's size and place as its 16-bit fields can hold them.
+std::uint16_t FrameSize(int size) {
+  return static_cast<std::uint16_t>(std::clamp(size, 0, 65535));
+}
+std::int16_t FramePlace(int place) {
+  return static_cast<std::int16_t>(std::clamp(place, -32768, 32767));
+}
+
 // "resize W H": the default frame becomes a window of that virtual size in
 // the middle of the screen, and its page can be dragged.
 bool Resize(Stm& stm, ScriptReader& reader) {
@@ -49,10 +57,10 @@ bool Resize(Stm& stm, ScriptReader& reader) {
   }
   const int width = Scaled(page, w, page.scaleX);
   const int height = Scaled(page, h, page.scaleY);
-  frame.width = static_cast<std::uint16_t>(std::max(0, width));
-  frame.height = static_cast<std::uint16_t>(std::max(0, height));
-  frame.x = static_cast<std::int16_t>((page.space.width - frame.width) / 2);
-  frame.y = static_cast<std::int16_t>((page.space.height - frame.height) / 2);
+  frame.width = FrameSize(width);
+  frame.height = FrameSize(height);
+  frame.x = FramePlace((page.space.width - frame.width) / 2);
+  frame.y = FramePlace((page.space.height - frame.height) / 2);
   stm.layout.Resize(frame.width, frame.height);
   page.SetDraggable();
   return true;
@@ -255,14 +263,14 @@ void ReadFrameStatement(Stm& stm, ScriptReader& reader) {
     const bool spans = page.space.fillScreen && ref == &page.DefaultFrame();
     const float vw = page.LookUpConstFloat(w);
     const float vh = page.LookUpConstFloat(h);
-    const int width = w == "0" || (spans && vw >= ScreenSpace::kVirtualWidth)
-                          ? ref->width
-                          : Scaled(page, w, page.scaleX);
-    const int height = h == "0" || (spans && vh >= ScreenSpace::kVirtualHeight)
-                           ? ref->height
-                           : Scaled(page, h, page.scaleY);
-    frame->width = frame->baseWidth = static_cast<std::uint16_t>(std::max(0, width));
-    frame->height = frame->baseHeight = static_cast<std::uint16_t>(std::max(0, height));
+    const int width = FrameSize(w == "0" || (spans && vw >= ScreenSpace::kVirtualWidth)
+                                    ? ref->width
+                                    : Scaled(page, w, page.scaleX));
+    const int height = FrameSize(h == "0" || (spans && vh >= ScreenSpace::kVirtualHeight)
+                                     ? ref->height
+                                     : Scaled(page, h, page.scaleY));
+    frame->width = frame->baseWidth = static_cast<std::uint16_t>(width);
+    frame->height = frame->baseHeight = static_cast<std::uint16_t>(height);
     int x = ref->x;
     int y = ref->y;
     if (center) {
@@ -275,8 +283,8 @@ void ReadFrameStatement(Stm& stm, ScriptReader& reader) {
     if (bottom) {
       y = ref->y + ref->height - height;
     }
-    frame->x = static_cast<std::int16_t>(x);
-    frame->y = static_cast<std::int16_t>(y);
+    frame->x = FramePlace(x);
+    frame->y = FramePlace(y);
   }
   if (!frame->Load(frame->contentName, 0.0f)) {
     reader.ReportError(false, "Could not create \"%s\"", frame->contentName.c_str());

@@ -18,6 +18,14 @@ namespace menus {
 
 namespace {
 
+// What a block's running text and controls may hold: four bytes for each
+// byte of its script (includes and package texts counted) and a constant.
+// The costs are what a word and a control take in memory, rounded up.
+constexpr std::size_t kBudgetPerScriptByte = 4;
+constexpr std::size_t kBudgetAllowance = 8u << 20;
+constexpr std::size_t kWordCost = 192;
+constexpr std::size_t kControlCost = 1024;
+
 engine::Colour WithAlpha(engine::Colour colour, float alpha) {
   if (alpha >= 1.0f) {
     return colour;
@@ -105,10 +113,11 @@ bool Stm::Load() {
   } reportTo(Tables(), reader);
 
   bool runOpen = false;
-  while (reader.HasMore()) {
+  while (reader.HasMore() && !overBudget_) {
     if (!reader.ReadArgs(1)) {
       runOpen = true;
-      if (const std::string& word = reader.Arg(0); !word.empty()) {
+      if (const std::string& word = reader.Arg(0);
+          !word.empty() && WithinBudget(reader, kWordCost + word.size())) {
         AddText(word);
       }
       continue;
@@ -158,7 +167,25 @@ void Stm::AddText(const std::string& word) {
   layout.AddWord(word, width, space_->width, font.font, font.tint, font.speed);
 }
 
+bool Stm::WithinBudget(ScriptReader& reader, std::size_t cost) {
+  builtCost_ += cost;
+  const std::size_t budget =
+      kBudgetPerScriptByte * static_cast<std::size_t>(std::max(0, reader.Size())) +
+      kBudgetAllowance;
+  if (builtCost_ <= budget) {
+    return true;
+  }
+  if (!overBudget_) {
+    overBudget_ = true;
+    reader.ReportError(false, "Block too large: the rest of it is left out");
+  }
+  return false;
+}
+
 void Stm::AddControl(std::unique_ptr<Control> control, ScriptReader* reader) {
+  if (reader != nullptr && !WithinBudget(*reader, kControlCost)) {
+    return;
+  }
   // Overlays sit on another object; they take no room in the flow.
   if (!control->overlay) {
     control->box = layout.PlaceBox(control->outerWidth, control->outerHeight, reader);

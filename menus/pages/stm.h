@@ -139,6 +139,9 @@ class Stm {
  private:
   Stm(Frame& frame, std::string name);
   bool Load();
+  // Counts what a word or control of the block holds; false (once with a
+  // message) when the block went past what its script may make it hold.
+  bool WithinBudget(ScriptReader& reader, std::size_t cost);
   void AddText(const std::string& words);
   void UpdateAutoScroll();
   // The running text, in its fonts' styles.
@@ -162,6 +165,8 @@ class Stm {
     int width = 0;
   };
   std::optional<SpaceWidth> space_;
+  std::size_t builtCost_ = 0;
+  bool overBudget_ = false;
 };
 
 }  // namespace menus

@@ -8,6 +8,7 @@
 
 #include "menus/core/menu_system.h"
 #include "menus/core/module_state.h"
+#include "menus/core/script_reader.h"
 #include "menus/core/test_engine.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/hud_system.h"
@@ -61,6 +62,47 @@ TEST_F(StmTest, ScreenScaleMeasuresTheText) {
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_FLOAT_EQ(texts[0].scale, 2.0f);
   EXPECT_EQ(Module().menu->Top()->DefaultFrame().width, 1280);
+}
+
+// A block's text and controls may hold only so much for the bytes of its
+// script: past that, the rest of the block is left out, with a message, and
+// what was made before stays.
+TEST_F(StmTest, BlocksTooLargeForTheirScriptStopWithAMessage) {
+  std::string many;
+  for (int i = 0; i < 20000; ++i) {
+    many += "<text t>";
+  }
+  Stm* stm = Open(many + "<set after 1>");
+  ASSERT_NE(stm, nullptr);
+  const std::size_t made = stm->controls.size();
+  EXPECT_GT(made, 1000u);
+  EXPECT_LT(made, 20000u);
+  EXPECT_NE(Developer().find("Block too large: the rest of it is left out"), std::string::npos);
+  EXPECT_EQ(Engine().cvars.Find("after"), nullptr);
+  // An ordinary page is far from the limit.
+  exports_->CloseMenus(1);
+  Engine().console.Clear();
+  stm = Open("<text a><text b>Some words of text<set after 1>");
+  ASSERT_NE(stm, nullptr);
+  EXPECT_EQ(stm->controls.size(), 2u);
+  EXPECT_EQ(Developer().find("Block too large"), std::string::npos);
+  EXPECT_EQ(Engine().cvars.Text("after"), "1");
+}
+
+// A script file larger than the limit is refused whole, with a message; so
+// is an include of one.
+TEST_F(StmTest, ScriptFilesBeyondTheLimitAreRefused) {
+  const std::string big(ScriptReader::kMaxScriptFileBytes, ' ');
+  Write("menus/huge.rmf", "<stm>" + big + "</stm>");
+  Write("menus/part.rmf", big + "x");
+  exports_->OpenMenu("huge", nullptr, 0);
+  EXPECT_EQ(Module().menu, nullptr);
+  EXPECT_NE(Developer().find("File is too large"), std::string::npos) << Developer().substr(0, 400);
+  Engine().console.Clear();
+  Stm* stm = Open("<include part><set after 1>");
+  ASSERT_NE(stm, nullptr);
+  EXPECT_NE(Developer().find("File is too large"), std::string::npos) << Developer();
+  EXPECT_EQ(Engine().cvars.Text("after"), "1");
 }
 
 TEST_F(StmTest, TimeoutExpiresOnce) {
