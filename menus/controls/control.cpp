@@ -9,6 +9,7 @@
 #include "menus/core/engine.h"
 #include "menus/core/module_state.h"
 #include "menus/core/script_checks.h"
+#include "menus/core/script_number.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
 #include "menus/pages/defines.h"
@@ -473,7 +474,8 @@ bool Control::CommonKeyword(ScriptReader& reader, const std::string& w) {
     clickable = true;
   } else if (is("change")) {
     if (ReadValues(reader, 1)) {
-      change = Atof(Value(reader, 0));
+      // Item pictures keep inventory class bits here: the wide range.
+      change = ClampScriptBits(std::strtod(Value(reader, 0).c_str(), nullptr));
     }
   } else {
     return false;

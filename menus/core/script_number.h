@@ -20,6 +20,15 @@ inline float ClampScriptNumber(double value) {
   return static_cast<float>(std::fmax(-kScriptNumberLimit, std::fmin(kScriptNumberLimit, value)));
 }
 
+// A number that holds bits rather than a size (an item's inventory class):
+// the whole 32-bit range, never infinite or not a number.
+inline float ClampScriptBits(double value) {
+  if (std::isnan(value)) {
+    return 0.0f;
+  }
+  return static_cast<float>(std::fmax(-4294967296.0, std::fmin(4294967296.0, value)));
+}
+
 inline int ClampScriptInteger(long long value) {
   const auto limit = static_cast<long long>(kScriptNumberLimit);
   return static_cast<int>(value < -limit ? -limit : value > limit ? limit : value);

@@ -44,6 +44,7 @@ const std::vector<std::string> kMenuBlocks = {
     "<text t iflt v #><text u grayifgt v #>",
     "<text t border # 0 red>",
     "<meter cvar v change #>",
+    "<selection rifle cvar s><image gfx/x change #><image gfx/y change #>",
     "<slider cvar v cvarmax # step #>",
     "<slider cvar v vertical cvarmax 10 step # width # height 20>",
     "<ticker t speed #>",
