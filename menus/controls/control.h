@@ -113,6 +113,8 @@ class Control {
   // The page was entered again (lists re-read their values).
   virtual void PageEntered() {}
   virtual bool CanFocus() const { return true; }
+  // Still playing something a "waitanim" page waits for (typing out).
+  virtual bool Animating() const { return false; }
   // The mouse finds it (hover and clicks).
   virtual bool TakesClicks() const { return active; }
   // Whether the focused control takes this arrow key itself; when it does

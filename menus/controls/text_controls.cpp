@@ -104,6 +104,18 @@ void TextControl::Draw() {
   DrawBorder();
 }
 
+bool TextControl::Animating() const {
+  if ((font_ & kFontTypematic) == 0) {
+    return false;
+  }
+  if (startTime_ < 0.0f) {
+    return true;  // not drawn yet
+  }
+  const float perChar = speed_ > 0.0f ? speed_ : 0.05f;
+  const float typed = (OwnerPage().TimeNow() - startTime_) / perChar;
+  return typed < static_cast<float>(CharacterCount(text_));
+}
+
 CTextControl::CTextControl(Stm& stm) : Control(stm, ControlKind::kCText) {
   font_ = stm.font.Handle();
   style_ = stm.font.font & (kFontDropShadow | kFontBlink);

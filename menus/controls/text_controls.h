@@ -22,6 +22,7 @@ class TextControl : public Control {
   void Draw() override;
 
   const std::string& Text() const { return text_; }
+  bool Animating() const override;
 
  private:
   std::uint32_t font_ = 0;

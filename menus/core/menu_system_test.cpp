@@ -106,6 +106,24 @@ TEST_F(MenuSystemTest, UnsafeMenuNamesLoadNothing) {
   EXPECT_EQ(Engine().cvars.Find("evil"), nullptr);
 }
 
+class TransientPageTest : public MenuSystemTest,
+                          public ::testing::WithParamInterface<const char*> {};
+
+// A page marked so is passed over when the page above it goes.
+TEST_P(TransientPageTest, IsPassedOverByAPop) {
+  Menu("base", "Base");
+  Menu("passing", std::string("<stm ") + GetParam() + ">Passing");
+  Menu("top", "Top");
+  Engine().RunLine("menu base");
+  Engine().RunLine("menu passing");
+  Engine().RunLine("menu top");
+  EXPECT_EQ(Stack(), (Names{"base", "passing", "top"}));
+  Engine().RunLine("popmenu");
+  EXPECT_EQ(Stack(), Names{"base"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, TransientPageTest, ::testing::Values("fragile", "nopush"));
+
 TEST_F(MenuSystemTest, ReturnAfterIntermissionIsRefused) {
   Engine().RunLine("intermission main");
   Engine().RunLine("return");

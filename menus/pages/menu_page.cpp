@@ -152,6 +152,17 @@ bool MenuPage::Select(const std::string& name) {
   return false;
 }
 
+bool MenuPage::Animating() const {
+  for (const auto& frame : Frames()) {
+    for (const auto& block : frame->Drawn()) {
+      if (block->Animating()) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 int MenuPage::SelectionType(std::uint32_t classBits) {
   // Bits of the inventory listings, in the order of the selection types.
   constexpr int kBits[] = {25, 26, 30, 27, 29, 28};
@@ -293,6 +304,10 @@ void MenuPage::Draw(bool isTop) {
   }
   DrawFrames();
   engine::EndPageBatch();
+  // A "waitanim" page takes input again once what it shows has played.
+  if (!inputEnabled_ && !Animating()) {
+    inputEnabled_ = true;
+  }
   if (isTop) {
     UpdateTip();
     DrawTip();

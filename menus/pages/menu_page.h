@@ -79,6 +79,8 @@ class MenuPage : public Page {
   // Hands a chosen item to the page's selection of its type; false when the
   // page has none.
   bool ForwardToSelection(std::uint32_t classBits, const std::string& item);
+  // Some block of the page is still playing its animation.
+  bool Animating() const;
   // Scrolls the top block of `frame`, or of every frame when it is null, by
   // `amount` lines of its text (mouse wheel).
   void Scroll(float amount, Frame* frame = nullptr);

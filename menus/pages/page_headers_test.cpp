@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
 
 #include "menus/core/menu_system.h"
 #include "menus/core/module_state.h"
@@ -35,6 +37,50 @@ TEST_F(PageHeadersTest, StmHeaderWords) {
   EXPECT_EQ(Engine().cvars.Text("ran"), "1");
   // The one word that changes nothing says so.
   EXPECT_TRUE(Has("^11 : Command \"stm\" : warning: header word 'global' has no effect"));
+}
+
+struct WaitCase {
+  const char* name;
+  const char* body;
+  int playsUntil;  // milliseconds
+};
+
+void PrintTo(const WaitCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class WaitAnimTest : public PageHeadersTest, public ::testing::WithParamInterface<WaitCase> {};
+
+// Keys reach the page only once what it shows has played.
+TEST_P(WaitAnimTest, TakesInputAgainWhenItsAnimationEnds) {
+  Engine().milliseconds = 0;
+  MenuPage* page = Open(std::string("<stm waitanim><key x \"set pressed 1\">") + GetParam().body);
+  ASSERT_NE(page, nullptr);
+  DrawFrame();
+  exports_->KeyEvent('x', 0, 0);
+  exports_->KeyEvent('x', 1, 0);
+  EXPECT_TRUE(Module().queue.Empty());
+  EXPECT_FALSE(page->InputEnabled());
+  Engine().milliseconds = GetParam().playsUntil + 100;
+  DrawFrame();
+  EXPECT_TRUE(page->InputEnabled());
+  exports_->KeyEvent('x', 0, 0);
+  EXPECT_FALSE(Module().queue.Empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Animations, WaitAnimTest,
+    ::testing::Values(WaitCase{"auto_scroll", "<autoscroll 10>Line one<br>Line two", 400},
+                      WaitCase{"typed_running_text", "<font typematic speed 10>Hello world", 1100},
+                      WaitCase{"typed_text", "<font typematic speed 10><text \"Hello\">", 500}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(PageHeadersTest, WaitanimWithNothingToPlayTakesInputAtOnce) {
+  MenuPage* page = Open("<stm waitanim>Still");
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->InputEnabled());
+  DrawFrame();
+  EXPECT_TRUE(page->InputEnabled());
 }
 
 TEST_F(PageHeadersTest, HeaderWithoutGlobalReportsNothing) {

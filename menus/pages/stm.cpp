@@ -364,8 +364,23 @@ void Stm::Draw(float alpha) {
   }
 }
 
+bool Stm::Animating() const {
+  if (autoScrollSpeed != 0.0f && !scrollComplete_) {
+    return true;
+  }
+  const bool typematic =
+      std::any_of(layout.Texts().begin(), layout.Texts().end(),
+                  [](const TextPiece& p) { return (p.font & kFontTypematic) != 0; });
+  if (typing_ || (typematic && typeStart_ < 0.0f)) {
+    return true;
+  }
+  return std::any_of(controls.begin(), controls.end(),
+                     [](const std::unique_ptr<Control>& c) { return c->Animating(); });
+}
+
 void Stm::DrawText(int ox, int oy, float alpha) {
   const float now = GetPage().TimeNow();
+  typing_ = false;
   // Typing out runs through the typematic pieces in order, from the first
   // frame the block is drawn in.
   float typing = 0.0f;
@@ -389,6 +404,7 @@ void Stm::DrawText(int ox, int oy, float alpha) {
         const float chars = std::min(count, typing / perChar);
         shown.resize(FirstCharacters(shown, static_cast<std::size_t>(chars)).size());
         typing = 0.0f;
+        typing_ = true;
       } else {
         typing -= needed;
       }

@@ -85,6 +85,8 @@ class Stm {
   // block built again may make them.
   std::vector<CvarWatch> links;
   bool LinkChanged() const;
+  // Its auto-scroll, typed-out text or a control is still playing.
+  bool Animating() const;
   FontState font;
   Layout layout;
   float timeout = -1.0f;
@@ -157,6 +159,7 @@ class Stm {
   bool clip_ = false;
   bool scrollComplete_ = false;
   float typeStart_ = -1.0f;  // when typematic running text began
+  bool typing_ = false;      // typematic running text not yet all shown
   std::size_t nextTab_ = 0;
   // The width of a blank in the font and scale it was last measured in.
   struct SpaceWidth {
