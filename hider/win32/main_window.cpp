@@ -75,6 +75,38 @@ void CreateControls(HWND hwnd, Shell& shell) {
   StackAtBottom({shadows[0], shadows[1], shadows[2], drag});
 }
 
+// The shadow caption behind a check box.
+MainControl ShadowOf(MainControl box) {
+  switch (box) {
+    case MainControl::chkDynaScreenResMod:
+      return MainControl::lblDynaScreenMod;
+    case MainControl::chkShowWinCheck:
+      return MainControl::lblHideOnStartUp;
+    default:
+      return MainControl::lblOpenOnStartUp;
+  }
+}
+
+// A transparent box's background is what lies behind it: the skin and its
+// shadow caption, drawn into the box's own DC before it draws its mark and
+// caption. So every repaint looks the same, where text drawn over its own
+// last picture would thicken.
+void PaintBehind(Shell& shell, HDC dc, HWND box, MainControl which) {
+  POINT at{0, 0};
+  ::MapWindowPoints(box, shell.main, &at, 1);
+  POINT previous{};
+  ::OffsetViewportOrgEx(dc, -at.x, -at.y, &previous);
+  shell.main_skin->PaintBackground(dc);
+  HWND shadow = ::GetDlgItem(shell.main, ControlId(ShadowOf(which)));
+  if (shadow != nullptr && ::IsWindowVisible(shadow)) {
+    POINT from{0, 0};
+    ::MapWindowPoints(shadow, shell.main, &from, 1);
+    ::OffsetViewportOrgEx(dc, from.x, from.y, nullptr);
+    ::SendMessageA(shadow, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  }
+  ::SetViewportOrgEx(dc, previous.x, previous.y, nullptr);
+}
+
 LRESULT ControlColour(Shell& shell, HDC dc, HWND control) {
   SkinnedForm& skin = *shell.main_skin;
   ControlLook look;
@@ -89,6 +121,9 @@ LRESULT ControlColour(Shell& shell, HDC dc, HWND control) {
       // The face colour until the first tick sees the window, then the skin.
       look = shell.checks_transparent() ? kCaptionLook : ControlLook{RGB(255, 255, 255)};
       look.button_face = !shell.checks_transparent();
+      if (shell.checks_transparent()) {
+        PaintBehind(shell, dc, control, MainControlOf(::GetDlgCtrlID(control)));
+      }
       break;
     case MainControl::lblDynaScreenMod:
     case MainControl::lblHideOnStartUp:

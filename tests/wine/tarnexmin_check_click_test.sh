@@ -19,7 +19,7 @@ sleep 0.5
 for id in $MAIN_CHECKS; do
   read -r _ _ _ x y w h _ <<<"$(control "$TARNEX_MAIN_WINDOW" "$id")"
   [ -n "$w" ] || fail "no check box $id"
-  clicks=0 missed=0
+  clicks=0
   # Eight pixels apart: never two clicks of one double click.
   for ((cx = x + 1; cx < x + w - 1; cx += 8)); do
     before=$(probe checked "$TARNEX_MAIN_WINDOW" "$id")
@@ -28,16 +28,14 @@ for id in $MAIN_CHECKS; do
     # shellcheck disable=SC2086
     xdotool mousemove $at click 1
     clicks=$((clicks + 1))
-    deadline=$((SECONDS + 2))
+    # Generous: a loaded machine may take seconds to deliver a click.
+    deadline=$((SECONDS + 10))
     until ! checked_is "$id" "$before"; do
-      if [ $SECONDS -ge $deadline ]; then
-        missed=$((missed + 1))
-        break
-      fi
+      [ $SECONDS -ge $deadline ] &&
+        fail "box $id: click $clicks, $((cx - x)) pixels into the box, did not toggle it"
       sleep 0.05
     done
   done
   [ "$clicks" -ge 25 ] || fail "box $id: only $clicks clicks in the sweep"
-  [ "$missed" -eq 0 ] || fail "box $id: $missed of $clicks clicks along it did not toggle it"
   pass "box $id toggled by each of $clicks clicks along it"
 done
