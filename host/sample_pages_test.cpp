@@ -58,10 +58,19 @@ void PrintTo(const PageCase& page, std::ostream* out) {
 std::vector<PageCase> Pages() {
   return {
       {"main", {Exec("menu main"), Mouse("0,-40"), Frames("4")}, "Start a new game (N)"},
-      // Long enough over a control for its tip to show.
+      // The tip beside its button, over none of the others.
+      {"options",
+       {Exec("menu main"), Exec("menu options"), Mouse("0,-140"), Frames("4")},
+       "Keys, the mouse and"},
+      // The dialog is filled: the main menu does not show through it.
+      {"confirm",
+       {Exec("menu main"), Exec("menu confirm"), Mouse("200,200"), Frames("4")},
+       "(Y) / (N)"},
+      // Long enough over a control for its tip to show, and for the ticker to
+      // have run in.
       {"video",
-       {Exec("menu main"), Exec("menu video"), Mouse("-100,-148"), Frames("30")},
-       "The size of the picture. A larger one"},
+       {Exec("menu main"), Exec("menu video"), Mouse("-100,-148"), Frames("80")},
+       "Changes to the resolution and the display take effect after a restart."},
       // A click on "Fire" leaves its binder waiting for a key.
       {"controls_waiting",
        {Exec("menu main"), Exec("menu controls"), Mouse("0,-84"), Frames("1"), Keys("mouse1"),
@@ -75,7 +84,7 @@ std::vector<PageCase> Pages() {
       // A folder opened in the right box, the credits scrolled down with the
       // wheel over them.
       {"demos",
-       {Exec("menu main"), Exec("menu demos"), Mouse("90,-150"), Frames("1"), Keys("mouse1"),
+       {Exec("menu main"), Exec("menu demos"), Mouse("30,-125"), Frames("1"), Keys("mouse1"),
         Frames("1"), Mouse("0,200"), Frames("1"), Keys("mwheeldown mwheeldown"), Frames("4")},
        "first_try"},
       {"hud", {Exec("hud main"), Frames("4")}, "Health", "gfx/world/harbour"},
@@ -113,8 +122,8 @@ std::vector<PageCase> Pages() {
        1024,
        768},
       {"video_1024x768",
-       {Exec("menu main"), Exec("menu video"), Mouse("-160,-237"), Frames("30")},
-       "The size of the picture. A larger one",
+       {Exec("menu main"), Exec("menu video"), Mouse("-160,-237"), Frames("80")},
+       "Changes to the resolution and the display take effect after a restart.",
        nullptr,
        FontMode::kFixed,
        0,
@@ -140,8 +149,8 @@ std::vector<PageCase> Pages() {
        1920,
        1080},
       {"video_1920x1080",
-       {Exec("menu main"), Exec("menu video"), Mouse("-300,-333"), Frames("30")},
-       "The size of the picture. A larger one",
+       {Exec("menu main"), Exec("menu video"), Mouse("-300,-333"), Frames("80")},
+       "Changes to the resolution and the display take effect after a restart.",
        nullptr,
        FontMode::kFixed,
        0,

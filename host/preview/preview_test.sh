@@ -94,7 +94,7 @@ timeout 10 import -window root -crop "640x480+${X}+${Y}" +repage "$work/screen.p
 same "$work/screen.png" "$work/first.png" 400 "the window against its frame"
 
 # A changed script: the same page, with the focus where it was, is read again.
-sed -i 's/&MENUS_OPTIONS&/Reloaded title/' "$data/menus/options_panel.rmf"
+sed -i 's/highlight>OPTIONS<br>/highlight>Reloaded title<br>/' "$data/menus/options_panel.rmf"
 sleep 1
 key F12
 wait_picture 2

@@ -461,7 +461,7 @@ TEST_F(ControlTest, ControlsArePlacedInTheFlowAndHitByTheMouse) {
   EXPECT_EQ(Hovered(), nullptr);
 }
 
-TEST_F(ControlTest, TipShowsUnderTheHoveredControlForItsTime) {
+TEST_F(ControlTest, TipShowsBesideTheHoveredControlForItsTime) {
   Engine().milliseconds = 1000;
   Stm* stm = Open("<blank width 100 height 20 tip \"Short tip\">");
   ASSERT_NE(stm, nullptr);
@@ -471,12 +471,46 @@ TEST_F(ControlTest, TipShowsUnderTheHoveredControlForItsTime) {
   EXPECT_EQ(Played("hilite"), 1);
   const auto texts = list.Of<host::TextCall>();
   ASSERT_FALSE(texts.empty());
-  EXPECT_FLOAT_EQ(texts.back().y, 24.0f);  // under the control
+  // To the right of the control, on its line: nothing there to cover.
+  const auto [sx, sy] = Origin(*stm->controls[0]);
+  EXPECT_GT(texts.back().x, static_cast<float>(sx + 100));
+  EXPECT_GE(texts.back().y, static_cast<float>(sy - 4));
+  EXPECT_LE(texts.back().y, static_cast<float>(sy + 20));
   // 9 characters at 75 ms and a line of 250 ms are less than the least 2500 ms.
   Engine().milliseconds = 3400;
   EXPECT_TRUE(HasText(DrawFrame(), "Short tip"));
   Engine().milliseconds = 3600;
   EXPECT_FALSE(HasText(DrawFrame(), "Short tip"));
+}
+
+// A column of buttons and a label beside them: the tip of the first covers
+// neither the buttons under it, the label nor the button itself.
+TEST_F(ControlTest, TipCoversNoNeighbour) {
+  Stm* stm = Open(
+      "<center><text \"One\" width 200 height 30 key mouse1 \"set a 1\" tip \"What the first "
+      "button does, in a few words\"><br><text \"Two\" width 200 height 30 key mouse1 \"set a "
+      "2\"><br><text \"Three\" width 200 height 30 key mouse1 \"set a 3\"><br>Label under");
+  ASSERT_NE(stm, nullptr);
+  Hover(*stm->controls[0]);
+  const auto& list = DrawFrame();
+  const auto boxes = list.Of<host::BoxCall>();
+  ASSERT_FALSE(boxes.empty());
+  const host::BoxCall tip = boxes.back();  // drawn after the page
+  const auto overlaps = [&tip](int x, int y, int w, int h) {
+    return tip.x < x + w && x < tip.x + tip.w && tip.y < y + h && y < tip.y + tip.h;
+  };
+  for (const auto& control : stm->controls) {
+    const auto [cx, cy] = Origin(*control);
+    EXPECT_FALSE(overlaps(cx, cy, control->outerWidth, control->outerHeight))
+        << "the tip at " << tip.x << "," << tip.y << " " << tip.w << "x" << tip.h;
+  }
+  for (const auto& text : list.Of<host::TextCall>()) {
+    if (text.text == "Label under") {
+      EXPECT_FALSE(overlaps(static_cast<int>(text.x), static_cast<int>(text.y), 80, 16));
+    }
+  }
+  EXPECT_GE(tip.x, 0);
+  EXPECT_LE(tip.x + tip.w, 640);
 }
 
 struct UnknownCase {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "menus/controls/control.h"
 #include "menus/controls/selection_control.h"
@@ -13,6 +14,7 @@
 #include "menus/input/keys.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/stm.h"
+#include "menus/pages/tip_place.h"
 
 namespace menus {
 
@@ -244,22 +246,122 @@ void MenuPage::UpdateTip() {
   }
   const int height =
       static_cast<int>(engine::FontHeight(tipFont_, s)) * static_cast<int>(tipLines_.size());
-  if (hover->TipBelowControl()) {
-    int sx = 0;
-    int sy = 0;
-    hover->ScreenPosition(sx, sy);
-    tipX_ = sx + hover->outerWidth / 2 - width / 2;
-    tipY_ = sy + hover->outerHeight + space.Y(4);
-  } else {
-    // The page's own place: centred near the bottom of its main frame.
-    const Frame& frame = DefaultFrame();
-    tipX_ = frame.x + offsetX_ + frame.width / 2 - width / 2;
-    tipY_ = frame.y + offsetY_ + frame.height - height - space.Y(12);
-  }
   const int padX = space.X(4);
   const int padY = space.Y(2);
+  if (hover->TipBelowControl()) {
+    PlaceTipBeside(*hover, width, height);
+    return;
+  }
+  // The page's own place: centred near the bottom of its main frame.
+  const Frame& frame = DefaultFrame();
+  tipX_ = frame.x + offsetX_ + frame.width / 2 - width / 2;
+  tipY_ = frame.y + offsetY_ + frame.height - height - space.Y(12);
   tipX_ = std::clamp(tipX_, padX, std::max(padX, space.width - width - padX));
   tipY_ = std::clamp(tipY_, padY, std::max(padY, space.height - height - padY));
+}
+
+void MenuPage::PlaceTipBeside(const Control& control, int width, int height) {
+  const int padX = space.X(4);
+  const int padY = space.Y(2);
+  const int gap = space.X(6);
+  const auto box = [](const Control& c) {
+    int sx = 0;
+    int sy = 0;
+    c.ScreenPosition(sx, sy);
+    return TipRect{sx, sy, c.outerWidth, c.outerHeight};
+  };
+  // What the tip should leave readable: the other controls and the text.
+  std::vector<TipRect> others;
+  for (const auto& frame : Frames()) {
+    for (const auto& block : frame->Drawn()) {
+      for (const auto& c : block->controls) {
+        if (c.get() != &control) {
+          others.push_back(box(*c));
+        }
+      }
+      const int fx = frame->x + offsetX_ - block->ScrollOffsetX();
+      const int fy = frame->y + offsetY_ - block->ScrollOffset();
+      for (const TextPiece& piece : block->layout.Texts()) {
+        others.push_back(
+            {fx + piece.rect.x, fy + piece.rect.y, piece.rect.width, piece.rect.height});
+      }
+    }
+  }
+  const TipRect anchor = box(control);
+  const TipRect screen{padX, padY, space.width - 2 * padX, space.height - 2 * padY};
+  const float s = scaleY;
+  const int lineHeight = static_cast<int>(engine::FontHeight(tipFont_, s));
+  // Beside the control the tip may be wrapped narrower, to fit the room there.
+  struct Candidate {
+    TipRect rect;
+    std::vector<std::string> lines;
+  };
+  std::vector<Candidate> candidates;
+  const auto beside = [&](int room, bool right) {
+    std::vector<std::string> lines = tipLines_;
+    int w = width;
+    if (w + 2 * padX > room && room - 2 * padX >= space.X(90)) {
+      lines = WrapTip(tipLines_, room - 2 * padX);
+      w = 0;
+      for (const std::string& line : lines) {
+        w = std::max(w, static_cast<int>(engine::StringWidth(line.c_str(), tipFont_, s)));
+      }
+    }
+    const int h = lineHeight * static_cast<int>(lines.size());
+    const int x = right ? anchor.x + anchor.w + gap : anchor.x - gap - (w + 2 * padX);
+    candidates.push_back(
+        {{x, anchor.y + anchor.h / 2 - (h + 2 * padY) / 2, w + 2 * padX, h + 2 * padY}, lines});
+  };
+  beside(screen.x + screen.w - (anchor.x + anchor.w + gap), true);
+  const int midX = anchor.x + anchor.w / 2 - (width + 2 * padX) / 2;
+  candidates.push_back(
+      {{midX, anchor.y + anchor.h + gap, width + 2 * padX, height + 2 * padY}, tipLines_});
+  beside(anchor.x - gap - screen.x, false);
+  candidates.push_back(
+      {{midX, anchor.y - gap - (height + 2 * padY), width + 2 * padX, height + 2 * padY},
+       tipLines_});
+  std::vector<TipRect> places;
+  for (const Candidate& c : candidates) {
+    places.push_back(c.rect);
+  }
+  const std::size_t chosen = LeastCovering(places, anchor, screen, others);
+  const TipRect place = InsideScreen(places[chosen], screen);
+  tipLines_ = candidates[chosen].lines;
+  tipX_ = place.x + padX;
+  tipY_ = place.y + padY;
+}
+
+std::vector<std::string> MenuPage::WrapTip(const std::vector<std::string>& lines,
+                                           int maxWidth) const {
+  std::vector<std::string> out;
+  std::string line;
+  const float s = scaleY;
+  for (const std::string& text : lines) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+      std::size_t end = text.find(' ', start);
+      if (end == std::string::npos) {
+        end = text.size();
+      }
+      const std::string word = text.substr(start, end - start);
+      start = end + 1;
+      if (word.empty()) {
+        continue;
+      }
+      const std::string joined = line.empty() ? word : line + " " + word;
+      if (!line.empty() &&
+          engine::StringWidth(joined.c_str(), tipFont_, s) > static_cast<float>(maxWidth)) {
+        out.push_back(line);
+        line = word;
+      } else {
+        line = joined;
+      }
+    }
+  }
+  if (!line.empty()) {
+    out.push_back(line);
+  }
+  return out;
 }
 
 void MenuPage::DrawTip() const {

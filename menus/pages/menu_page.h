@@ -90,6 +90,10 @@ class MenuPage : public Page {
 
  private:
   void UpdateTip();
+  // Puts the tip of `control` (`width` x `height` as wrapped) beside it.
+  void PlaceTipBeside(const Control& control, int width, int height);
+  // The tip's words again, in lines of at most `maxWidth` pixels.
+  std::vector<std::string> WrapTip(const std::vector<std::string>& lines, int maxWidth) const;
   void DrawTip() const;
 
  public:

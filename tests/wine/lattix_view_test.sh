@@ -70,7 +70,7 @@ convert screen_full.png -crop "640x480+$((X + cx))+$((Y + cy))" +repage screen.p
 same screen.png first.png 400 "the window against its frame"
 pass "the window shows the frame"
 
-sed -i 's/&MENUS_OPTIONS&/Reloaded title/' data/menus/options_panel.rmf
+sed -i 's/highlight>OPTIONS<br>/highlight>Reloaded title<br>/' data/menus/options_panel.rmf
 sleep 1
 key F12
 wine_wait_until 20 wrote 2
