@@ -15,6 +15,12 @@ class CommandQueue {
   void Add(std::string_view text, bool force);
   // Hands the first line (and a separate "\n") to the engine's buffer.
   void RunOne();
+  // Hands every line to the engine's command buffer, in order.
+  void RunAll() {
+    while (!lines_.empty()) {
+      RunOne();
+    }
+  }
   bool Empty() const { return lines_.empty(); }
   std::size_t Count() const { return lines_.size(); }
   const std::deque<std::string>& Lines() const { return lines_; }

@@ -56,6 +56,12 @@ void OpenMenu(const char* menu, const char* frameName, unsigned char flag) {
   engine::NotifyMenuCreating();
   engine::PrintDeveloper("Creating menu %s...\n", name.c_str());
   const std::string frame = frameName != nullptr && *frameName != '\0' ? frameName : "default";
+  if (!m.menu && !IsDefaultFrame(frame)) {
+    // No page has that frame: nothing is made, the game is not paused.
+    engine::PrintDeveloper("Error : Cannot find frame \"%s\"\n", frame.c_str());
+    engine::NotifyMenuCreated();
+    return;
+  }
   if (!m.menu) {
     engine::NotifyMenuState();
     engine::NotifyMenuSystemCreated();
@@ -70,6 +76,11 @@ void OpenMenu(const char* menu, const char* frameName, unsigned char flag) {
     if (const std::string config = m.menu->ExitConfigOfTop(); !config.empty()) {
       RunMenuConfig(config);
       if (engine::CvarInteger("menu_continue") == 0) {
+        // The config opens or closes menus itself; when it did neither, the
+        // page it ran for takes keys again.
+        if (m.menu) {
+          m.menu->ready = true;
+        }
         return;
       }
     }
@@ -143,6 +154,15 @@ void CloseMenus(unsigned char silent) {
 
 void CloseMenusNow(unsigned char silent) {
   ModuleState& m = Module();
+  // Lines queued by the menus run only while menus are drawn: they go to the
+  // engine now rather than wait for the next menu (at shutdown they go).
+  if (m.menu) {
+    if (silent == 0) {
+      m.queue.RunAll();
+    } else {
+      m.queue.Clear();
+    }
+  }
   m.menu.reset();
   engine::CvarSetValue("menu_animated", 0.0f);
   engine::NotifyMenuState();

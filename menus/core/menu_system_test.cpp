@@ -226,6 +226,11 @@ TEST_F(MenuSystemTest, StackCommandsFromAPageBeingBuiltWaitForTheQueue) {
             (std::deque<std::string>{"menuoff", "popmenu", "menu \"options\""}));
   EXPECT_EQ(DrawFrame().Texts(), Names{"Still here"});
   Engine().ExecutePending();
+  // The lines after "menuoff" went to the engine as the menus closed: the
+  // last one opened a menu of its own.
+  EXPECT_EQ(Stack(), Names{"options"});
+  EXPECT_TRUE(Module().queue.Empty());
+  Engine().RunLine("menuoff");
   EXPECT_EQ(Module().menu, nullptr);
   // A page activated again runs its config the same way.
   Write("menus/closing.cfg", "popmenu");

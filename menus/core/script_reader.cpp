@@ -75,6 +75,7 @@ void ScriptReader::Reset() {
   command_.clear();
   lastWord_.clear();
   args_.clear();
+  inCommand_ = false;
 }
 
 void ScriptReader::OpenScriptFile(std::string_view name, bool isMenu, bool wordPerCharacter) {
@@ -222,12 +223,22 @@ bool ScriptReader::ReadArgs(int count) {
           cursor_ = from;
           break;
         }
-        if (i > 0) {
+        // A command that never closed ends where the next one opens: that
+        // one is read as a command again, not as page text.
+        const bool unclosedCommand = c == '<' && inCommand_;
+        if (unclosedCommand) {
+          cursor_ = from;
+          inCommand_ = false;
+          ReportError(false, "Missing closing bracket");
+        } else if (i > 0) {
           ReportNotEnough(count);
         }
         token.assign(1, static_cast<char>(c));
-        if (c == '<') {
+        if (c == '<' && !unclosedCommand) {
           packageArgs_.clear();  // a new command starts
+        }
+        if (!unclosedCommand) {
+          inCommand_ = c == '<';
         }
         for (std::size_t filler = static_cast<std::size_t>(i) + 1; filler < args.size(); ++filler) {
           args[filler] = "error";

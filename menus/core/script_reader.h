@@ -167,6 +167,8 @@ class ScriptReader {
   int line_ = 1;
   bool wordPerCharacter_ = false;
   bool skipping_ = false;
+  // Between a command's "<" and its ">".
+  bool inCommand_ = false;
   int splices_ = 0;
   long splicedBytes_ = 0;
   std::string command_;

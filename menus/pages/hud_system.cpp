@@ -150,6 +150,13 @@ void hud_system::CrossFade(const std::string& name, float time, const std::strin
   top_.clear();
   Relink();
   Create(name, frame, 0.0f);
+  if (top_.empty()) {
+    // The new HUD could not be built: the ones shown stay, unfaded.
+    top_ = std::move(fading_);
+    fading_.clear();
+    Relink();
+    return;
+  }
   fadeFrame_ = "default";
 }
 

@@ -126,7 +126,10 @@ bool Stm::Load() {
       layout.EndRun();
       runOpen = false;
     }
-    if (reader.HasMore()) {
+    // A ">" that closes no command opens none either.
+    if (reader.Arg(0) == ">") {
+      reader.ReportError(false, "Closing bracket without a command");
+    } else if (reader.HasMore()) {
       reader.ReadArgs(1);
       reader.SetCommand(reader.Arg(0));
       DispatchCommand(*this, reader);
