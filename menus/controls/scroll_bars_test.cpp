@@ -167,6 +167,33 @@ TEST_F(ScrollBarTest, HorizontalBarScrollsTheContentSideways) {
   EXPECT_EQ(ScrollX(), 0);
 }
 
+TEST_F(ScrollBarTest, HorizontalBarScrollsSidewaysAtEveryScreenSize) {
+  for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
+    exports_->CloseMenus(1);
+    Engine().screenWidth = w;
+    Engine().screenHeight = h;
+    Control* bar = Wide("hbar");
+    ASSERT_NE(bar, nullptr);
+    const auto [bx, by] = Origin(*bar);
+    EXPECT_EQ(by + bar->outerHeight, h) << w;
+    EXPECT_EQ(bar->outerWidth, w) << w;
+    const int max = stm_->MaxScrollX();
+    ASSERT_GT(max, 0) << w;
+    ClickAt(w / 2, by + bar->outerHeight / 2);
+    EXPECT_NEAR(ScrollX(), max / 2, 1) << w;
+    const int before = ScrollX();
+    Press(173);
+    EXPECT_EQ(ScrollX(), before + stm_->layout.LineHeight()) << w;
+    ClickAt(w - 1, by + bar->outerHeight / 2);
+    // Scrolled to the end, the long line's end is at the frame's edge.
+    const auto texts = DrawFrame().Of<host::TextCall>();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_NEAR(texts[0].x + Engine().fontStore.Width(texts[0].text, texts[0].font, texts[0].scale),
+                static_cast<float>(w), 2.0f)
+        << w;
+  }
+}
+
 TEST_F(ScrollBarTest, HorizontalBarOverContentThatFitsScrollsNothing) {
   ASSERT_NE(Bar("hbar"), nullptr);  // tall, not wide
   ClickAt(639, 476);

@@ -17,6 +17,7 @@ void Layout::Begin(int width, int height, int inset, int lineHeight) {
 }
 
 void Layout::Resize(int width, int height) {
+  contentRight_ = -1;
   width_ = width;
   height_ = height;
 }
@@ -43,6 +44,7 @@ void Layout::NewLine() {
 }
 
 void Layout::Record(Step step) {
+  contentRight_ = -1;
   if (!replaying_) {
     steps_.push_back(std::move(step));
   }
@@ -151,6 +153,7 @@ LayoutRect Layout::Rule() {
 }
 
 void Layout::Finish(ScriptReader* reader) {
+  contentRight_ = -1;
   if (!line_.empty()) {
     NewLine();
   }
@@ -161,6 +164,10 @@ void Layout::Finish(ScriptReader* reader) {
 }
 
 int Layout::ContentWidth() const {
+  // Asked for every control drawn: measured once after the last change.
+  if (contentRight_ >= 0) {
+    return contentRight_ + inset_;
+  }
   int right = 0;
   for (const LayoutRect& r : boxes_) {
     right = std::max(right, r.x + r.width);
@@ -168,6 +175,7 @@ int Layout::ContentWidth() const {
   for (const TextPiece& piece : texts_) {
     right = std::max(right, piece.rect.x + piece.rect.width);
   }
+  contentRight_ = right;
   return right + inset_;
 }
 
@@ -225,6 +233,7 @@ void Layout::Replay() {
     }
   }
   replaying_ = false;
+  contentRight_ = -1;
   align_ = align;
   steps_ = std::move(steps);
 }

@@ -144,6 +144,7 @@ class Layout {
   int reservedBottom_ = 0;
   std::vector<Step> steps_;
   bool replaying_ = false;
+  mutable int contentRight_ = -1;  // -1: not measured since the last change
 };
 
 }  // namespace menus
