@@ -115,6 +115,16 @@ int OtherKindValues(const std::string& word, bool hudWords) {
                                                                                          : -1;
 }
 
+// A word that is not this header's: one of the other kind's (its values
+// read, said to do nothing here) or none at all. False when the header ended.
+bool OtherOrUnknownWord(ScriptReader& reader, std::string& word, bool hudWords, const char* here) {
+  if (const int values = OtherKindValues(word, hudWords); values >= 0) {
+    return OtherKindWord(reader, word, values, here);
+  }
+  reader.ReportError(false, "Unknown header word '%s'", word.c_str());
+  return true;
+}
+
 }  // namespace
 
 void ReadStmHeader(Stm& stm, ScriptReader& reader) {
@@ -146,12 +156,8 @@ void ReadStmHeader(Stm& stm, ScriptReader& reader) {
         CheckCommandFiles(reader, word);
         engine::ExecuteCommandText(0, engine::FormatTemp("%s\n", word.c_str()));
       }
-    } else if (const int values = OtherKindValues(word, true); values >= 0) {
-      if (!OtherKindWord(reader, word, values, "menu block")) {
-        return;
-      }
-    } else {
-      reader.ReportError(false, "Unknown header word '%s'", word.c_str());
+    } else if (!OtherOrUnknownWord(reader, word, true, "menu block")) {
+      return;
     }
   }
 }
@@ -187,12 +193,8 @@ void ReadHudHeader(Stm& stm, ScriptReader& reader) {
         stm.escapeCommand = word;
         stm.escapable = true;
       }
-    } else if (const int values = OtherKindValues(word, false); values >= 0) {
-      if (!OtherKindWord(reader, word, values, "HUD block")) {
-        return;
-      }
-    } else {
-      reader.ReportError(false, "Unknown header word '%s'", word.c_str());
+    } else if (!OtherOrUnknownWord(reader, word, false, "HUD block")) {
+      return;
     }
   }
 }
