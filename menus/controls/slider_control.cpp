@@ -5,6 +5,7 @@
 
 #include "menus/core/engine.h"
 #include "menus/core/module_state.h"
+#include "menus/core/script_checks.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
 #include "menus/pages/page.h"
@@ -27,6 +28,7 @@ bool SliderControl::Parse(ScriptReader& reader) {
         if (is("button")) {
           if (ReadValues(reader, 1)) {
             button = Value(reader, 0);
+            ScriptPicture(reader, button);
           }
         } else if (is("horizontal")) {
           vertical_ = false;

@@ -124,9 +124,20 @@ void SetAlign(Stm& stm, ScriptReader& reader) {
   stm.layout.SetAlign(A);
 }
 
+// Page settings that only a menu page has: on a HUD they do nothing.
+bool MenuPageOnly(Stm& stm, ScriptReader& reader) {
+  if (stm.GetPage().IsMenuPage()) {
+    return true;
+  }
+  reader.ReportError(false, "warning: '%s' has no effect on a HUD", reader.Command().c_str());
+  return false;
+}
+
 void Cursor(Stm& stm, ScriptReader& reader) {
   const auto [name] = Params<1>(reader);
-  stm.GetPage().SetCursor(name);
+  if (MenuPageOnly(stm, reader)) {
+    stm.GetPage().SetCursor(name);
+  }
 }
 
 // A second hot key for one key of a block is never the one that fires alone.
@@ -297,7 +308,9 @@ void ExitCfg(Stm& stm, ScriptReader& reader) {
     return;
   }
   CheckConfig(reader, name);
-  stm.GetPage().SetExitConfig(name, engine::CvarGet(cvar.c_str(), "0", 0));
+  if (MenuPageOnly(stm, reader)) {
+    stm.GetPage().SetExitConfig(name, engine::CvarGet(cvar.c_str(), "0", 0));
+  }
 }
 
 void Tab(Stm& stm, ScriptReader& reader) {

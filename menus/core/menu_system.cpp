@@ -158,6 +158,9 @@ void MenuSystem::SendKey(int key, bool release) {
 
 void MenuSystem::ReloadAll() {
   capture = nullptr;
+  // The defines are a script too: changed tints and sizes show at once.
+  tables.Clear();
+  ReadDefines(tables, false);
   for (auto it = pages_.rbegin(); it != pages_.rend(); ++it) {
     (*it)->Reload();
   }

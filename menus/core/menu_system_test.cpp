@@ -398,6 +398,11 @@ TEST_F(MenuSystemTest, ReloadAllKeepsTheStackAndTheFocus) {
   EXPECT_EQ(Stack(), (std::vector<std::string>{"main", "buttons"}));
   EXPECT_EQ(focused(), "Three!");
   EXPECT_EQ(Engine().cvars.Text("kept"), "yes");
+  // The defines are read again with the pages.
+  Write("menus/defines.rmf", "<stm><tint fresh 0xff00ff00></stm>");
+  Engine().RunLine("reloadall");
+  ASSERT_EQ(Module().menu->tables.tints.count("fresh"), 1u);
+  EXPECT_EQ(Module().menu->tables.tints.at("fresh"), 0xff00ff00u);
 }
 
 }  // namespace

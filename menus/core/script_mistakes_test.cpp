@@ -66,6 +66,8 @@ const MistakeCase kMistakes[] = {
      "2 : Command \"backdrop\" : Unable to find \"gfx/nothing\"", "<backdrop gfx/panel>"},
     {"missing_set_image", kDefines, "<image gfx/panel setimage gfx/none>",
      "2 : Command \"image\" : Unable to find \"gfx/none\"", "<image gfx/panel setimage gfx/panel>"},
+    {"missing_slider_button", kDefines, "<slider cvar x button gfx/nope>",
+     "2 : Command \"slider\" : Unable to find \"gfx/nope\"", "<slider cvar x button gfx/panel>"},
     {"missing_config", kDefines, "<config nosuch>",
      "2 : Command \"config\" : No config menus/nosuch.cfg", "<config here>"},
     {"missing_exit_config", kDefines, "<exitcfg ui_x gone>",
@@ -149,6 +151,20 @@ TEST_P(RightFormTest, SaysNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RightFormTest, ::testing::ValuesIn(RightForms()),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// Settings only a menu page has are said to do nothing on a HUD.
+TEST_F(ControlFixture, MenuSettingsOnAHudAreReported) {
+  Write("menus/here.cfg", "set here 1\n");
+  Hud("status", "\n<cursor basic>\n<exitcfg ui_x here>\n");
+  exports_->ShowHud("status", nullptr);
+  EXPECT_NE(Developer().find("^12 : Command \"cursor\" : warning: 'cursor' has no effect on a HUD"),
+            std::string::npos)
+      << Developer();
+  EXPECT_NE(
+      Developer().find("^13 : Command \"exitcfg\" : warning: 'exitcfg' has no effect on a HUD"),
+      std::string::npos)
+      << Developer();
+}
 
 }  // namespace
 }  // namespace menus
