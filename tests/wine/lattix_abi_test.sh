@@ -24,6 +24,14 @@ menu_scenario=(--data sample
   --keys o --frames 2 --keys m --frames 4 --keys b --frames 2
   --keys q --frames 2 --keys n --frames 2
   --mouse 40,-30 --frames 1 --dump)
+# The player page's background model; Tab takes the focus off the name field
+# and N gives it back through the console's select; a name no control has is
+# a developer message.
+player_scenario=(--data sample
+  --exec "exec autoexec.cfg"
+  --exec "menu main" --frames 1 --exec "menu player" --frames 1
+  --keys tab --frames 1 --keys n --frames 2
+  --exec "select nosuch" --frames 1 --dump)
 hud_scenario=(--data sample
   --exec "hud main" --frames 1
   --exec "hudxfade status 1" --frames 10
@@ -51,3 +59,9 @@ cd "$REPO" || fail "no repo"
 compare "console" "${scenario[@]}"
 compare "menu" "${menu_scenario[@]}"
 compare "hud" "${hud_scenario[@]}"
+compare "player" "${player_scenario[@]}"
+# What the player sees: the name field lit by the focus, the message given.
+player=$(timeout 60 "$NATIVE_BIN/lattix-host" "${player_scenario[@]}") || fail "native host failed (player)"
+grep -q '"Nightfall" #ffc040ff' <<<"$player" || fail "select did not focus the name field"
+grep -q 'Error : Cannot find control "nosuch"' <<<"$player" || fail "no message for an unknown name"
+pass "select focuses the named control and reports an unknown name"
