@@ -43,6 +43,21 @@ std::set<std::string> BuiltBlocks(const std::string& developer) {
   return names;
 }
 
+// The HUDs this run showed and their frames: "Creating hud <name> in <frame>...".
+std::map<std::string, std::string> ShownHuds(const std::string& developer) {
+  std::map<std::string, std::string> huds;
+  static const std::string kMark = "Creating hud ";
+  std::istringstream lines(developer);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t in = line.rfind(" in ");
+    if (line.rfind(kMark, 0) == 0 && in != std::string::npos && line.size() > in + 7) {
+      huds[line.substr(kMark.size(), in - kMark.size())] =
+          line.substr(in + 4, line.size() - in - 7);
+    }
+  }
+  return huds;
+}
+
 // "menus/options.rmf:12: ..." -> "options".
 std::string BlockOfLintLine(const std::string& line) {
   const std::size_t slash = line.find('/');
@@ -66,20 +81,29 @@ std::map<std::string, std::filesystem::file_time_type> ScriptWatch::Scan() const
       std::error_code timeError;
       const auto time = it->last_write_time(timeError);
       if (!timeError && it->is_regular_file(timeError)) {
-        times[it->path().string()] = time;
+        times[it->path().lexically_relative(root_).generic_string()] = time;
       }
     }
   }
   return times;
 }
 
-bool ScriptWatch::Changed() {
+std::vector<std::string> ScriptWatch::Changed() {
   auto now = Scan();
-  if (now == seen_) {
-    return false;
+  std::vector<std::string> changed;
+  for (const auto& [path, time] : now) {
+    const auto it = seen_.find(path);
+    if (it == seen_.end() || it->second != time) {
+      changed.push_back(path);
+    }
+  }
+  for (const auto& [path, time] : seen_) {
+    if (now.count(path) == 0) {
+      changed.push_back(path);
+    }
   }
   seen_ = std::move(now);
-  return true;
+  return changed;
 }
 
 Preview::Preview(Engine& engine, engine::ModuleExports& exports, std::string world,
@@ -151,10 +175,25 @@ void Preview::Frame(const std::vector<PreviewEvent>& events, PreviewWindow& wind
       MouseTo(event.x, event.y);
     }
   }
-  if (watch_.Changed()) {
+  if (const std::vector<std::string> changed = watch_.Changed(); !changed.empty()) {
     // The state stays: cvars are the engine's, and the module reads every
     // page of the stack again in place.
     engine_.RunLine("reloadall");
+    // HUDs are read again by their own command, in the frames they were
+    // shown in (a block may sit in a frame of another): the whole pages first.
+    const bool hudChanged = std::any_of(changed.begin(), changed.end(), [](const std::string& p) {
+      return p.rfind("huds/", 0) == 0;
+    });
+    if (hudChanged) {
+      const std::map<std::string, std::string> huds = ShownHuds(engine_.console.Developer());
+      for (const bool whole : {true, false}) {
+        for (const auto& [name, frame] : huds) {
+          if ((frame == "default") == whole) {
+            engine_.RunLine("rehud \"" + name + "\" \"" + frame + "\"");
+          }
+        }
+      }
+    }
     ++reloads_;
     if (lintShown_) {
       lintLines_ = OpenPagesLint();

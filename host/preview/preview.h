@@ -54,11 +54,12 @@ inline constexpr int kLintKey = kFunctionKey1 + 10;  // F11
 inline constexpr int kPngKey = kFunctionKey1 + 11;   // F12
 
 // The modification times of the scripts of a data folder (menus/, huds/,
-// strings/); Changed() tells whether any changed since the last call.
+// strings/); Changed() gives the files (relative paths, '/' separated) that
+// changed, appeared or went since the last call.
 class ScriptWatch {
  public:
   explicit ScriptWatch(std::filesystem::path root);
-  bool Changed();
+  std::vector<std::string> Changed();
 
  private:
   std::map<std::string, std::filesystem::file_time_type> Scan() const;

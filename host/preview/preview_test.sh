@@ -40,7 +40,7 @@ done
 
 cp -r "$sample" "$work/data"
 data="$work/data"
-start=(--data "$data" --exec "exec autoexec.cfg" --exec "menu main")
+start=(--data "$data" --exec "exec autoexec.cfg" --exec "hud main" --exec "menu main")
 
 # Pixels that differ by more than a little between two pictures.
 differ() { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 | cut -d' ' -f1 || true; }
@@ -121,6 +121,24 @@ unlike "$work/lint_band.png" "$work/plain_band.png" 200 "the lint band"
 # The band is dark, with the message in the error colour (red first).
 convert "$work/lint_band.png" -crop 600x12+4+6 +repage -fill none -format '%[fx:maxima.r>0.3 && maxima.r>maxima.b]' info: |
   grep -qx 1 || fail "no error-coloured text in the lint band"
+
+# A changed HUD block (shown in a frame of the HUD "main") is read again too,
+# once the menus are closed.
+key Escape
+key Escape
+timeout 30 "$host" --data "$data" --exec "exec autoexec.cfg" --exec "hud main" --frames 2 \
+  --png "$work/hud_old.png" >/dev/null
+sed -i 's/&HUD_HEALTH&/Life/' "$data/huds/health.hud"
+sleep 1
+key F12
+wait_picture 5
+timeout 30 "$host" --data "$data" --exec "exec autoexec.cfg" --exec "hud main" --frames 2 \
+  --png "$work/hud.png" >/dev/null
+same "$work/f12.png" "$work/hud.png" 400 "the reloaded HUD"
+unlike "$work/f12.png" "$work/hud_old.png" 20 "the reloaded HUD against the old one"
+timeout 30 "$host" --data "$data" --exec "exec autoexec.cfg" --exec "hud main" --exec "menu main" \
+  --frames 2 --png "$work/menu_over_hud.png" >/dev/null
+unlike "$work/f12.png" "$work/menu_over_hud.png" 2000 "the HUD against the menu over it"
 
 kill -0 "$view_pid" || fail "the preview ended on its own"
 echo "preview test passed"
