@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The same scenario through the Windows host and DLL under Wine and through
 # the native host and shared object: both transcripts must be byte-equal.
+set -euo pipefail
 source "$(dirname "$0")/lib/harness.sh"
 NATIVE_BIN=${NATIVE_BIN:-$REPO/build/native/bin}
 [ -x "$NATIVE_BIN/lattix-host" ] || fail "missing $NATIVE_BIN/lattix-host"
@@ -38,15 +39,17 @@ hud_scenario=(--data sample
   --exec "hud flash" --frames 50 --exec "hudxfade ammo 0.5 status" --frames 5
   --exec "pophud status" --frames 2 --dump)
 
-# Runs one scenario through both hosts; the transcripts must be equal.
+# compare WHAT LINE ARGS: runs one scenario through both hosts; both must
+# succeed, the transcripts must be equal and hold the line LINE (a regex).
 compare() {
-  local what=$1
-  shift
-  local native windows
-  native=$("$NATIVE_BIN/lattix-host" "$@") || fail "native host failed ($what)"
-  windows=$(wine_run "$WIN_BIN/lattix-host.exe" "$@" | tr -d '\r') ||
-    fail "windows host failed ($what)"
-  [ -n "$native" ] || fail "empty native transcript ($what)"
+  local what=$1 line=$2
+  shift 2
+  local native windows status=0
+  native=$(timeout 120 "$NATIVE_BIN/lattix-host" "$@") || fail "native host failed ($what)"
+  windows=$(wine_run "$WIN_BIN/lattix-host.exe" "$@" | tr -d '\r') || status=$?
+  [ "$status" -eq 0 ] || fail "windows host exited with status $status ($what)"
+  printf '%s\n' "$native" | grep -E -- "$line" >/dev/null ||
+    fail "native transcript without a line '$line' ($what)"
   if [ "$native" != "$windows" ]; then
     diff <(printf '%s\n' "$native") <(printf '%s\n' "$windows") | head -n 40 >&2
     fail "transcripts differ ($what)"
@@ -56,12 +59,12 @@ compare() {
 
 wine_test_start
 cd "$REPO" || fail "no repo"
-compare "console" "${scenario[@]}"
-compare "menu" "${menu_scenario[@]}"
-compare "hud" "${hud_scenario[@]}"
-compare "player" "${player_scenario[@]}"
+compare "console" '^abi scenario$' "${scenario[@]}"
+compare "menu" '^text [0-9.-]+ [0-9.-]+ "' "${menu_scenario[@]}"
+compare "hud" '^(text|pic) ' "${hud_scenario[@]}"
+compare "player" '^text [0-9.-]+ [0-9.-]+ "' "${player_scenario[@]}"
 # What the player sees: the name field lit by the focus, the message given.
 player=$(timeout 60 "$NATIVE_BIN/lattix-host" "${player_scenario[@]}") || fail "native host failed (player)"
-grep -q '"Nightfall" #ffc040ff' <<<"$player" || fail "select did not focus the name field"
-grep -q 'Error : Cannot find control "nosuch"' <<<"$player" || fail "no message for an unknown name"
+grep '"Nightfall" #ffc040ff' <<<"$player" >/dev/null || fail "select did not focus the name field"
+grep 'Error : Cannot find control "nosuch"' <<<"$player" >/dev/null || fail "no message for an unknown name"
 pass "select focuses the named control and reports an unknown name"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Detection of a running game: the exact caption wins (the registered sign
 # included), the choice is saved, and closing the game returns to detection.
-set -u
+set -euo pipefail
 source "$(dirname "$0")/lib/harness.sh"
 source "$(dirname "$0")/helpers/tarnexmin.sh"
 wine_test_start

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # First start on an empty settings store: the defaults land in the registry,
 # the main window shows, detection runs; exit removes the program.
-set -u
+set -euo pipefail
 source "$(dirname "$0")/lib/harness.sh"
 source "$(dirname "$0")/helpers/tarnexmin.sh"
 wine_test_start
@@ -18,8 +18,10 @@ for pair in "HideTarnFunc=Control" "ShowTarnFunc=Control+Shift" "HideTarnKey=Z" 
   [ "$got" = "$want" ] || fail "$name is '$got', expected '$want'"
 done
 # currentgame holds one blank; reg query shows it after the type column.
-wine reg query "$TARNEX_SETTINGS" /v currentgame 2>/dev/null | tr -d '\r' |
-  grep -qE '^ +currentgame +REG_SZ +$' || fail "currentgame is not the single blank"
+listing=$(wine_exec 30 reg query "$TARNEX_SETTINGS" /v currentgame 2>/dev/null | tr -d '\r') ||
+  fail "reg query of currentgame failed"
+printf '%s\n' "$listing" | grep -E '^ +currentgame +REG_SZ +$' >/dev/null ||
+  fail "currentgame is not the single blank: $listing"
 wine_reg_query "$TARNEX_SETTINGS" DynaScreen >/dev/null && fail "DynaScreen stored on first start"
 wine_reg_query 'HKCU\Software\Microsoft\Windows\CurrentVersion\RunOnce' \
   "Tarnex Minimizer v1.45" >/dev/null && fail "start-up entry written with startonboot 0"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Hide and restore a running game by posted WM_HOTKEY and by real key presses;
 # a combination held by another program is reported; exit restores the game.
-set -u
+set -euo pipefail
 source "$(dirname "$0")/lib/harness.sh"
 source "$(dirname "$0")/helpers/tarnexmin.sh"
 wine_test_start
@@ -19,11 +19,11 @@ wine_wait_until 10 state_is "Tarn 3: Ringfall" visible
 pass "posted restore hotkey shows the game"
 
 wine_focus_desktop || fail "no Wine desktop window to focus"
-xdotool key ctrl+z
+wine_xdotool key ctrl+z
 wine_wait_until 10 state_is "Tarn 3: Ringfall" hidden
 pass "Ctrl+Z hides the game"
 wine_focus_desktop
-xdotool key ctrl+shift+z
+wine_xdotool key ctrl+shift+z
 wine_wait_until 10 state_is "Tarn 3: Ringfall" visible
 pass "Ctrl+Shift+Z shows the game"
 
@@ -49,6 +49,6 @@ pass "combination held elsewhere reported once, for the hide key only"
 probe hotkey "$TARNEX_SETTINGS_WINDOW" 0
 wine_wait_until 10 state_is "Tarn 3: Ringfall" hidden
 wine_focus_desktop
-xdotool key ctrl+shift+z
+wine_xdotool key ctrl+shift+z
 wine_wait_until 10 state_is "Tarn 3: Ringfall" visible
 pass "restore key works while the hide key is held elsewhere"

@@ -2,7 +2,7 @@
 # With the resolution modifier on, hiding a game that switched the display to
 # 800x600 gives the desktop its 1024x768 back, and restoring it returns to
 # 800x600.
-set -u
+set -euo pipefail
 source "$(dirname "$0")/lib/harness.sh"
 source "$(dirname "$0")/helpers/tarnexmin.sh"
 wine_test_start 1024x768

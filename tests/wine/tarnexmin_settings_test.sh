@@ -2,7 +2,7 @@
 # The settings window captures key combinations from real key presses; "Okay!"
 # refuses incomplete or equal combinations, saves accepted ones, and the new
 # hide key works on the running game after the next tick.
-set -u
+set -euo pipefail
 source "$(dirname "$0")/lib/harness.sh"
 source "$(dirname "$0")/helpers/tarnexmin.sh"
 wine_test_start
@@ -18,9 +18,9 @@ expect_field() {  # ID TEXT WHAT
 # Holds the modifiers, taps nothing else, and lets them go.
 press_modifiers() {
   local k
-  for k in "$@"; do xdotool keydown "$k"; done
+  for k in "$@"; do wine_xdotool keydown "$k"; done
   sleep 0.3
-  for k in "$@"; do xdotool keyup "$k"; done
+  for k in "$@"; do wine_xdotool keyup "$k"; done
   sleep 0.3
 }
 
@@ -40,7 +40,7 @@ expect_field $SET_HIDE_KEYZ Control+Shift "Shift and Ctrl held"
 press_modifiers alt shift
 expect_field $SET_HIDE_KEYZ Alt+Shift "Alt and Shift held"
 # A letter alone there is no modifier: the field empties, then reads "None".
-xdotool key q
+wine_xdotool key q
 sleep 0.3
 expect_field $SET_HIDE_KEYZ None "a letter in the modifier field"
 pass "modifier field: Control+Shift, Alt+Shift, None for a letter"
@@ -48,11 +48,11 @@ pass "modifier field: Control+Shift, Alt+Shift, None for a letter"
 # A letter field takes A to Z only; a digit or F1 gives "None".
 click_control "$TARNEX_SETTINGS_WINDOW" $SET_HIDE_CHAR
 for k in 7 F1; do
-  xdotool key "$k"
+  wine_xdotool key "$k"
   sleep 0.3
   expect_field $SET_HIDE_CHAR None "key $k in the letter field"
 done
-xdotool key x
+wine_xdotool key x
 sleep 0.3
 expect_field $SET_HIDE_CHAR X "x in the letter field"
 pass "letter field: X for x, None for 7 and F1"
@@ -68,7 +68,7 @@ pass "a None hide modifier is refused"
 click_control "$TARNEX_SETTINGS_WINDOW" $SET_HIDE_KEYZ
 press_modifiers ctrl alt
 click_control "$TARNEX_SETTINGS_WINDOW" $SET_HIDE_CHAR
-xdotool key q
+wine_xdotool key q
 sleep 0.3
 expect_field $SET_HIDE_KEYZ Control+Alt "Ctrl and Alt held"
 expect_field $SET_HIDE_CHAR Q "q in the letter field"
@@ -81,7 +81,7 @@ pass "captured Control+Alt+Q saved by Okay!"
 
 sleep 1  # the next tick registers the new combination
 wine_focus_desktop
-xdotool key ctrl+alt+q
+wine_xdotool key ctrl+alt+q
 wine_wait_until 10 state_is "Vexa MP" hidden
 pass "the new hide key hides the game"
 
@@ -92,11 +92,23 @@ wine_focus_desktop
 click_control "$TARNEX_SETTINGS_WINDOW" $SET_RESTORE_KEYZ
 press_modifiers ctrl alt
 click_control "$TARNEX_SETTINGS_WINDOW" $SET_RESTORE_CHAR
-xdotool key q
+wine_xdotool key q
 sleep 0.3
+expect_field $SET_RESTORE_KEYZ Control+Alt "Ctrl and Alt held in the restore field"
+expect_field $SET_RESTORE_CHAR Q "q in the restore letter field"
 click_control "$TARNEX_SETTINGS_WINDOW" $SET_OKAY
 wine_wait_until 10 box_shown "Bad! Smite! Evil!"
-setting_is ShowTarnFunc "Control+Shift" || fail "refused keys were saved"
 probe answer ok "Smite" || fail "refusal box not answered"
+wine_wait_until 10 no_box_shown "Smite"
 state_is "$TARNEX_SETTINGS_WINDOW" visible || fail "settings window closed after the refusal"
-pass "equal combinations refused"
+for pair in HideTarnFunc=Control+Alt HideTarnKey=Q ShowTarnFunc=Control+Shift ShowTarnKey=Z; do
+  setting_is "${pair%%=*}" "${pair#*=}" ||
+    fail "the refusal changed ${pair%%=*}: '$(wine_reg_query "$TARNEX_SETTINGS" "${pair%%=*}")'"
+done
+pass "equal combinations refused, nothing saved"
+
+# After a refusal both keys are let go: another program can take the restore
+# combination now.
+wine_bg "$WIN_BIN/winprobe.exe" holdkey 6 90 >"$WINE_TEST_DIR/hold.out"
+wine_wait_until 10 grep "^holding" "$WINE_TEST_DIR/hold.out"
+pass "after the refusal Ctrl+Shift+Z is free for other programs"

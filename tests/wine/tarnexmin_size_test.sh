@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The programs are single files people download and copy around: tarnexmin
 # must stay under 1 MB with its pictures compiled in.
+set -euo pipefail
 source "$(dirname "$0")/lib/harness.sh"
 exe="$WIN_BIN/tarnexmin.exe"
 [ -f "$exe" ] || fail "missing $exe"

@@ -2,7 +2,7 @@
 # On a 120-dpi screen both windows keep the size and shape of their pictures
 # and show the scrolling text boxes in place of the plain ones, with no bar
 # for text that fits; the shadows of the main window's check boxes are hidden.
-set -u
+set -euo pipefail
 source "$(dirname "$0")/lib/harness.sh"
 source "$(dirname "$0")/helpers/tarnexmin.sh"
 wine_test_start
@@ -22,7 +22,8 @@ check_window() {
   read -r left top width height <<<"$pos"
   [ "$width $height" = "$(identify -format '%w %h' "$3")" ] ||
     fail "$1: ${width}x$height at 120 dpi, not the size of its picture"
-  report=$(shape_report "$shots/$1.png" "$shots/desk.png" "$3" "$left" "$top")
+  report=$(shape_report "$shots/$1.png" "$shots/desk.png" "$3" "$left" "$top") ||
+    fail "$1: the screenshot could not be compared"
   read -r outside inside unchanged _ <<<"$report"
   [ "$outside" -eq 0 ] && [ "$unchanged" -le $((inside / 100)) ] ||
     fail "$1: not shaped to its picture ($outside outside, $unchanged of $inside unchanged)"

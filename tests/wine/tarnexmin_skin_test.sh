@@ -2,7 +2,7 @@
 # The two windows on the virtual desktop: shaped from their pictures (outside
 # the outline the desktop shows), the main window's check boxes transparent
 # with their shadow captions behind, the drag area moving the window.
-set -u
+set -euo pipefail
 source "$(dirname "$0")/lib/harness.sh"
 source "$(dirname "$0")/helpers/tarnexmin.sh"
 wine_test_start
@@ -24,7 +24,8 @@ check_shape() {
   read -r left top width height <<<"$pos"
   [ "$width $height" = "$(identify -format '%w %h' "$3")" ] ||
     fail "$1: window is ${width}x$height, not the size of its picture"
-  report=$(shape_report "$4" "$shots/desk.png" "$3" "$left" "$top")
+  report=$(shape_report "$4" "$shots/desk.png" "$3" "$left" "$top") ||
+    fail "$1: the screenshot could not be compared"
   read -r outside inside unchanged same <<<"$report"
   [ "$outside" -eq 0 ] || fail "$1: $outside pixels outside the outline are not the desktop"
   [ "$unchanged" -le $((inside / 100)) ] ||
@@ -77,13 +78,13 @@ pass "96 dpi: plain about text, shadows shown"
 at=$(probe clientpos "$TARNEX_MAIN_WINDOW" 150 474) || fail "main window gone"
 # shellcheck disable=SC2086
 read -r from_x from_y <<<"$at"
-xdotool mousemove $at mousedown 1
+wine_xdotool mousemove $at mousedown 1
 for step in 1 2 3 4 5 6; do
   sleep 0.2
-  xdotool mousemove $((from_x + 10 * step)) $((from_y + 4 * step))
+  wine_xdotool mousemove $((from_x + 10 * step)) $((from_y + 4 * step))
 done
 sleep 0.3
-xdotool mouseup 1
+wine_xdotool mouseup 1
 sleep 0.5
 read -r moved_left moved_top _ <<<"$(probe windowpos "$TARNEX_MAIN_WINDOW")"
 [ "$((moved_left - main_left)) $((moved_top - main_top))" = "50 20" ] ||
@@ -111,6 +112,6 @@ wine_wait_until 10 state_is "$TARNEX_SETTINGS_WINDOW" hidden
 probe post "$TARNEX_CONTROL" 0x111 1 0
 wine_wait_until 10 state_is "$TARNEX_MAIN_WINDOW" visible
 wine_focus_desktop
-xdotool key Escape
+wine_xdotool key Escape
 wine_wait_until 10 state_is "$TARNEX_MAIN_WINDOW" hidden
 pass "Escape hides the main window"

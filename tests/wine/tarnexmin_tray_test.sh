@@ -2,7 +2,7 @@
 # The tray icon's mouse messages: a left click restores a hidden game, a double
 # click opens the settings window, a right click opens the menu whose items
 # open the main window and exit (restoring the hidden game first).
-set -u
+set -euo pipefail
 source "$(dirname "$0")/lib/harness.sh"
 source "$(dirname "$0")/helpers/tarnexmin.sh"
 wine_test_start

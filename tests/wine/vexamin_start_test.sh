@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # vexamin started while "vexa mp" is minimised shows the game, stays hidden itself, and
 # ends from the tray menu's "Exit", giving Ctrl+Z back.
+set -euo pipefail
 source "$(dirname "$0")/lib/harness.sh"
 source "$(dirname "$0")/helpers/vexamin.sh"
-gone() { [ "$(wine_run --timeout 20 "$WIN_BIN/vexa_probe.exe" window "$1" >/dev/null 2>&1; echo $?)" = 3 ]; }
+gone() {
+  local status=0
+  wine_ask 20 "$WIN_BIN/vexa_probe.exe" window "$1" || status=$?
+  [ "$status" -eq 3 ] && [ "$WINE_ANSWER" = none ]
+}
 
 wine_test_start
 wine_bg "$WIN_BIN/vexa_game.exe" --minimized
@@ -15,7 +20,7 @@ vexamin_pid=$WINE_BG_PID
 wine_wait_until 15 probe_ok shown "vexa mp"
 pass "the game is shown when vexamin starts"
 [ "$(probe window "Vexa Minimizer")" = "visible=0 iconic=0" ] || fail "Form1 is not a hidden window"
-probe_ok hotkey-free && fail "Ctrl+Z is not held by vexamin"
+hotkey_is held || fail "Ctrl+Z is not held by vexamin: the probe says $WINE_ANSWER"
 pass "Form1 hidden, Ctrl+Z registered"
 
 # Right click on the icon, then the last item ("Exit") from the keyboard.
@@ -30,6 +35,6 @@ for _ in $(seq 1 50); do
   sleep 0.2
 done
 kill -0 "$vexamin_pid" 2>/dev/null && fail "vexamin still runs after Exit"
-wine_wait_until 10 probe_ok hotkey-free
+wine_wait_until 10 hotkey_is free
 probe_ok shown "vexa mp" || fail "Exit changed the game window"
 pass "Exit from the tray menu ends vexamin and frees Ctrl+Z"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Ctrl+Z minimises "vexa mp" and gives the desktop its mode back, and the next Ctrl+Z
 # brings the game's mode and the game back, in Wine's virtual desktop.
+set -euo pipefail
 source "$(dirname "$0")/lib/harness.sh"
 source "$(dirname "$0")/helpers/vexamin.sh"
 ctrl_z() {
   wine_focus_desktop || fail "no Wine desktop window to focus"
-  xdotool key ctrl+z
+  wine_xdotool key ctrl+z
 }
 
 wine_test_start 1024x768

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # At 120 dpi the tray icon's left and right clicks still open the menu at the taskbar's
 # corner; other tray messages do not.
+set -euo pipefail
 source "$(dirname "$0")/lib/harness.sh"
 source "$(dirname "$0")/helpers/vexamin.sh"
 

@@ -2,27 +2,48 @@
 TARNEX_SETTINGS='HKCU\Software\VB and VBA Program Settings\Tarnex Minimizer v1.45\program'
 TARNEX_CONTROL=@TarnexMinimizerControl
 TARNEX_SETTINGS_WINDOW='Tarnex Minimizer Settings'
+wine_need tarnexmin.exe winprobe.exe
 
+# ask ARGS: asks winprobe; the answer is in WINE_ANSWER, the status returned.
+ask() {
+  wine_ask 20 "$WIN_BIN/winprobe.exe" "$@"
+}
+
+# probe ARGS: winprobe's answer on the output; status 1 when it is "none".
+# A probe that cannot answer fails the test (in $(...) only that subshell).
 probe() {
-  wine "$WIN_BIN/winprobe.exe" "$@" 2>/dev/null | tr -d '\r'
+  local status=0
+  ask "$@" || status=$?
+  printf '%s\n' "$WINE_ANSWER"
+  return "$status"
 }
 
 # state_is TARGET STATE: the window is visible, hidden, iconic or none.
 state_is() {
-  [ "$(probe state "$1")" = "$2" ]
+  ask state "$1" || fail "winprobe state '$1': $WINE_ANSWER"
+  [ "$WINE_ANSWER" = "$2" ]
 }
 
 mode_is() {
-  [ "$(probe mode)" = "$1" ]
+  ask mode || fail "no display mode: $WINE_ANSWER"
+  [ "$WINE_ANSWER" = "$1" ]
 }
 
-# box_shown TEXT: a message box holding TEXT is open.
+# box_shown TEXT: a message box holding TEXT is open. no_box_shown TEXT: the
+# probe listed the open boxes (or said "none") and none holds TEXT.
 box_shown() {
-  probe boxes | grep -qF -- "$1"
+  ask boxes || fail "winprobe boxes: $WINE_ANSWER"
+  printf '%s\n' "$WINE_ANSWER" | grep -F -- "$1" >/dev/null
+}
+
+no_box_shown() {
+  ! box_shown "$1"
 }
 
 setting_is() {
-  [ "$(wine_reg_query "$TARNEX_SETTINGS" "$1")" = "$2" ]
+  local got
+  got=$(wine_reg_query "$TARNEX_SETTINGS" "$1") || return 1
+  [ "$got" = "$2" ]
 }
 
 # Starts tarnexmin and waits until its first watch tick could have run.
@@ -41,15 +62,11 @@ open_game() {
 
 # Ends tarnexmin through its tray menu's exit command.
 exit_tarnexmin() {
-  probe post "$TARNEX_CONTROL" 0x111 3 0 >/dev/null
+  ask post "$TARNEX_CONTROL" 0x111 3 0 || fail "no control window to exit"
 }
 
 tarnexmin_gone() {
   ! kill -0 "$TARNEX_PID" 2>/dev/null
-}
-
-no_box_shown() {
-  ! box_shown "$1"
 }
 
 # --- the two skinned windows ------------------------------------------------
@@ -64,7 +81,8 @@ SET_RESTORE_KEYZ=209 SET_RESTORE_CHAR=211 SET_OKAY=212
 
 # control WINDOW ID: the child's line of `winprobe controls` (see winprobe.cpp).
 control() {
-  probe controls "$1" | awk -v id="$2" '$1 == id { print; exit }'
+  ask controls "$1" || fail "no window '$1' to list the controls of"
+  printf '%s\n' "$WINE_ANSWER" | awk -v id="$2" '$1 == id { print; exit }'
 }
 
 # field WINDOW ID N: field N of the child's line (3 visibility, 4-7 the
@@ -86,9 +104,10 @@ click_control() {
   [ -n "$line" ] || fail "no control $2 in '$1'"
   x=$(awk '{ print $4 + int($6 / 2) }' <<<"$line")
   y=$(awk '{ print $5 + int($7 / 2) }' <<<"$line")
-  at=$(probe clientpos "$1" "$x" "$y") || fail "window '$1' not found"
+  ask clientpos "$1" "$x" "$y" || fail "window '$1' not found"
+  at=$WINE_ANSWER
   # shellcheck disable=SC2086
-  xdotool mousemove $at click 1
+  wine_xdotool mousemove $at click 1
   sleep 0.5
 }
 
@@ -96,13 +115,17 @@ click_control() {
 checks_transparent() {
   local id
   for id in $MAIN_CHECKS; do
-    [ "$(field "$TARNEX_MAIN_WINDOW" "$id" 9)" != none ] || return 1
+    # A window region answered, not "none" (nor no answer at all).
+    case "$(field "$TARNEX_MAIN_WINDOW" "$id" 9)" in
+      empty | simple:* | complex:*) ;;
+      *) return 1 ;;
+    esac
   done
 }
 
 # Pixels of a rectangle of a picture as one hex colour a line, rows top first.
 pixels() {  # picture left top width height
-  convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- | awk 'NR > 1 { print $3 }'
+  timeout 60 convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- | awk 'NR > 1 { print $3 }'
 }
 
 # shape_report SHOT DESK SKIN LEFT TOP: compares the window's rectangle in a
@@ -132,11 +155,15 @@ scroll_bar_shown() {  # SHOT WINDOW-LEFT WINDOW-TOP CONTROL-LINE
   local x y w h light
   read -r _ _ _ x y w h _ <<<"$4"
   light=$(pixels "$1" $(($2 + x + w - 5)) $(($3 + y + 2)) 1 $((h - 4)) |
-    awk 'toupper(substr($1, 2, 2)) > "96" { n++ } END { print n + 0 }')  # red above 150
+    awk 'toupper(substr($1, 2, 2)) > "96" { n++ } END { print n + 0 }') ||  # red above 150
+    fail "cannot read the pixels of $1"
   [ "$light" -ge $(((h - 4) * 8 / 10)) ]
 }
 
 # count_colour PICTURE LEFT TOP WIDTH HEIGHT HEX: pixels of that colour.
 count_colour() {
-  pixels "$1" "$2" "$3" "$4" "$5" | grep -c -i -- "$6" || true
+  local all
+  all=$(pixels "$1" "$2" "$3" "$4" "$5") || fail "cannot read the pixels of $1"
+  [ -n "$all" ] || fail "no pixels in $4x$5 at $2,$3 of $1"
+  printf '%s\n' "$all" | grep -c -i -- "$6" || true
 }

@@ -26,6 +26,9 @@
 //                                   at an address that holds no code)
 //   winprobe mode                   prints the current mode as WxH
 //   winprobe setmode WxH
+// Every command prints an answer: "sent" for a message posted or a box answered,
+// "none" when the window or box is not there (and for boxes when none is open),
+// so that a probe that printed nothing has failed.
 // Exit status: 0 on success, 1 when the window or box is not there, 2 on misuse.
 #include <windows.h>
 
@@ -58,6 +61,17 @@ std::string Unescape(const char* text) {
 HWND Find(const char* target) {
   if (target[0] == '@') return ::FindWindowA(target + 1, nullptr);
   return ::FindWindowA(nullptr, Unescape(target).c_str());
+}
+
+int None() {
+  std::printf("none\n");
+  return 1;
+}
+
+int Sent(bool ok) {
+  if (!ok) return None();
+  std::printf("sent\n");
+  return 0;
 }
 
 bool ParseSize(const char* text, DWORD* w, DWORD* h) {
@@ -137,10 +151,9 @@ int Answer(const char* button, const char* needle) {
   if (id == 0) return 2;
   for (const Box& box : Boxes()) {
     if (needle != nullptr && box.text.find(Unescape(needle)) == std::string::npos) continue;
-    ::PostMessageA(box.hwnd, WM_COMMAND, id, 0);
-    return 0;
+    return Sent(::PostMessageA(box.hwnd, WM_COMMAND, id, 0) != FALSE);
   }
-  return 1;
+  return None();
 }
 
 // The kind of the window's region and the number of pixels in it: "none",
@@ -221,42 +234,44 @@ int main(int argc, char** argv) {
   }
   if (command == "close" && argc == 3) {
     HWND hwnd = Find(argv[2]);
-    return hwnd != nullptr && ::PostMessageA(hwnd, WM_CLOSE, 0, 0) ? 0 : 1;
+    return Sent(hwnd != nullptr && ::PostMessageA(hwnd, WM_CLOSE, 0, 0));
   }
   if (command == "post" && argc == 6) {
     HWND hwnd = Find(argv[2]);
     const auto message = static_cast<UINT>(std::strtoul(argv[3], nullptr, 0));
     const auto wparam = static_cast<WPARAM>(std::strtoul(argv[4], nullptr, 0));
     const auto lparam = static_cast<LPARAM>(std::strtol(argv[5], nullptr, 0));
-    return hwnd != nullptr && ::PostMessageA(hwnd, message, wparam, lparam) ? 0 : 1;
+    return Sent(hwnd != nullptr && ::PostMessageA(hwnd, message, wparam, lparam));
   }
   if (command == "hotkey" && argc == 4) {
     HWND hwnd = Find(argv[2]);
     const auto id = static_cast<WPARAM>(std::strtoul(argv[3], nullptr, 0));
-    return hwnd != nullptr && ::PostMessageA(hwnd, WM_HOTKEY, id, 0) ? 0 : 1;
+    return Sent(hwnd != nullptr && ::PostMessageA(hwnd, WM_HOTKEY, id, 0));
   }
   if (command == "clientpos" && argc == 5) {
     HWND hwnd = Find(argv[2]);
     POINT p{std::atoi(argv[3]), std::atoi(argv[4])};
-    if (hwnd == nullptr || !::ClientToScreen(hwnd, &p)) return 1;
+    if (hwnd == nullptr || !::ClientToScreen(hwnd, &p)) return None();
     std::printf("%ld %ld\n", p.x, p.y);
     return 0;
   }
   if (command == "controls" && argc == 3) {
     HWND hwnd = Find(argv[2]);
-    if (hwnd == nullptr) return 1;
+    if (hwnd == nullptr) return None();
     ::EnumChildWindows(hwnd, PrintChild, reinterpret_cast<LPARAM>(hwnd));
     return 0;
   }
   if (command == "windowpos" && argc == 3) {
     HWND hwnd = Find(argv[2]);
     RECT r{};
-    if (hwnd == nullptr || !::GetWindowRect(hwnd, &r)) return 1;
+    if (hwnd == nullptr || !::GetWindowRect(hwnd, &r)) return None();
     std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
     return 0;
   }
   if (command == "boxes" && argc == 2) {
-    for (const Box& box : Boxes()) std::printf("%s|%s\n", box.caption.c_str(), box.text.c_str());
+    const std::vector<Box> boxes = Boxes();
+    if (boxes.empty()) std::printf("none\n");
+    for (const Box& box : boxes) std::printf("%s|%s\n", box.caption.c_str(), box.text.c_str());
     return 0;
   }
   if (command == "answer" && argc >= 3) return Answer(argv[2], argc >= 4 ? argv[3] : nullptr);
@@ -300,7 +315,7 @@ int main(int argc, char** argv) {
   if (command == "mode" && argc == 2) {
     DEVMODEA mode{};
     mode.dmSize = sizeof mode;
-    if (!::EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode)) return 1;
+    if (!::EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode)) return None();
     std::printf("%lux%lu\n", mode.dmPelsWidth, mode.dmPelsHeight);
     return 0;
   }
@@ -309,7 +324,7 @@ int main(int argc, char** argv) {
     mode.dmSize = sizeof mode;
     if (!ParseSize(argv[2], &mode.dmPelsWidth, &mode.dmPelsHeight)) return 2;
     mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
-    return ::ChangeDisplaySettingsA(&mode, 0) == DISP_CHANGE_SUCCESSFUL ? 0 : 1;
+    return Sent(::ChangeDisplaySettingsA(&mode, 0) == DISP_CHANGE_SUCCESSFUL);
   }
   return Usage();
 }
