@@ -235,6 +235,35 @@ TEST_F(KeyEventTest, WheelStepsFollowTheSensitivityCvar) {
   EXPECT_FLOAT_EQ(*RowY(DrawFrame(), "row 20"), *row20);
 }
 
+// With the cursor on the control, the mouse buttons and the modifier's click
+// reach it.
+TEST_F(KeyEventTest, ClicksReachTheControlUnderTheCursor) {
+  OpenKeysPage();
+  const auto box = LinkedBox(DrawFrame());
+  ASSERT_TRUE(box);
+  exports_->MouseMove(16 + box->x + box->w / 2, 16 + box->y + box->h / 2);
+  DrawFrame();
+  ASSERT_EQ(RunQueued(), Lines{});
+  const struct {
+    int key;
+    bool modifier3;
+    Lines sent;
+  } cases[] = {
+      {141, false, {"MOUSE1"}},
+      {142, false, {"MOUSE2"}},
+      {2, true, {"MOUSE1"}},
+      {141, true, {}},  // swallowed
+      {13, false, {"MOUSE1", "ENTER"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("key " + std::to_string(c.key) + (c.modifier3 ? " with modifier 3" : ""));
+    Engine().keys.SetDown(3, c.modifier3);
+    EXPECT_EQ(exports_->KeyEvent(c.key, 0, 0), 1);
+    Engine().keys.SetDown(3, false);
+    EXPECT_EQ(RunQueued(), c.sent);
+  }
+}
+
 // Tab walks the controls that take focus, wrapping; Shift+Tab walks back.
 TEST_F(KeyEventTest, TabWalksTheControlsAndShiftTabWalksBack) {
   Menu("three",

@@ -62,6 +62,7 @@ cases+=(
   "skin_region_test.sh|WINE_BREAK=skin_region_check:lie"     # exits 0, prints a FAIL line
   "skin_region_test.sh|WINE_BREAK=skin_region_check:hang"
   "lattix_abi_test.sh|WINE_BREAK=lattix-host:status"
+  "lattix_screens_test.sh|WINE_BREAK=lattix-host:status"
   "tarnexmin_detect_test.sh|WINE_BREAK=winprobe:hang"
   "tarnexmin_first_start_test.sh|WINE_BREAK=reg:crash"
   "tarnexmin_hide_restore_test.sh|WINE_BREAK=winprobe:nonone@boxes"
