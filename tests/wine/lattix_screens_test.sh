@@ -52,12 +52,12 @@ pass "each press reached one control: $heard"
 
 # Drawn at the screen's size: the panel at 660,427 600 by 225, the cursor's
 # 32 by 32 art three and 2.25 times as large.
-printf '%s\n' "$windows" | grep -q '^pic 660 427 600 225 ' || fail "the panel is not scaled"
-printf '%s\n' "$windows" | grep -qE '^pic [0-9-]+ [0-9-]+ 96 72 ' || fail "the cursor is not scaled"
+printf '%s\n' "$windows" | grep '^pic 660 427 600 225 ' >/dev/null || fail "the panel is not scaled"
+printf '%s\n' "$windows" | grep -E '^pic [0-9-]+ [0-9-]+ 96 72 ' >/dev/null || fail "the cursor is not scaled"
 small=$(wine_run "$WIN_BIN/lattix-host.exe" --data "$data" --exec "menu page" --frames 1 --dump |
   tr -d '\r') || fail "windows host failed at 640x480"
-printf '%s\n' "$small" | grep -q '^pic 220 190 200 100 ' || fail "the panel moved at 640x480"
-if printf '%s\n' "$small" | grep -q '^pic 660 427 600 225 '; then
+printf '%s\n' "$small" | grep '^pic 220 190 200 100 ' >/dev/null || fail "the panel moved at 640x480"
+if printf '%s\n' "$small" | grep '^pic 660 427 600 225 ' >/dev/null; then
   fail "640x480 drew the 1920x1080 panel"
 fi
 pass "the page follows the screen's size"

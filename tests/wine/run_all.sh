@@ -67,6 +67,7 @@ cases+=(
   "tarnexmin_first_start_test.sh|WINE_BREAK=reg:crash"
   "tarnexmin_hide_restore_test.sh|WINE_BREAK=winprobe:nonone@boxes"
   "tarnexmin_tray_test.sh|WINE_BREAK=winprobe:nonone"
+  "tarnexmin_rescue_test.sh|WINE_BREAK=winprobe:nonone@state"
   "vexamin_start_test.sh|WINE_BREAK=vexa_probe:nonone@hotkey-free"
   "vexamin_toggle_test.sh|WINE_BREAK=vexa_probe:hang"
   "vexamin_tray_dpi_test.sh|WINE_BREAK=vexa_probe:nonone@popup"

@@ -2,13 +2,14 @@
 # The main window's three check boxes, once transparent, still take every
 # click on the box and its caption: a sweep of clicks along each one toggles
 # it once per click. Their look stays transparent (tarnexmin_skin_test.sh).
-set -uo pipefail
+set -euo pipefail
 source "$(dirname "$0")/lib/harness.sh"
 source "$(dirname "$0")/helpers/tarnexmin.sh"
 wine_test_start
 
 checked_is() {  # ID STATE
-  [ "$(probe checked "$TARNEX_MAIN_WINDOW" "$1")" = "$2" ]
+  ask checked "$TARNEX_MAIN_WINDOW" "$1" || fail "no check box $1"
+  [ "$WINE_ANSWER" = "$2" ]
 }
 
 # Stored once already, so the modifier box toggles without its first warning.
@@ -26,7 +27,7 @@ for id in $MAIN_CHECKS; do
     [ "$before" = 0 ] || [ "$before" = 1 ] || fail "box $id reads '$before'"
     at=$(probe clientpos "$TARNEX_MAIN_WINDOW" "$cx" $((y + h / 2))) || fail "main window gone"
     # shellcheck disable=SC2086
-    xdotool mousemove $at click 1
+    wine_xdotool mousemove $at click 1
     clicks=$((clicks + 1))
     # Generous: a loaded machine may take seconds to deliver a click.
     deadline=$((SECONDS + 10))

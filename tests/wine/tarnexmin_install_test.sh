@@ -3,7 +3,7 @@
 # Start-menu entries and the uninstall key in place and no start-up entry; a
 # silent uninstall takes them all away and keeps the settings, or removes
 # them too when asked.
-set -uo pipefail
+set -euo pipefail
 source "$(dirname "$0")/lib/harness.sh"
 source "$(dirname "$0")/helpers/tarnexmin.sh"
 # No desktop entries of the host for the shortcuts the installer makes.
@@ -60,9 +60,11 @@ for name in "Tarnex Minimizer" "Vexa Minimizer" "Show hidden games" "Uninstall";
 done
 [ "$(wine_reg_query "$UNINSTALL" DisplayName)" = "Tarnex Minimizer 1.45" ] ||
   fail "uninstall key: '$(wine_reg_query "$UNINSTALL" DisplayName)'"
-wine_reg_query "$UNINSTALL" UninstallString | grep -qi 'uninstall.exe' || fail "no UninstallString"
+wine_reg_query "$UNINSTALL" UninstallString | grep -i 'uninstall.exe' >/dev/null ||
+  fail "no UninstallString"
 for key in "${RUN_KEYS[@]}"; do
-  wine reg query "$key" 2>/dev/null | tr -d '\r' | grep -qi -e tarnex -e vexa &&
+  wine_reg_list "$key" || continue # no such key: no entry in it
+  ! printf '%s\n' "$WINE_ANSWER" | grep -i -e tarnex -e vexa >/dev/null ||
     fail "the installer made a start-up entry under $key"
 done
 pass "silent install: programs, Start-menu entries, uninstall key, no start-up entry"
@@ -86,5 +88,5 @@ pass "silent uninstall: programs, entries and key gone, settings kept"
 
 install
 uninstall /REMOVESETTINGS
-! wine reg query "$TARNEX_SETTINGS" >/dev/null 2>&1 || fail "settings kept despite /REMOVESETTINGS"
+! wine_reg_list "$TARNEX_SETTINGS" || fail "settings kept despite /REMOVESETTINGS"
 pass "silent uninstall with /REMOVESETTINGS removes the settings too"

@@ -3,7 +3,7 @@
 # or sees the session end while the game is hidden, the game is shown again
 # (at once, or at the next start, or by `tarnexmin.exe /restore`) and the
 # desktop's display mode is back.
-set -uo pipefail
+set -euo pipefail
 source "$(dirname "$0")/lib/harness.sh"
 source "$(dirname "$0")/helpers/tarnexmin.sh"
 wine_test_start 1024x768

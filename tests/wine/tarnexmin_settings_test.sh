@@ -107,8 +107,12 @@ for pair in HideTarnFunc=Control+Alt HideTarnKey=Q ShowTarnFunc=Control+Shift Sh
 done
 pass "equal combinations refused, nothing saved"
 
-# After a refusal both keys are let go: another program can take the restore
-# combination now.
-wine_bg "$WIN_BIN/winprobe.exe" holdkey 6 90 >"$WINE_TEST_DIR/hold.out"
-wine_wait_until 10 grep "^holding" "$WINE_TEST_DIR/hold.out"
-pass "after the refusal Ctrl+Shift+Z is free for other programs"
+# The refused keys did not replace the stored ones: the restore key in force
+# is still Ctrl+Shift+Z, and it brings back the game hidden above.
+probe post "$TARNEX_SETTINGS_WINDOW" 0x10 0 0 # WM_CLOSE only hides it
+wine_wait_until 10 state_is "$TARNEX_SETTINGS_WINDOW" hidden
+state_is "Vexa MP" hidden || fail "the game is no longer hidden"
+wine_focus_desktop
+wine_xdotool key ctrl+shift+z
+wine_wait_until 10 state_is "Vexa MP" visible
+pass "after the refusal the stored restore key still brings the game back"

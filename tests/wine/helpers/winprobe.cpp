@@ -289,28 +289,28 @@ int main(int argc, char** argv) {
   if (command == "checked" && argc == 4) {
     HWND hwnd = Find(argv[2]);
     HWND box = hwnd == nullptr ? nullptr : ::GetDlgItem(hwnd, std::atoi(argv[3]));
-    if (box == nullptr) return 1;
+    if (box == nullptr) return None();
     std::printf("%ld\n", static_cast<long>(::SendMessageA(box, BM_GETCHECK, 0, 0)));
     return 0;
   }
   if (command == "pid" && argc == 3) {
     HWND hwnd = Find(argv[2]);
     DWORD pid = 0;
-    if (hwnd == nullptr || ::GetWindowThreadProcessId(hwnd, &pid) == 0) return 1;
+    if (hwnd == nullptr || ::GetWindowThreadProcessId(hwnd, &pid) == 0) return None();
     std::printf("%lu\n", pid);
     return 0;
   }
   if (command == "crash" && argc == 3) {
     const auto pid = static_cast<DWORD>(std::strtoul(argv[2], nullptr, 0));
     HANDLE process = ::OpenProcess(PROCESS_ALL_ACCESS, FALSE, pid);
-    if (process == nullptr) return 1;
+    if (process == nullptr) return None();
     // Address 16 is never mapped: the new thread faults at its first step.
     auto nowhere = reinterpret_cast<LPTHREAD_START_ROUTINE>(static_cast<std::uintptr_t>(16));
     HANDLE thread = ::CreateRemoteThread(process, nullptr, 0, nowhere, nullptr, 0, nullptr);
     ::CloseHandle(process);
-    if (thread == nullptr) return 1;
+    if (thread == nullptr) return None();
     ::CloseHandle(thread);
-    return 0;
+    return Sent(true);
   }
   if (command == "mode" && argc == 2) {
     DEVMODEA mode{};

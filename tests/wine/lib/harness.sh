@@ -29,8 +29,7 @@ REPO=${REPO:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)}
 WIN_BIN=${WIN_BIN:-$REPO/build/windows/bin}
 WINE_TEMPLATE=${WINE_TEMPLATE:-$REPO/build/wine-template}
 WINE_BREAK=${WINE_BREAK:-}
-# Seconds a background program may run at most; the suite's own limit is
-# set by run_all.sh.
+# How long a program broken to hang stays in the background.
 WINE_BG_LIMIT=${WINE_BG_LIMIT:-900}
 export REPO WIN_BIN WINE_BREAK
 
@@ -238,12 +237,14 @@ wine_run() {
   wine_exec "$t" "$@"
 }
 
-# Starts a Windows program in the background; its pid is in WINE_BG_PID.
+# Starts a Windows program in the background; its pid (Wine's process, so
+# that tests can kill it) is in WINE_BG_PID. The waits for what it shows are
+# timed, and wine_test_stop ends it.
 wine_bg() {
   if [ "$(_wine_break_mode "$1")" = hang ]; then
-    timeout -k 5 "$WINE_BG_LIMIT" sleep 100000 &
+    sleep "$WINE_BG_LIMIT" &
   else
-    timeout -k 5 "$WINE_BG_LIMIT" wine "$@" &
+    wine "$@" &
   fi
   WINE_BG_PID=$!
   _wine_pids+=("$WINE_BG_PID")
@@ -260,7 +261,6 @@ wine_reg_query() {
     _wine_reg_key_absent "$1" || fail "reg query '$1' failed with status $status"
     return 1
   fi
-  [ -n "$out" ] || fail "reg query '$1' gave no answer"
   printf '%s\n' "$out" | awk -v n="$2" '
     { line = $0; sub(/^[ \t]+/, "", line) }
     index(line, n " ") == 1 || index(line, n "\t") == 1 {
@@ -282,10 +282,22 @@ _wine_reg_key_absent() {
     _wine_reg_key_absent "$parent"
     return
   fi
-  [ -n "$out" ] || return 1
   printf '%s\n' "$out" | awk -v leaf="$leaf" '
-    { n = split($0, part, "\\"); if (n > 1 && tolower(part[n]) == tolower(leaf)) found = 1 }
+    /^HKEY/ { n = split($0, part, "\\"); if (tolower(part[n]) == tolower(leaf)) found = 1 }
     END { exit found ? 1 : 0 }'
+}
+
+# wine_reg_list KEY: the key's listing in WINE_ANSWER, status 0; status 1 when
+# reg shows the key absent. Fails the test when reg did not answer. Call it
+# directly, not in $(...).
+wine_reg_list() {
+  local status=0
+  WINE_ANSWER=$(wine_exec 30 reg query "$1" 2>/dev/null | tr -d '\r') || status=$?
+  if [ "$status" -ne 0 ]; then
+    WINE_ANSWER=""
+    _wine_reg_key_absent "$1" || fail "reg query '$1' failed with status $status"
+    return 1
+  fi
 }
 
 wine_reg_add() {
