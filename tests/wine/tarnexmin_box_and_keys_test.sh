@@ -2,7 +2,7 @@
 # Two faults a player met while a game runs: the modifier box's first change
 # warns once and stores what the box shows; a refused "Okay!" in the settings
 # window leaves the stored keys working.
-set -uo pipefail
+set -euo pipefail
 source "$(dirname "$0")/lib/harness.sh"
 source "$(dirname "$0")/helpers/tarnexmin.sh"
 wine_test_start
@@ -36,7 +36,7 @@ probe post "$TARNEX_CONTROL" 512 0 515
 wine_wait_until 10 state_is "$TARNEX_SETTINGS_WINDOW" visible
 wine_focus_desktop
 click_control "$TARNEX_SETTINGS_WINDOW" $SET_HIDE_CHAR
-xdotool key 7
+wine_xdotool key 7
 sleep 0.3
 click_control "$TARNEX_SETTINGS_WINDOW" $SET_OKAY
 wine_wait_until 10 box_shown "Hot Key field to Hide the game!"
@@ -45,9 +45,9 @@ wine_wait_until 10 no_box_shown "to Hide"
 setting_is HideTarnKey Z || fail "the refused key was stored"
 # The keys in force are the stored Ctrl+Z and Ctrl+Shift+Z.
 wine_focus_desktop
-xdotool key ctrl+z
+wine_xdotool key ctrl+z
 wine_wait_until 10 state_is "$GAME" hidden
 wine_focus_desktop
-xdotool key ctrl+shift+z
+wine_xdotool key ctrl+shift+z
 wine_wait_until 10 state_is "$GAME" visible
 pass "after a refused Okay! the stored hide and restore keys still work"
