@@ -51,6 +51,11 @@ struct LintReport {
   std::string Summary() const;
 };
 
+// Printed after the messages: how the console's lines map to these.
+inline constexpr const char* kLintLineNote =
+    "(line numbers are the files' own; in the console, \"^1N\" counts from the block's start "
+    "tag as line 1)";
+
 // Builds the defines, every menu ("menus/*.rmf") and every HUD ("huds/*.hud")
 // that holds a block, and reports what the module said about each. Line
 // numbers are the file's own: the module counts from the block's start tag.

@@ -240,6 +240,10 @@ int main(int argc, char** argv) {
     for (const std::string& line : report.lines) {
       Write(line + "\n");
     }
+    if (!report.lines.empty()) {
+      // The same messages in the console carry the block's own count.
+      Write(std::string(host::kLintLineNote) + "\n");
+    }
     Write(report.Summary() + "\n");
     return report.errors > 0 || (werror && report.warnings > 0) ? 1 : 0;
   }

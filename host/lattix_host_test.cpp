@@ -95,6 +95,8 @@ TEST(LattixHost, LintListsErrorsWithFileAndLine) {
   EXPECT_EQ(run.output,
             "menus/bad.rmf:4: Command \"bogus\" : Unknown keyword\n"
             "huds/broken.hud:2: Command \"frame\" : Could not create \"none\"\n"
+            "(line numbers are the files' own; in the console, \"^1N\" counts from the block's "
+            "start tag as line 1)\n"
             "2 files, 2 errors, 0 warnings\n");
   std::filesystem::remove_all(dir);
 }
@@ -116,6 +118,8 @@ TEST(LattixHost, LintCountsWarningsAndErrors) {
             "menus/defines.rmf:4: Command \"tint\" : 'c' is not a colour number\n"
             "menus/keys.rmf:3: warning: Command \"key\" : the key 'n' has a hot key in this "
             "block already\n"
+            "(line numbers are the files' own; in the console, \"^1N\" counts from the block's "
+            "start tag as line 1)\n"
             "2 files, 1 error, 1 warning\n");
   std::ofstream(dir / "menus" / "defines.rmf") << "<stm>\n<tint a 0xff>\n</stm>\n";
   EXPECT_EQ(WEXITSTATUS(RunHost(data).status), 0);
