@@ -107,6 +107,13 @@ class ControlFixture : public ModuleFixture {
     }
     return out;
   }
+  // Menus closed and the engine's screen of that size: the next page is
+  // made for it.
+  void NewScreen(int w, int h) {
+    exports_->CloseMenus(1);
+    Engine().screenWidth = w;
+    Engine().screenHeight = h;
+  }
   // The page's time, as the engine's clock gives it.
   void At(int milliseconds) { engine_->milliseconds = milliseconds; }
   // Where a control sits on the screen.

@@ -163,9 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CommonKeywordTest, ::testing::ValuesIn(kKeywordC
 
 TEST_F(ControlTest, NoscaleKeepsTheSizeAtEveryScreenSize) {
   for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1024, 768}, std::pair{1920, 1080}}) {
-    exports_->CloseMenus(1);
-    Engine().screenWidth = w;
-    Engine().screenHeight = h;
+    NewScreen(w, h);
     Stm* stm = Open(
         "<blank width 100 height 20><br><blank width 100 height 20 noscale><br>"
         "<text \"Fixed\" noscale><text \"Grows\"><br>"
@@ -374,9 +372,7 @@ TEST_F(ControlTest, CentredOverlayIsAnchoredByHalfItsSize) {
 
 TEST_F(ControlTest, OverlaysSitOnTheBoltPointOfTheControlUnder) {
   for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1920, 1080}}) {
-    exports_->CloseMenus(1);
-    Engine().screenWidth = w;
-    Engine().screenHeight = h;
+    NewScreen(w, h);
     Stm* stm = Open(
         "<blank width 100 height 40 boltx 50 bolty 20>"
         "<blank overlay align center width 20 height 10 key mouse1 \"x\">");

@@ -169,9 +169,7 @@ TEST_F(ScrollBarTest, HorizontalBarScrollsTheContentSideways) {
 
 TEST_F(ScrollBarTest, HorizontalBarScrollsSidewaysAtEveryScreenSize) {
   for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
-    exports_->CloseMenus(1);
-    Engine().screenWidth = w;
-    Engine().screenHeight = h;
+    NewScreen(w, h);
     Control* bar = Wide("hbar");
     ASSERT_NE(bar, nullptr);
     const auto [bx, by] = Origin(*bar);
@@ -270,9 +268,7 @@ TEST_F(ScrollBarTest, VerticalBarTakesItsWidthFromTheFlow) {
       "Credits for everyone who played the early builds and sent their notes to the team, "
       "and for the testers who found the long fall in the tunnels.";
   for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1280, 720}, std::pair{800, 600}}) {
-    exports_->CloseMenus(1);
-    Engine().screenWidth = w;
-    Engine().screenHeight = h;
+    NewScreen(w, h);
     stm_ = Open(words + "<br>" + kTall + "<vbar>");
     ASSERT_NE(stm_, nullptr);
     const Control& bar = *stm_->controls.back();

@@ -310,9 +310,7 @@ TEST_F(CTextTest, WithoutACvarOnlyTheLabelShows) {
 
 TEST_F(CTextTest, ALongerValueIsMeasuredAgainAndStopsAtTheNextControl) {
   for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1280, 720}, std::pair{1024, 768}}) {
-    exports_->CloseMenus(1);
-    Engine().screenWidth = w;
-    Engine().screenHeight = h;
+    NewScreen(w, h);
     Engine().RunLine("set ui_name Bobby; set ui_team Red");
     Stm* stm = Open(
         "<ctext cvar ui_name atext \"Name\"><text \"Next\" key any \"x\"><br>"

@@ -37,9 +37,7 @@ class SelectTest : public ControlFixture {
 
 TEST_F(SelectTest, FocusesTheNamedControlAndBringsItIntoSightAtEverySize) {
   for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1024, 768}, std::pair{1920, 1080}}) {
-    exports_->CloseMenus(1);
-    Engine().screenWidth = w;
-    Engine().screenHeight = h;
+    NewScreen(w, h);
     Stm* stm = Tall();
     ASSERT_NE(stm, nullptr);
     Control* volume = Named(*stm, "volume");
