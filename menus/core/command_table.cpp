@@ -207,7 +207,7 @@ void AutoScroll(Stm& stm, ScriptReader& reader) {
   CheckDecimal(reader, reader.Arg(0));
   stm.autoScrollSpeed = FloatLiteral(reader.Arg(0));
   while (reader.HasMore() && !reader.ReadArgs(1)) {
-    if (reader.Arg(0) == "timed") {
+    if (EqualsNoCase(reader.Arg(0), "timed")) {
       if (!reader.HasMore() || reader.ReadArgs(1)) {
         break;
       }

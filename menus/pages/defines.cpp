@@ -6,6 +6,7 @@
 #include "menus/core/engine.h"
 #include "menus/core/script_number.h"
 #include "menus/core/script_reader.h"
+#include "menus/core/text_case.h"
 
 namespace menus {
 
@@ -150,8 +151,9 @@ void ReadDefineStatements(ScriptReader& reader, DefineTables& tables, bool isHud
       continue;
     }
     reader.ReadArgs(1);
-    const std::string keyword = reader.Arg(0);
-    reader.SetCommand(keyword);
+    // Statements in any letter case, as every keyword.
+    const std::string keyword = Lower(reader.Arg(0));
+    reader.SetCommand(reader.Arg(0));
     if (keyword == "tint") {
       if (!values(2)) {
         continue;
@@ -223,7 +225,8 @@ bool ReadFontStatement(ScriptReader& reader, FontState& state, const DefineTable
     return tables != nullptr ? tables->Tint(text) : TintLiteral(text);
   };
   while (reader.HasMore() && !reader.ReadArgs(1)) {
-    const std::string word = reader.Arg(0);
+    const std::string written = reader.Arg(0);
+    const std::string word = Lower(written);
     if (word == "type") {
       reader.ReadArgs(1);
       const std::string& name = reader.Arg(0);
@@ -255,7 +258,7 @@ bool ReadFontStatement(ScriptReader& reader, FontState& state, const DefineTable
         state.speed = 1.0f / speed;
       }
     } else {
-      reader.ReportError(true, "Unrecognised font keyword '%s'", word.c_str());
+      reader.ReportError(true, "Unrecognised font keyword '%s'", written.c_str());
       return false;
     }
     if (reader.ArgCount() > 0 && (reader.Arg(0) == ">" || reader.Arg(0) == "<")) {

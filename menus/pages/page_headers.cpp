@@ -8,6 +8,7 @@
 #include "menus/core/engine.h"
 #include "menus/core/script_checks.h"
 #include "menus/core/script_reader.h"
+#include "menus/core/text_case.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/page.h"
 #include "menus/pages/stm.h"
@@ -70,11 +71,11 @@ bool Resize(Stm& stm, ScriptReader& reader) {
 enum class Shared { kNotShared, kTaken, kHeaderEnds };
 
 // "resize", "complete" and "window": the words block and HUD headers share.
-Shared SharedHeaderWord(Stm& stm, ScriptReader& reader, std::string& word) {
-  if (word == "resize") {
+Shared SharedHeaderWord(Stm& stm, ScriptReader& reader, const std::string& key, std::string& word) {
+  if (key == "resize") {
     return Resize(stm, reader) ? Shared::kTaken : Shared::kHeaderEnds;
   }
-  if (word == "complete") {
+  if (key == "complete") {
     if (!NextWord(reader, word)) {
       return Shared::kHeaderEnds;
     }
@@ -83,7 +84,7 @@ Shared SharedHeaderWord(Stm& stm, ScriptReader& reader, std::string& word) {
     }
     return Shared::kTaken;
   }
-  if (word == "window") {
+  if (key == "window") {
     stm.GetPage().covers = false;
     return Shared::kTaken;
   }
@@ -103,22 +104,22 @@ bool OtherKindWord(ScriptReader& reader, std::string& word, int values, const ch
 }
 
 // How many values a header word of the other kind takes; -1: none of them.
-int OtherKindValues(const std::string& word, bool hudWords) {
+int OtherKindValues(const std::string& key, bool hudWords) {
   if (hudWords) {
-    return word == "translucent" || word == "topmost" ? 0
-           : word == "backfill"                       ? 2
-           : word == "escapable"                      ? 1
-                                                      : -1;
+    return key == "translucent" || key == "topmost" ? 0
+           : key == "backfill"                      ? 2
+           : key == "escapable"                     ? 1
+                                                    : -1;
   }
-  return word == "nopush" || word == "waitanim" || word == "fragile" || word == "global" ? 0
-         : word == "command"                                                             ? 1
-                                                                                         : -1;
+  return key == "nopush" || key == "waitanim" || key == "fragile" || key == "global" ? 0
+         : key == "command"                                                          ? 1
+                                                                                     : -1;
 }
 
 // A word that is not this header's: one of the other kind's (its values
 // read, said to do nothing here) or none at all. False when the header ended.
 bool OtherOrUnknownWord(ScriptReader& reader, std::string& word, bool hudWords, const char* here) {
-  if (const int values = OtherKindValues(word, hudWords); values >= 0) {
+  if (const int values = OtherKindValues(Lower(word), hudWords); values >= 0) {
     return OtherKindWord(reader, word, values, here);
   }
   reader.ReportError(false, "Unknown header word '%s'", word.c_str());
@@ -131,24 +132,26 @@ void ReadStmHeader(Stm& stm, ScriptReader& reader) {
   Page& page = stm.GetPage();
   std::string word;
   while (NextWord(reader, word)) {
-    const Shared shared = SharedHeaderWord(stm, reader, word);
+    // Keywords in any letter case; values as written.
+    const std::string key = Lower(word);
+    const Shared shared = SharedHeaderWord(stm, reader, key, word);
     if (shared == Shared::kHeaderEnds) {
       return;
     }
     if (shared == Shared::kTaken) {
       continue;
     }
-    if (word == "nopush") {
+    if (key == "nopush") {
       page.SetNoPush();
-    } else if (word == "waitanim") {
+    } else if (key == "waitanim") {
       page.DisableInput();
-    } else if (word == "fragile") {
+    } else if (key == "fragile") {
       page.SetFragile();
-    } else if (word == "global") {
+    } else if (key == "global") {
       // Kept for old scripts; nothing reads it, and the author should know.
       stm.global = true;
       reader.ReportError(false, "warning: header word 'global' has no effect");
-    } else if (word == "command") {
+    } else if (key == "command") {
       if (!NextWord(reader, word)) {
         return;
       }
@@ -166,25 +169,27 @@ void ReadHudHeader(Stm& stm, ScriptReader& reader) {
   Page& page = stm.GetPage();
   std::string word;
   while (NextWord(reader, word)) {
-    const Shared shared = SharedHeaderWord(stm, reader, word);
+    // Keywords in any letter case; values as written.
+    const std::string key = Lower(word);
+    const Shared shared = SharedHeaderWord(stm, reader, key, word);
     if (shared == Shared::kHeaderEnds) {
       return;
     }
     if (shared == Shared::kTaken) {
       continue;
     }
-    if (word == "translucent") {
+    if (key == "translucent") {
       stm.translucent = true;
-    } else if (word == "topmost") {
+    } else if (key == "topmost") {
       page.SetTopmost();
-    } else if (word == "backfill") {
+    } else if (key == "backfill") {
       std::string name;
       std::string value;
       if (!NextWord(reader, name) || !NextWord(reader, value)) {
         return;
       }
       page.BindCvar(name, value);
-    } else if (word == "escapable") {
+    } else if (key == "escapable") {
       if (!NextWord(reader, word)) {
         return;
       }
@@ -228,24 +233,26 @@ void ReadFrameStatement(Stm& stm, ScriptReader& reader) {
   bool center = false;
   std::string word;
   while (NextWord(reader, word)) {
+    // Keywords in any letter case; values as written.
+    const std::string key = Lower(word);
     std::string value;
-    if (word == "right") {
+    if (key == "right") {
       right = true;
-    } else if (word == "bottom") {
+    } else if (key == "bottom") {
       bottom = true;
-    } else if (word == "center") {
+    } else if (key == "center") {
       center = true;
-    } else if (word == "noborder") {
+    } else if (key == "noborder") {
       frame->decoration.reset();
-    } else if ((word == "in" || word == "inset" || word == "border" || word == "show")) {
+    } else if ((key == "in" || key == "inset" || key == "border" || key == "show")) {
       if (!NextWord(reader, value)) {
         break;
       }
-      if (word == "in") {
+      if (key == "in") {
         frame->referenceName = value.empty() ? "default" : value;
-      } else if (word == "inset") {
+      } else if (key == "inset") {
         frame->inset = Scaled(page, value, page.scaleX);
-      } else if (word == "border") {
+      } else if (key == "border") {
         frame->decoration = FrameBorder{page.LookUpTint(value)};
       } else {
         frame->contentName = value;
@@ -298,8 +305,10 @@ void ReadDefaults(Stm& stm, ScriptReader& reader) {
   Page& page = stm.GetPage();
   std::string word;
   while (NextWord(reader, word)) {
+    // Keywords in any letter case; values as written.
+    const std::string key = Lower(word);
     std::string value;
-    if (word == "border") {
+    if (key == "border") {
       // The border every later control of the block starts with, in the
       // words of the control keyword: thickness, second value, colour.
       std::string thickness;
@@ -313,15 +322,15 @@ void ReadDefaults(Stm& stm, ScriptReader& reader) {
       border.second = page.LookUpConstInteger(second);
       border.colour = page.LookUpTint(value);
       stm.defaultBorder = border;
-    } else if (word == "noborder") {
+    } else if (key == "noborder") {
       stm.defaultBorder.reset();
-    } else if (word == "tipfont" || word == "tipbtint" || word == "tiptint") {
+    } else if (key == "tipfont" || key == "tipbtint" || key == "tiptint") {
       if (!NextWord(reader, value)) {
         return;
       }
-      if (word == "tipfont") {
+      if (key == "tipfont") {
         page.SetTipFont(value);
-      } else if (word == "tipbtint") {
+      } else if (key == "tipbtint") {
         page.SetTipBackColour(value);
       } else {
         page.SetTipTextColour(value);
