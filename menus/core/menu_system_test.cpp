@@ -216,6 +216,27 @@ TEST_F(MenuSystemTest, ConfigsRunningThemselvesEnd) {
   EXPECT_EQ(Engine().cvars.Text("depth"), "1");
 }
 
+// Found by fuzzing: Tab after "reloadall" once moved the cursor to a control
+// of the blocks the reload had destroyed. The focus goes to the new ones.
+TEST_F(MenuSystemTest, TabAfterReloadReachesTheNewControls) {
+  Menu("two", "<text one key enter \"echo one\"><br><text two key enter \"echo two\">");
+  Engine().RunLine("menu two");
+  exports_->KeyEvent(127, 0, 0);
+  exports_->KeyEvent(141, 0, 0);
+  exports_->KeyEvent(9, 0, 0);
+  exports_->MouseMove(-7, -7);
+  for (int round = 0; round < 2; ++round) {
+    Engine().RunLine("reloadall");
+    exports_->KeyEvent(9, 0, 0);
+    exports_->KeyEvent(9, 1, 0);
+    DrawFrame();
+  }
+  Module().queue.Clear();
+  exports_->KeyEvent(13, 0, 0);
+  ASSERT_EQ(Module().queue.Count(), 1u);
+  EXPECT_EQ(Module().queue.Lines().front().rfind("echo ", 0), 0u);
+}
+
 TEST_F(MenuSystemTest, StackCommandsFromAPageBeingBuiltWaitForTheQueue) {
   Write("menus/closing.cfg", "menuoff; popmenu; menu options");
   Menu("self", "<config closing>Still here");
