@@ -249,14 +249,34 @@ TEST_F(RowBoxTest, NamesThatCouldEndACommandAreNotListed) {
 }
 
 TEST_F(RowBoxTest, MissingValuesMakeNoCrash) {
+  Write("saves/one.vexa", "x");
   Stm* stm = Open("<filebox><filereq demos/><loadbox sort><loadlist timecvar><set after 1>");
   ASSERT_NE(stm, nullptr);
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
+  // The author hears of each, with its line.
+  for (const char* report : {"^11 : Command \"filebox\" : ", "^11 : Command \"filereq\" : ",
+                             "^11 : Command \"loadbox\" : ", "^11 : Command \"loadlist\" : "}) {
+    EXPECT_NE(Developer().find(report), std::string::npos) << report << "\n" << Developer();
+  }
+  ASSERT_EQ(stm->controls.size(), 4u);
+  // A file box with no folder lists nothing and takes no focus.
+  const auto* files = dynamic_cast<const RowBoxControl*>(stm->controls[0].get());
+  ASSERT_NE(files, nullptr);
+  EXPECT_TRUE(files->Rows().empty());
+  EXPECT_FALSE(files->TakesFocus());
+  const std::size_t cvars = Engine().cvars.Count();
   for (const auto& control : stm->controls) {
     control->KeyEvent(141, false);
     control->KeyEvent(171, false);
   }
   DrawFrame();
+  DrawFrame();
+  // The keys ran nothing and wrote no cvar, not even one named after the
+  // missing value.
+  EXPECT_TRUE(Module().queue.Empty());
+  EXPECT_EQ(Engine().Pending(), "");
+  EXPECT_EQ(Engine().cvars.Count(), cvars);
+  EXPECT_EQ(Engine().cvars.Find("error"), nullptr);
 }
 
 class FileRequesterTest : public RowBoxTest {

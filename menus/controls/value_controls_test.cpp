@@ -191,11 +191,35 @@ TEST_F(ListTest, MissingValuesMakeNoCrash) {
   Stm* stm = Open("<list><list \"a|b\" match><list \"a\" files maps/><set after 1>");
   ASSERT_NE(stm, nullptr);
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
+  for (const char* report :
+       {"'list' takes 1 value", "'match' takes 1 value", "'files' takes 2 values"}) {
+    EXPECT_NE(Developer().find(std::string("^11 : Command \"list\" : ") +
+                               "Unexpected control char (not enough params): " + report),
+              std::string::npos)
+        << report << "\n"
+        << Developer();
+  }
+  ASSERT_EQ(stm->controls.size(), 3u);
+  const auto* none = dynamic_cast<const ListControl*>(stm->controls[0].get());
+  const auto* two = dynamic_cast<const ListControl*>(stm->controls[1].get());
+  const auto* one = dynamic_cast<const ListControl*>(stm->controls[2].get());
+  ASSERT_TRUE(none && two && one);
+  EXPECT_TRUE(none->Items().empty());
+  EXPECT_EQ(two->Items(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(one->Items(), std::vector<std::string>{"a"});
+  EXPECT_EQ(DrawFrame().Texts(), (std::vector<std::string>{"a", "a"}));
+  const std::size_t cvars = Engine().cvars.Count();
+  // With no cvar to hold a choice, a click leaves the list as it is.
+  Click(*two);
+  EXPECT_EQ(Shown(*two), "a");
   for (const auto& control : stm->controls) {
     control->KeyEvent(141, false);
     control->KeyEvent(172, false);
   }
-  DrawFrame();
+  EXPECT_EQ(DrawFrame().Texts(), (std::vector<std::string>{"a", "a"}));
+  EXPECT_TRUE(Module().queue.Empty());
+  EXPECT_EQ(Engine().cvars.Count(), cvars);
+  EXPECT_EQ(Engine().cvars.Find("error"), nullptr);
 }
 
 TEST_F(ListTest, GreyedListTakesNoSteps) {
@@ -429,9 +453,21 @@ INSTANTIATE_TEST_SUITE_P(Table, SliderRangeTest, ::testing::ValuesIn(kRangeCases
 TEST_F(SliderTest, WithoutACvarItMovesNothingAndDoesNotCrash) {
   SliderControl* slider = FirstAs<SliderControl>("<slider>");
   ASSERT_NE(slider, nullptr);
+  const auto [sx, sy] = Origin(*slider);
+  const auto knobAt = [&] {
+    const auto knobs = PicsOf(DrawFrame(), "misc/button");
+    return knobs.size() == 1 ? knobs[0].x : -1.0f;
+  };
+  // The knob rests at the start and stays there.
+  EXPECT_FLOAT_EQ(knobAt(), static_cast<float>(sx));
+  const std::size_t cvars = Engine().cvars.Count();
   Press(173);
-  Click(*slider);
+  EXPECT_FLOAT_EQ(knobAt(), static_cast<float>(sx));
+  MouseTo(sx + 100, sy + 8);
+  Press(141);
+  EXPECT_FLOAT_EQ(knobAt(), static_cast<float>(sx));
   EXPECT_FLOAT_EQ(slider->Fraction(), 0.0f);
+  EXPECT_EQ(Engine().cvars.Count(), cvars);
 }
 
 TEST_F(SliderTest, GreyedSliderIsDrawnGreyAndTheColourIsGivenBack) {

@@ -34,6 +34,49 @@ TEST_F(LayoutTest, WordsWrapWhenTheLineIsFull) {
   EXPECT_EQ(layout.Texts()[1].rect.y, 16);
 }
 
+// A box or a word that fills exactly what is left of the line stays on it;
+// one pixel more and it starts the next line.
+TEST_F(LayoutTest, WhatExactlyFillsTheLineStaysOnIt) {
+  const struct {
+    const char* name;
+    int first;   // a box this wide first
+    int second;  // then a box this wide (or a word, when `word`)
+    bool word;
+    int x, y;  // where the second lands
+  } cases[] = {
+      {"box fills the rest", 60, 40, false, 60, 0},
+      {"box one wider", 60, 41, false, 0, 16},
+      {"box as wide as the line", 0, 100, false, 0, 0},
+      {"word fills the rest", 60, 40, true, 60, 0},
+      {"word one wider", 60, 41, true, 0, 16},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    layout.Begin(100, 50, 0, 16);
+    if (c.first > 0) {
+      layout.PlaceBox(c.first, 10, &reader);
+    }
+    LayoutRect placed;
+    if (c.word) {
+      layout.AddWord("w", c.second, 8, 1, 2);
+      placed = layout.Texts().back().rect;
+    } else {
+      placed = layout.Boxes()[static_cast<std::size_t>(layout.PlaceBox(c.second, 10, &reader))];
+    }
+    EXPECT_EQ(placed.x, c.x);
+    EXPECT_EQ(placed.y, c.y);
+  }
+  // Two words with the space between them that fill the line exactly.
+  layout.Begin(100, 50, 0, 16);
+  layout.AddWord("a", 46, 8, 1, 2);
+  layout.AddWord("b", 46, 8, 1, 2);
+  layout.AddWord("c", 1, 8, 1, 2);
+  ASSERT_EQ(layout.Texts().size(), 2u);
+  EXPECT_EQ(layout.Texts()[0].text, "a b");
+  EXPECT_EQ(layout.Texts()[1].rect.y, 16);
+  EXPECT_EQ(Developer(), "");  // nothing here is too wide
+}
+
 TEST_F(LayoutTest, TextFlowsAroundAControlOnItsLine) {
   const int box = layout.PlaceBox(60, 10, &reader);
   Words({"abc", "defgh"});
