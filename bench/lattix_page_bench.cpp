@@ -119,7 +119,10 @@ float FixedFontHeight(int, float scale) {
 }
 
 struct Setup {
-  Setup() : engine(MakeData()) {
+  // On a screen of `width` by `height`: pages scale with it.
+  explicit Setup(int width = 640, int height = 480) : engine(MakeData()) {
+    engine.screenWidth = width;
+    engine.screenHeight = height;
     engine::ImportTable& t = engine.Imports();
     t.Set(engine::kDrawString, CountDrawString);
     t.Set(engine::kDrawPic, NoDrawPic);
@@ -183,7 +186,7 @@ const menus::Stm* OpenBlock() {
 }
 
 void BM_OpenLargeMenu(benchmark::State& state) {
-  Setup s;
+  Setup s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   std::size_t pieces = 0;
   for (auto _ : state) {
     s.exports->OpenMenu("big", nullptr, 0);
@@ -203,7 +206,11 @@ void BM_OpenLargeMenu(benchmark::State& state) {
   state.counters["controls"] = static_cast<double>(kControls);
   state.counters["text pieces"] = static_cast<double>(pieces);
 }
-BENCHMARK(BM_OpenLargeMenu)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenLargeMenu)
+    ->ArgNames({"w", "h"})
+    ->Args({640, 480})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_TokenizeExpandedText(benchmark::State& state) {
   Setup s;
@@ -224,7 +231,7 @@ void BM_TokenizeExpandedText(benchmark::State& state) {
 BENCHMARK(BM_TokenizeExpandedText)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawMenusAndHuds(benchmark::State& state) {
-  Setup s;
+  Setup s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   s.exports->ShowHud("main", nullptr);
   s.exports->OpenMenu("big", nullptr, 0);
   for (int i = 0; i < 3; ++i) {  // settle: the focus list and first frames
@@ -256,7 +263,13 @@ void BM_DrawMenusAndHuds(benchmark::State& state) {
     state.SkipWithError("the menu drew no text");
   }
 }
-BENCHMARK(BM_DrawMenusAndHuds)->Unit(benchmark::kMicrosecond);
+// The same page on a 640x480 and a 1920x1080 screen: the larger screen may
+// cost no allocation and little time more.
+BENCHMARK(BM_DrawMenusAndHuds)
+    ->ArgNames({"w", "h"})
+    ->Args({640, 480})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -389,7 +389,9 @@ void Stm::DrawText(int ox, int oy, float alpha) {
   float typing = 0.0f;
   bool typed = false;
   for (const TextPiece& piece : layout.Texts()) {
-    std::string shown = piece.text;
+    // The piece itself, or the part typed so far in a buffer that keeps its
+    // room: drawing allocates nothing once the page has been drawn.
+    const std::string* shown = &piece.text;
     if ((piece.font & kFontTypematic) != 0) {
       if (typeStart_ < 0.0f) {
         typeStart_ = now;
@@ -401,22 +403,23 @@ void Stm::DrawText(int ox, int oy, float alpha) {
       }
       // 20 characters a second without a speed, as text controls type.
       const float perChar = piece.speed > 0.0f ? piece.speed : 0.05f;
-      const auto count = static_cast<float>(CharacterCount(shown));
+      const auto count = static_cast<float>(CharacterCount(piece.text));
       const float needed = count * perChar;
       if (typing < needed) {
         const float chars = std::min(count, typing / perChar);
-        shown.resize(FirstCharacters(shown, static_cast<std::size_t>(chars)).size());
+        typedPart_.assign(FirstCharacters(piece.text, static_cast<std::size_t>(chars)));
+        shown = &typedPart_;
         typing = 0.0f;
         typing_ = true;
       } else {
         typing -= needed;
       }
-      if (shown.empty()) {
+      if (shown->empty()) {
         continue;
       }
     }
     DrawStyledText(static_cast<float>(ox + piece.rect.x), static_cast<float>(oy + piece.rect.y),
-                   shown, WithAlpha(piece.tint, alpha),
+                   *shown, WithAlpha(piece.tint, alpha),
                    static_cast<int>(piece.font & ~kFontStyleMask), GetPage().scaleY,
                    piece.font & kFontStyleMask);
   }

@@ -160,6 +160,7 @@ class Stm {
   bool scrollComplete_ = false;
   float typeStart_ = -1.0f;  // when typematic running text began
   bool typing_ = false;      // typematic running text not yet all shown
+  std::string typedPart_;    // the part of a piece typed out so far
   std::size_t nextTab_ = 0;
   // The width of a blank in the font and scale it was last measured in.
   struct SpaceWidth {
