@@ -86,6 +86,31 @@ void BM_FrameChain(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameChain)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond);
 
+// Hot keys, each for a key of its own or one key many times: a second hot
+// key for a key is found at once.
+void BM_HotKeys(benchmark::State& state) {
+  std::string script;
+  for (int i = 0; i < state.range(0); ++i) {
+    script +=
+        "<key " + std::string(i % 2 == 0 ? "x" : "y") + " \"echo " + std::to_string(i) + "\">\n";
+  }
+  Build build(script);
+  for (auto _ : state) {
+    build.Open();
+    menus::MenuPage* page = build.Page();
+    if (page == nullptr || page->DefaultFrame().Top() == nullptr ||
+        page->DefaultFrame().Top()->hotKeys.size() != static_cast<std::size_t>(state.range(0))) {
+      state.SkipWithError("the block lacks hot keys");
+      break;
+    }
+    state.PauseTiming();
+    build.Close();
+    state.ResumeTiming();
+  }
+  state.counters["script bytes"] = static_cast<double>(script.size());
+}
+BENCHMARK(BM_HotKeys)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
+
 // Package tokens all through a long script: each splice moves only what was
 // read since the one before.
 void BM_PackageTokens(benchmark::State& state) {

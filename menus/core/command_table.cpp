@@ -142,14 +142,13 @@ void Cursor(Stm& stm, ScriptReader& reader) {
 
 // A second hot key for one key of a block is never the one that fires alone.
 void AddHotKey(Stm& stm, ScriptReader& reader, PageHotKey hotKey, const std::string& name) {
-  if (hotKey.key > 0) {
-    for (const PageHotKey& other : stm.hotKeys) {
-      if (other.key == hotKey.key) {
-        reader.ReportError(false, "warning: the key '%s' has a hot key in this block already",
-                           name.c_str());
-        break;
-      }
-    }
+  if (!stm.WithinBudget(reader,
+                        sizeof(PageHotKey) + hotKey.command.size() + hotKey.command2.size())) {
+    return;
+  }
+  if (hotKey.key > 0 && !stm.hotKeyNumbers.insert(hotKey.key).second) {
+    reader.ReportError(false, "warning: the key '%s' has a hot key in this block already",
+                       name.c_str());
   }
   CheckCommandFiles(reader, hotKey.command);
   CheckCommandFiles(reader, hotKey.command2);
@@ -195,7 +194,9 @@ void Light(Stm& stm, ScriptReader& reader) {
   light.origin[2] = FloatLiteral(c);
   light.radius = FloatLiteral(d);
   light.handle = engine::RegisterShader(name.c_str());
-  stm.lights.push_back(light);
+  if (stm.WithinBudget(reader, sizeof(PageLight))) {
+    stm.lights.push_back(light);
+  }
 }
 
 void AutoScroll(Stm& stm, ScriptReader& reader) {
@@ -271,12 +272,16 @@ void Set(Stm& /*stm*/, ScriptReader& reader) {
 
 void ExitSet(Stm& stm, ScriptReader& reader) {
   const auto [cvar, value] = Params<2>(reader);
-  stm.exitSettings.push_back({cvar, value});
+  if (stm.WithinBudget(reader, 2 * sizeof(std::string) + cvar.size() + value.size())) {
+    stm.exitSettings.push_back({cvar, value});
+  }
 }
 
 void EnterSet(Stm& stm, ScriptReader& reader) {
   const auto [cvar, value] = Params<2>(reader);
-  stm.enterSettings.push_back({cvar, value});
+  if (stm.WithinBudget(reader, 2 * sizeof(std::string) + cvar.size() + value.size())) {
+    stm.enterSettings.push_back({cvar, value});
+  }
   engine::CvarSet(cvar.c_str(), value.c_str());
 }
 

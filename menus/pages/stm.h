@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "menus/controls/control.h"
@@ -67,6 +68,10 @@ class Stm {
   // Sends the escape command of an escapable HUD block; true if escapable.
   bool SendEscapeCommand() const;
 
+  // Counts what a word, control or list entry of the block holds; false
+  // (once with a message) when the block went past what its script may make
+  // it hold.
+  bool WithinBudget(ScriptReader& reader, std::size_t cost);
   // Adds a control that read its block; placed now in the flow.
   void AddControl(std::unique_ptr<Control> control, ScriptReader* reader);
 
@@ -80,6 +85,9 @@ class Stm {
   std::vector<CvarSetting> enterSettings;
   std::vector<CvarSetting> exitSettings;
   std::vector<PageHotKey> hotKeys;
+  // The key numbers of `hotKeys`, so that a second hot key for one key is
+  // found at once however many there are.
+  std::unordered_set<int> hotKeyNumbers;
   std::vector<PageLight> lights;
   // Cvars of "link": kept even for controls that were not made, since the
   // block built again may make them.
@@ -141,9 +149,7 @@ class Stm {
  private:
   Stm(Frame& frame, std::string name);
   bool Load();
-  // Counts what a word or control of the block holds; false (once with a
-  // message) when the block went past what its script may make it hold.
-  bool WithinBudget(ScriptReader& reader, std::size_t cost);
+
   void AddText(const std::string& words);
   void UpdateAutoScroll();
   // The running text, in its fonts' styles.
