@@ -261,7 +261,7 @@ int main(int argc, char** argv) {
     const std::string self = ExecutablePath(argv[0]);
     host::Preview preview(engine, *exports, world, png.empty() ? "preview.png" : png,
                           [&] { return LintLines(self, data, module, screenWidth, screenHeight); });
-    status = host::RunPreview(engine, *exports, preview);
+    status = host::RunPreview(engine, preview);
     exports->Shutdown();
     return status;
   }

@@ -194,7 +194,6 @@ void Preview::Frame(const std::vector<PreviewEvent>& events, PreviewWindow& wind
         }
       }
     }
-    ++reloads_;
     if (lintShown_) {
       lintLines_ = OpenPagesLint();
     }
@@ -231,7 +230,7 @@ Image Preview::Picture() {
                 engine_.screenHeight);
 }
 
-int RunPreview(Engine& engine, engine::ModuleExports& /*exports*/, Preview& preview) {
+int RunPreview(Engine& engine, Preview& preview) {
   std::string error;
   const std::unique_ptr<PreviewWindow> window =
       OpenPreviewWindow(engine.screenWidth, engine.screenHeight,

@@ -81,9 +81,6 @@ class Preview {
   // The picture of the last frame, with the lint messages when they are on.
   Image Picture();
 
-  bool LintShown() const { return lintShown_; }
-  int Reloads() const { return reloads_; }
-
  private:
   void Key(int key, bool down);
   void MouseTo(int x, int y);
@@ -98,10 +95,9 @@ class Preview {
   ScriptWatch watch_;
   bool lintShown_ = false;
   std::vector<std::string> lintLines_;
-  int reloads_ = 0;
 };
 
 // Opens the window and runs the preview until it is closed; the exit status.
-int RunPreview(Engine& engine, engine::ModuleExports& exports, Preview& preview);
+int RunPreview(Engine& engine, Preview& preview);
 
 }  // namespace host

@@ -99,9 +99,7 @@ class SdlWindow : public PreviewWindow {
           return false;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-          if (e.key.repeat != 0 && e.type == SDL_KEYUP) {
-            break;
-          }
+          // A held key repeats its presses, as the engine sends them.
           event.kind = PreviewEvent::Kind::kKey;
           event.key = EngineKey(e.key.keysym.sym);
           event.down = e.type == SDL_KEYDOWN;
