@@ -1,6 +1,8 @@
 #include "host/host_run.h"
 
 #include <cstdlib>
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace host {
@@ -163,6 +165,62 @@ std::string LintReport::Summary() const {
   return count(files, "file") + ", " + count(errors, "error") + ", " + count(warnings, "warning");
 }
 
+namespace {
+
+// One file's build: what the module said while building it.
+struct LintRun {
+  std::string path;
+  std::string name;
+  std::string developer;
+  int offset = 0;
+};
+
+// The script error lines of a text.
+std::set<std::string> ErrorLines(const std::string& developer) {
+  std::set<std::string> lines;
+  std::istringstream in(developer);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("^1", 0) == 0) {
+      lines.insert(line);
+    }
+  }
+  return lines;
+}
+
+// A block builds the blocks of its frames inside it: the error lines after
+// "Creating STM <other>..." that the other file's own build gave as well are
+// that file's, not this one's.
+std::string OwnLines(const LintRun& run, const std::map<std::string, std::set<std::string>>& of) {
+  static const std::string kMark = "Creating STM ";
+  std::string own;
+  const std::set<std::string>* nested = nullptr;
+  std::istringstream in(run.developer);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(kMark, 0) == 0 && line.size() > kMark.size() + 3) {
+      const std::string block = line.substr(kMark.size(), line.size() - kMark.size() - 3);
+      const auto it = of.find(block);
+      nested = block != run.name && it != of.end() ? &it->second : nullptr;
+    }
+    if (nested != nullptr && nested->count(line) != 0) {
+      continue;
+    }
+    own += line + "\n";
+  }
+  return own;
+}
+
+void CollectRuns(const std::vector<LintRun>& runs, LintReport& report) {
+  std::map<std::string, std::set<std::string>> of;
+  for (const LintRun& run : runs) {
+    of[run.name] = ErrorLines(run.developer);
+  }
+  for (const LintRun& run : runs) {
+    Collect(OwnLines(run, of), run.path, run.offset, report);
+  }
+}
+
+}  // namespace
+
 LintReport Lint(Engine& engine, engine::ModuleExports& exports) {
   LintReport errors;
   // The HUD defines were read when the module started.
@@ -173,6 +231,7 @@ LintReport Lint(Engine& engine, engine::ModuleExports& exports) {
           LinesBeforeBlock(engine, "huds/defines.hud", "<hud"), errors);
   bool menuDefinesRead = false;
   const auto stem = [](const std::string& name) { return name.substr(0, name.rfind('.')); };
+  std::vector<LintRun> menus;
   for (const std::string& file : engine.files.List("menus", ".rmf")) {
     const std::string name = stem(file);
     if (name == "defines") {
@@ -198,8 +257,10 @@ LintReport Lint(Engine& engine, engine::ModuleExports& exports) {
       }
       developer.erase(0, at + started.size());
     }
-    Collect(developer, path, LinesBeforeBlock(engine, path, "<stm"), errors);
+    menus.push_back({path, name, developer, LinesBeforeBlock(engine, path, "<stm")});
   }
+  CollectRuns(menus, errors);
+  std::vector<LintRun> huds;
   for (const std::string& file : engine.files.List("huds", ".hud")) {
     const std::string name = stem(file);
     if (name == "defines") {
@@ -214,8 +275,10 @@ LintReport Lint(Engine& engine, engine::ModuleExports& exports) {
     exports.PopAllHuds();
     exports.ShowHud(name.c_str(), nullptr);
     exports.PopAllHuds();
-    Collect(engine.console.Developer(), path, LinesBeforeBlock(engine, path, "<hud"), errors);
+    huds.push_back(
+        {path, name, engine.console.Developer(), LinesBeforeBlock(engine, path, "<hud")});
   }
+  CollectRuns(huds, errors);
   engine.console.Clear();
   return errors;
 }

@@ -129,6 +129,23 @@ TEST(LattixHost, LintCountsWarningsAndErrors) {
   std::filesystem::remove_all(dir);
 }
 
+// A block shown in a frame of another is built inside it: its mistakes are
+// its own file's, said once, and the outer file keeps its own.
+TEST(LattixHost, LintGivesANestedBlockItsOwnMessages) {
+  const auto dir = std::filesystem::temp_directory_path() / "lattix-host-lint-nested";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "menus");
+  std::ofstream(dir / "menus" / "outer.rmf")
+      << "<stm>\n<frame f 100 100 show inner>\n<outerwrong>\n</stm>\n";
+  std::ofstream(dir / "menus" / "inner.rmf") << "notes\n<stm>\n<innerwrong>\n</stm>\n";
+  const HostRun run = RunHost("--data " + dir.string() + " --lint");
+  EXPECT_EQ(WEXITSTATUS(run.status), 1);
+  EXPECT_EQ(run.output.substr(0, run.output.find("(line")),
+            "menus/inner.rmf:3: Command \"innerwrong\" : Unknown keyword\n"
+            "menus/outer.rmf:3: Command \"outerwrong\" : Unknown keyword\n");
+  std::filesystem::remove_all(dir);
+}
+
 // A picture asked for without a frame drawn shows the page, not black.
 TEST(LattixHost, PngWithoutFramesDrawsOne) {
   const auto png = std::filesystem::temp_directory_path() / "lattix-host-first-frame.png";
