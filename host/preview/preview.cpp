@@ -127,13 +127,8 @@ void Preview::Key(int key, bool down) {
         lintLines_ = OpenPagesLint();
       }
     } else {
-      const Image picture = Picture();
-      if (!SavePng(picture, pngPath_)) {
-        std::fprintf(stderr, "lattix-host: cannot write %s\n", pngPath_.c_str());
-      } else {
-        std::printf("lattix-host: wrote %s\n", pngPath_.c_str());
-        std::fflush(stdout);
-      }
+      // Written once this frame is drawn: after the reloads it brings.
+      pictureWanted_ = true;
     }
     return;
   }
@@ -168,7 +163,19 @@ std::vector<std::string> Preview::OpenPagesLint() {
 }
 
 void Preview::Frame(const std::vector<PreviewEvent>& events, PreviewWindow& window) {
-  for (const PreviewEvent& event : events) {
+  pending_.insert(pending_.end(), events.begin(), events.end());
+  // One key press a frame: what a press queues runs and is drawn before the
+  // next press, however slow the frames are (a picture key shows the page
+  // the keys before it led to).
+  bool pressed = false;
+  while (!pending_.empty()) {
+    const PreviewEvent event = pending_.front();
+    const bool press = event.kind == PreviewEvent::Kind::kKey && event.down;
+    if (press && pressed) {
+      break;
+    }
+    pending_.pop_front();
+    pressed = pressed || press;
     if (event.kind == PreviewEvent::Kind::kKey) {
       Key(event.key, event.down);
     } else if (event.kind == PreviewEvent::Kind::kMouse) {
@@ -199,7 +206,17 @@ void Preview::Frame(const std::vector<PreviewEvent>& events, PreviewWindow& wind
     }
   }
   DrawFrames(engine_, exports_, 1);
-  window.Show(Picture());
+  const Image picture = Picture();
+  if (pictureWanted_) {
+    pictureWanted_ = false;
+    if (!SavePng(picture, pngPath_)) {
+      std::fprintf(stderr, "lattix-host: cannot write %s\n", pngPath_.c_str());
+    } else {
+      std::printf("lattix-host: wrote %s\n", pngPath_.c_str());
+      std::fflush(stdout);
+    }
+  }
+  window.Show(picture);
 }
 
 Image Preview::Picture() {

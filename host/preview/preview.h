@@ -7,6 +7,7 @@
 // built so far over the picture, F12 writes the frame as a PNG file.
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -95,6 +96,8 @@ class Preview {
   ScriptWatch watch_;
   bool lintShown_ = false;
   std::vector<std::string> lintLines_;
+  std::deque<PreviewEvent> pending_;
+  bool pictureWanted_ = false;
 };
 
 // Opens the window and runs the preview until it is closed; the exit status.

@@ -23,20 +23,21 @@ fail() {
 # SDL's and X11's own allocations are not ours to answer for.
 export ASAN_OPTIONS=detect_leaks=0
 
-for n in $(seq 120 220); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 1 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.05
-  done
-  xdpyinfo >/dev/null 2>&1 && break
-  kill "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=""
+# Xvfb picks a free display itself: two runs at once never share one.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.05
 done
-[ -n "$xvfb_pid" ] || fail "no X display"
+export DISPLAY=":$(tr -d '\n' <"$work/display")"
+for _ in $(seq 1 100); do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.05
+done
+if ! xdpyinfo >/dev/null 2>&1 || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+  fail "no X display"
+fi
 
 cp -r "$sample" "$work/data"
 data="$work/data"
