@@ -3,6 +3,7 @@
 // conditions and the grey-out condition; the tip; the common keywords.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -148,6 +149,10 @@ class Control {
   // A virtual length in pixels by the page's factors alone (paddings, art).
   int PagePxX(float v) const;
   int PagePxY(float v) const;
+  // The tab stop (screen pixels) in the control's own units, for sizes.
+  int TabInUnits() const {
+    return static_cast<int>(std::lround(static_cast<float>(tab) / std::max(0.001f, PixelScaleX())));
+  }
   // The scale to draw and measure its text at on the screen.
   float TextScale() const { return PixelScaleY(); }
   // The border's thickness on the screen; 0 without a border.

@@ -98,7 +98,8 @@ void ListControl::FinishParse() {
     }
     const int gap = label_.empty() ? 0 : static_cast<int>(engine::StringWidth(" ", font_, 1.0f));
     const int valueX =
-        tab != 0 ? tab : static_cast<int>(engine::StringWidth(label_.c_str(), font_, 1.0f)) + gap;
+        tab != 0 ? TabInUnits()
+                 : static_cast<int>(engine::StringWidth(label_.c_str(), font_, 1.0f)) + gap;
     width = static_cast<std::int16_t>(std::min(32767, valueX + widest));
   }
   if (height == 0) {

@@ -65,6 +65,18 @@ TEST_P(ScreenScaleTest, AControlIsSizedPlacedAndWrittenLikeTheTextBesideIt) {
   EXPECT_TRUE(top);
 }
 
+TEST_P(ScreenScaleTest, AValueAtATabStopIsDrawnThereAndSizedToIt) {
+  Stm* stm = Open("<tab 100><list \"a|b\" cvar ui_l atext \"Label\" tab>");
+  ASSERT_NE(stm, nullptr);
+  const Control& list = *stm->controls[0];
+  // The stop at 100 and one character of 8 after it.
+  EXPECT_EQ(list.outerWidth, X(108));
+  MouseTo(0, 0);
+  const auto value = TextsOf(DrawFrame(), "a");
+  ASSERT_EQ(value.size(), 1u);
+  EXPECT_FLOAT_EQ(value[0].x, static_cast<float>(Origin(list).first + X(100)));
+}
+
 TEST_P(ScreenScaleTest, TipsAndTheCursorFollowThePage) {
   Stm* stm = Open("<blank width 100 height 20 tip \"Short tip\">");
   ASSERT_NE(stm, nullptr);

@@ -116,7 +116,7 @@ void SetKeyControl::SizeToText() {
   const int labelWidth = Measure(label_, font_);
   int valueX = label_.empty() ? 0 : labelWidth + Measure(" ", font_);
   if (tab != 0) {
-    valueX = tab;
+    valueX = TabInUnits();
   }
   width = static_cast<std::int16_t>(std::min(32767, valueX + Measure(DisplayText(), font_)));
   RecomputeOuterSize();

@@ -155,7 +155,7 @@ void CTextControl::FinishParse() {
   sizedByText_ = width == 0;
   if (width == 0) {
     const int gap = label_.empty() ? 0 : Measure(" ", font_);
-    const int valueX = tab != 0 ? tab : Measure(label_, font_) + gap;
+    const int valueX = tab != 0 ? TabInUnits() : Measure(label_, font_) + gap;
     width = static_cast<std::int16_t>(std::min(32767, valueX + Measure(ValueText(), font_)));
   }
   if (height == 0) {
@@ -238,7 +238,7 @@ void CTextControl::Fit(const std::string& value) {
   if (sizedByText_ && !invisible_) {
     // Sized as when it was read, in the room there is.
     const int gap = label_.empty() ? 0 : Measure(" ", font_);
-    const int labelWidth = tab != 0 ? tab : Measure(label_, font_) + gap;
+    const int labelWidth = tab != 0 ? TabInUnits() : Measure(label_, font_) + gap;
     const int most = static_cast<int>(static_cast<float>(room) / PixelScaleX());
     width = static_cast<std::int16_t>(
         std::clamp(std::min(most, labelWidth + Measure(shown_, font_)), 0, 32767));

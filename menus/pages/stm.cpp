@@ -139,6 +139,8 @@ bool Stm::Load() {
   layout.Finish(&reader);
 
   std::erase_if(controls, [](const std::unique_ptr<Control>& c) { return !c->IsValid(); });
+  // Controls went: whatever looked at them while the block was read looks again.
+  ++frame_->page->contentVersion;
   // Lines are aligned when they end: positions are final only now.
   for (const auto& control : controls) {
     control->PlaceAtCursor();
