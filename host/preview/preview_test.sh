@@ -23,21 +23,30 @@ fail() {
 # SDL's and X11's own allocations are not ours to answer for.
 export ASAN_OPTIONS=detect_leaks=0
 
-# Xvfb picks a free display itself: two runs at once never share one.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
+# Xvfb picks a free display itself: two runs at once never share one. It may
+# lose a race for a display with another starting server: then again.
+start_xvfb() {
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 1 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  export DISPLAY=":$(tr -d '\n' <"$work/display")"
+  for _ in $(seq 1 100); do
+    xdpyinfo >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null && return 0
+    sleep 0.05
+  done
+  return 1
+}
+for attempt in 1 2 3; do
+  start_xvfb && break
+  kill "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+  [ "$attempt" -lt 3 ] || fail "no X display"
 done
-export DISPLAY=":$(tr -d '\n' <"$work/display")"
-for _ in $(seq 1 100); do
-  xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.05
-done
-if ! xdpyinfo >/dev/null 2>&1 || ! kill -0 "$xvfb_pid" 2>/dev/null; then
-  fail "no X display"
-fi
 
 cp -r "$sample" "$work/data"
 data="$work/data"
