@@ -61,3 +61,17 @@ if printf '%s\n' "$small" | grep '^pic 660 427 600 225 ' >/dev/null; then
   fail "640x480 drew the 1920x1080 panel"
 fi
 pass "the page follows the screen's size"
+
+# With "ui_keepaspect" the page keeps its 4:3 shape: one factor of 2.25, the
+# panel 450 by 225 in the middle of the 1440 pixels of the page.
+kept=(--data "$data" --screen 1920x1080 --exec "set ui_keepaspect 1" --exec "menu page" --frames 1
+  --dump)
+native=$(timeout 60 "$NATIVE_BIN/lattix-host" "${kept[@]}") || fail "native host failed (kept)"
+windows=$(wine_run "$WIN_BIN/lattix-host.exe" "${kept[@]}" | tr -d '\r') ||
+  fail "windows host failed (kept)"
+[ "$native" = "$windows" ] || fail "transcripts differ with ui_keepaspect"
+printf '%s\n' "$windows" | grep -q '^pic 735 427 450 225 ' || fail "the kept page is not centred"
+if printf '%s\n' "$windows" | grep -q '^pic 660 427 600 225 '; then
+  fail "ui_keepaspect 1 drew the stretched panel"
+fi
+pass "ui_keepaspect keeps the page's shape"
