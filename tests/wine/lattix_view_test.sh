@@ -46,9 +46,9 @@ state=$(wine_run --timeout 10 "$WIN_BIN/winprobe.exe" state @LattixHostPreview |
 [ "$state" = visible ] || fail "the preview window is $state"
 pass "the preview window is open"
 # A click on its caption gives it the keyboard, as a player would.
-desk=$(xdotool search --name "Wine desktop" | head -n 1)
+desk=$(wine_xdotool search --name "Wine desktop" | head -n 1)
 [ -n "$desk" ] || fail "no Wine desktop"
-eval "$(xdotool getwindowgeometry --shell "$desk")"
+eval "$(wine_xdotool getwindowgeometry --shell "$desk")"
 read -r wl wt ww _ < <(wine_run --timeout 10 "$WIN_BIN/winprobe.exe" windowpos @LattixHostPreview | tr -d '\r')
 wine_focus_desktop || fail "no Wine desktop to focus"
 timeout 10 xdotool mousemove "$((X + wl + ww / 2))" "$((Y + wt + 8))" click 1
