@@ -135,8 +135,20 @@ wine_need() {
 }
 
 # Starts an Xvfb on a display it picks itself (no two runs can pick the same
-# one); sets DISPLAY.
+# one); sets DISPLAY. A server that loses the race for a display number to
+# another one starting at the same time gives up: then it is started again.
 _wine_start_xvfb() {
+  local attempt
+  for attempt in 1 2 3; do
+    _wine_try_xvfb && return 0
+    [ -z "$_wine_xvfb_pid" ] || kill "$_wine_xvfb_pid" 2>/dev/null || true
+    _wine_xvfb_pid=""
+  done
+  echo "harness: no X display could be started" >&2
+  return 1
+}
+
+_wine_try_xvfb() {
   local fifo_dir n="" i
   fifo_dir=$(mktemp -d "${TMPDIR:-/tmp}/winexvfb.XXXXXX")
   mkfifo "$fifo_dir/display"
@@ -145,18 +157,12 @@ _wine_start_xvfb() {
   # The server writes its display number once it takes connections.
   read -r -t 20 n <"$fifo_dir/display" || true
   rm -rf "$fifo_dir"
-  if [ -z "$n" ]; then
-    kill "$_wine_xvfb_pid" 2>/dev/null || true
-    _wine_xvfb_pid=""
-    echo "harness: no X display could be started" >&2
-    return 1
-  fi
+  [ -n "$n" ] || return 1
   export DISPLAY=":$n"
   for i in $(seq 1 100); do
-    timeout 10 xdpyinfo >/dev/null 2>&1 && return 0
+    timeout 10 xdpyinfo >/dev/null 2>&1 && kill -0 "$_wine_xvfb_pid" 2>/dev/null && return 0
     sleep 0.05
   done
-  echo "harness: X display :$n does not answer" >&2
   return 1
 }
 
