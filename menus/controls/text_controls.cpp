@@ -180,7 +180,8 @@ void CTextControl::Draw() {
 }
 
 int CTextControl::Room() const {
-  if (overlay || box < 0) {
+  // A box of the script's width is the room, wherever it stands.
+  if (overlay || box < 0 || !sizedByText_) {
     return outerWidth;
   }
   const menus::Layout& layout = owner->layout;

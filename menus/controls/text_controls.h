@@ -38,9 +38,9 @@ class TextControl : public Control {
 // `ctint` at the tab stop, or after the label. Both take the drop shadow and
 // the blink of the block's font (a value is never typed out: it changes).
 // When the value changes it is measured again: a control sized by its text
-// grows into the free room to its right, and a value longer than the room up
-// to the next thing on its line (or the end of the line) shows only the whole
-// characters that fit.
+// grows into the free room to its right, up to the next thing on its line (or
+// the end of the line); a value longer than that room, or than a width the
+// script gave, shows only the whole characters that fit.
 class CTextControl : public Control {
  public:
   explicit CTextControl(Stm& stm);

@@ -374,13 +374,15 @@ TEST_F(CTextTest, AValueLongerThanTheLineShowsTheWholeCharactersThatFit) {
   EXPECT_EQ(ctext->outerWidth, 640);
 }
 
-TEST_F(CTextTest, AFixedWidthBoxKeepsItsWidth) {
+TEST_F(CTextTest, AFixedWidthBoxKeepsItsWidthAndItsValueInside) {
   Engine().RunLine("set ui_name Bob");
   CTextControl* ctext = FirstAs<CTextControl>("<ctext cvar ui_name width 40>");
   ASSERT_NE(ctext, nullptr);
   Engine().RunLine("set ui_name Roberta");
-  DrawFrame();
-  EXPECT_EQ(ctext->ShownValue(), "Roberta");  // the line has room
+  const auto& list = DrawFrame();
+  // Five letters of 8 pixels, though the line has room for more.
+  EXPECT_EQ(ctext->ShownValue(), "Rober");
+  EXPECT_TRUE(HasText(list, "Rober"));
   EXPECT_EQ(ctext->outerWidth, 40);
 }
 
