@@ -227,19 +227,35 @@ Image Preview::Picture() {
     engine_.fontStore.Register("small");
     const int font = engine_.fonts.Register("small");
     const float line = engine_.fontStore.Height(font, 1.0f) + 2.0f;
-    const std::size_t count = std::max<std::size_t>(lintLines_.size(), 1);
+    // A message wider than the screen goes on in lines of its own.
+    const float room = static_cast<float>(engine_.screenWidth) - 12.0f;
+    std::vector<std::pair<std::string, engine::Colour>> rows;
+    for (const std::string& text : lintLines_) {
+      const bool warning = text.find(": warning: ") != std::string::npos;
+      const bool summary = text.find(" files, ") != std::string::npos;
+      const engine::Colour colour = summary ? 0xffffffffu : warning ? 0xff40d0ffu : 0xff6060ffu;
+      std::string row;
+      std::size_t start = 0;
+      while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        const std::string word = text.substr(start, end - start);
+        if (!row.empty() && engine_.fontStore.Width(row + word, font, 1.0f) > room) {
+          rows.emplace_back(row, colour);
+          row = "  ";
+        }
+        row += word;
+        start = end;
+      }
+      rows.emplace_back(row, colour);
+    }
+    const std::size_t count = std::max<std::size_t>(rows.size(), 1);
     list.SetClipRect(-1, -1, -1, -1, false);
     list.DrawBox(0, 0, engine_.screenWidth,
                  static_cast<int>(line * static_cast<float>(count) + 8.0f), 0xe0100820u);
     float y = 4.0f;
-    for (const std::string& text : lintLines_) {
-      const bool warning = text.find(": warning: ") != std::string::npos;
-      const bool summary = text.find(" files, ") != std::string::npos;
-      list.DrawString(6.0f, y, text.c_str(),
-                      summary   ? 0xffffffffu
-                      : warning ? 0xff40d0ffu
-                                : 0xff6060ffu,
-                      font, 1.0f, 0);
+    for (const auto& [text, colour] : rows) {
+      list.DrawString(6.0f, y, text.c_str(), colour, font, 1.0f, 0);
       y += line;
     }
   }
