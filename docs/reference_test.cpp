@@ -296,6 +296,9 @@ TEST_F(ReferenceTest, EveryListedKeywordExists) {
 
 TEST_F(ReferenceTest, ExamplesBuildWithoutAMessage) {
   std::map<std::string, int> exampleLines;  // file -> line of the reference
+  // An example that stands for a file the sample has (its defines) is tried
+  // on its own, in place of that file: the sample's pages may need more.
+  std::vector<std::pair<std::string, const Example*>> replacing;
   for (std::size_t i = 0; i < ref_.examples.size(); ++i) {
     const Example& example = ref_.examples[i];
     std::string path = example.path;
@@ -310,6 +313,9 @@ TEST_F(ReferenceTest, ExamplesBuildWithoutAMessage) {
       if (example.kind != "cfg" && text.find(tag) == std::string::npos) {
         text = std::string(tag) + ">\n" + text + (hud ? "</hud>\n" : "</stm>\n");
       }
+    } else if (fs::exists(data_ / path)) {
+      replacing.emplace_back(path, &example);
+      continue;
     }
     WriteFile(data_ / path, text);
     exampleLines[path] = example.line;
@@ -324,6 +330,17 @@ TEST_F(ReferenceTest, ExamplesBuildWithoutAMessage) {
                           : "");
   }
   EXPECT_EQ(status, 0);
+  for (const auto& [path, example] : replacing) {
+    const fs::path alone = data_.string() + "-alone";
+    fs::remove_all(alone);
+    fs::copy(fs::path(SOURCE_DIR) / "sample", alone, fs::copy_options::recursive);
+    WriteFile(alone / path, example->text);
+    for (const LintLine& line : RunLint(alone, &status)) {
+      EXPECT_NE(line.path, path) << line.path << ":" << line.line << ": " << line.message
+                                 << " (example at docs/scripting.md:" << example->line << ")";
+    }
+    fs::remove_all(alone);
+  }
 }
 
 }  // namespace
