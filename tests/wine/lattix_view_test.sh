@@ -5,10 +5,7 @@
 # frame on F12.
 set -euo pipefail
 source "$(dirname "$0")/lib/harness.sh"
-NATIVE_BIN=${NATIVE_BIN:-$REPO/build/native/bin}
-[ -x "$NATIVE_BIN/lattix-host" ] || fail "missing $NATIVE_BIN/lattix-host"
-[ -f "$WIN_BIN/lattix-host.exe" ] || fail "missing $WIN_BIN/lattix-host.exe"
-[ -f "$WIN_BIN/lattix86.dll" ] || fail "missing $WIN_BIN/lattix86.dll"
+wine_need_lattix_hosts
 [ -f "$WIN_BIN/winprobe.exe" ] || fail "missing $WIN_BIN/winprobe.exe"
 
 wine_test_start

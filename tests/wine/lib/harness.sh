@@ -337,3 +337,12 @@ wine_focus_desktop() {
 wine_screenshot() {
   timeout -k 5 60 import -window root "$1"
 }
+
+# The lattix suites compare the native host with the Windows host and DLL:
+# all three must be there, or the comparison would prove nothing.
+wine_need_lattix_hosts() {
+  NATIVE_BIN=${NATIVE_BIN:-$REPO/build/native/bin}
+  [ -x "$NATIVE_BIN/lattix-host" ] || fail "missing $NATIVE_BIN/lattix-host"
+  [ -f "$WIN_BIN/lattix-host.exe" ] || fail "missing $WIN_BIN/lattix-host.exe"
+  [ -f "$WIN_BIN/lattix86.dll" ] || fail "missing $WIN_BIN/lattix86.dll"
+}
