@@ -7,8 +7,10 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "host/engine.h"
 #include "menus/core/module_api.h"
@@ -134,8 +136,9 @@ void BM_PackageTokens(benchmark::State& state) {
 BENCHMARK(BM_PackageTokens)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 // The heap a built page holds, per byte of its script: running text, text
-// controls, and sliders.
-void HeapPerByte(benchmark::State& state, const std::string& unit) {
+// controls, and sliders. "controls" and "words" say what the page holds: a
+// block over its memory budget is cut, and running text must never be.
+void HeapPerByte(benchmark::State& state, const std::string& unit, bool textMustBeWhole) {
   const int count = static_cast<int>(state.range(0));
   std::string script;
   script.reserve(unit.size() * static_cast<std::size_t>(count));
@@ -145,36 +148,55 @@ void HeapPerByte(benchmark::State& state, const std::string& unit) {
   Build build(script);
   double perByte = 0;
   double held = 0;
+  std::size_t controls = 0;
+  std::size_t words = 0;
   for (auto _ : state) {
     const std::size_t before = HeapInUse();
     build.Open();
     const std::size_t after = HeapInUse();
-    if (build.Page() == nullptr) {
+    const menus::Stm* block = build.Page() ? build.Page()->DefaultFrame().Top() : nullptr;
+    if (block == nullptr) {
       state.SkipWithError("no page");
       break;
     }
     held = static_cast<double>(after) - static_cast<double>(before);
     perByte = held / static_cast<double>(script.size());
+    controls = block->controls.size();
+    words = 0;
+    for (const menus::TextPiece& piece : block->layout.Texts()) {
+      const std::string_view text = block->layout.Text(piece);
+      words += 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), ' '));
+    }
     state.PauseTiming();
     build.Close();
     state.ResumeTiming();
   }
+  const auto wordsAsked = static_cast<std::size_t>(std::count(script.begin(), script.end(), ' ') +
+                                                   std::count(script.begin(), script.end(), '\n'));
+  if (textMustBeWhole && words != wordsAsked) {
+    state.SkipWithError("the running text was cut");
+  }
   state.counters["script bytes"] = static_cast<double>(script.size());
   state.counters["heap/script byte"] = perByte;
   state.counters["heap MB"] = held / (1 << 20);
+  state.counters["controls"] = static_cast<double>(controls);
+  state.counters["words"] = static_cast<double>(words);
 }
 
 void BM_HeapOfRunningText(benchmark::State& state) {
-  HeapPerByte(state, "Words of running text that wrap across the frame and go on.\n");
+  HeapPerByte(state, "Words of running text that wrap across the frame and go on.\n", true);
 }
 BENCHMARK(BM_HeapOfRunningText)
     ->Arg(10000)
     ->Arg(50000)
+    ->Arg(65000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
+// Controls cost far more than their few script bytes: past the budget the
+// block is cut, which "controls" shows.
 void BM_HeapOfTextControls(benchmark::State& state) {
-  HeapPerByte(state, "<text t>");
+  HeapPerByte(state, "<text t>", false);
 }
 BENCHMARK(BM_HeapOfTextControls)
     ->Arg(10000)
@@ -183,7 +205,7 @@ BENCHMARK(BM_HeapOfTextControls)
     ->Unit(benchmark::kMillisecond);
 
 void BM_HeapOfSliders(benchmark::State& state) {
-  HeapPerByte(state, "<slider cvar v>");
+  HeapPerByte(state, "<slider cvar v>", false);
 }
 BENCHMARK(BM_HeapOfSliders)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

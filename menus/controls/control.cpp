@@ -757,7 +757,7 @@ bool Control::PreDraw(int& sx, int& sy) const {
 
 void Control::DrawStyledText(float tx, float ty, const std::string& text, engine::Colour colour,
                              int font, float scale, std::uint32_t style) const {
-  menus::DrawStyledText(tx, ty, text, colour, font, scale,
+  menus::DrawStyledText(tx, ty, text.c_str(), colour, font, scale,
                         noshade ? style & ~kFontDropShadow : style);
 }
 

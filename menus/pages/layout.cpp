@@ -1,6 +1,7 @@
 #include "menus/pages/layout.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "menus/core/script_reader.h"
 
@@ -43,20 +44,72 @@ void Layout::NewLine() {
   x_ = inset_;
 }
 
-void Layout::Record(Step step) {
+// Numbers in the step stream are zigzag varints: small ones, of either
+// sign, take one byte.
+void Layout::Record(StepKind kind) {
   contentRight_ = -1;
   if (!replaying_) {
-    steps_.push_back(std::move(step));
+    steps_.push_back(kind);
   }
 }
 
+void Layout::RecordNumber(std::int64_t number) {
+  if (replaying_) {
+    return;
+  }
+  const auto bits = static_cast<std::uint64_t>(number);
+  std::uint64_t z = (bits << 1) ^ (number < 0 ? ~std::uint64_t{0} : 0);
+  while (z >= 0x80) {
+    steps_.push_back(static_cast<std::uint8_t>(z | 0x80));
+    z >>= 7;
+  }
+  steps_.push_back(static_cast<std::uint8_t>(z));
+}
+
+void Layout::RecordFloat(float number) {
+  RecordNumber(std::bit_cast<std::uint32_t>(number));
+}
+
+namespace {
+
+// Reads back what Record and RecordNumber wrote.
+class StepStream {
+ public:
+  explicit StepStream(const std::vector<std::uint8_t>& steps) : steps_(steps) {}
+  bool More() const { return at_ < steps_.size(); }
+  std::uint8_t Kind() { return steps_[at_++]; }
+  std::int64_t Number() {
+    std::uint64_t z = 0;
+    for (int shift = 0; at_ < steps_.size() && shift < 64; shift += 7) {
+      const std::uint8_t b = steps_[at_++];
+      z |= static_cast<std::uint64_t>(b & 0x7f) << shift;
+      if ((b & 0x80) == 0) {
+        break;
+      }
+    }
+    return static_cast<std::int64_t>((z >> 1) ^ (~(z & 1) + 1));
+  }
+  int Int() { return static_cast<int>(Number()); }
+  std::uint32_t Unsigned() { return static_cast<std::uint32_t>(Number()); }
+  float Float() { return std::bit_cast<float>(Unsigned()); }
+
+ private:
+  const std::vector<std::uint8_t>& steps_;
+  std::size_t at_ = 0;
+};
+
+}  // namespace
+
 void Layout::SetAlign(Align align) {
-  Record({Step::kAlign, {}, static_cast<int>(align)});
+  Record(kAlign);
+  RecordNumber(static_cast<int>(align));
   align_ = align;
 }
 
 int Layout::PlaceBox(int width, int height, ScriptReader* reader) {
-  Record({Step::kBox, {}, width, height});
+  Record(kBox);
+  RecordNumber(width);
+  RecordNumber(height);
   runOpen_ = false;
   if (variableOnLine_) {
     if (reader != nullptr) {
@@ -84,32 +137,58 @@ int Layout::PlaceBox(int width, int height, ScriptReader* reader) {
   return static_cast<int>(boxes_.size() - 1);
 }
 
-void Layout::AddWord(const std::string& word, int width, int spaceWidth, std::uint32_t font,
+void Layout::AddWord(std::string_view word, int width, int spaceWidth, std::uint32_t font,
                      std::uint32_t tint, float speed) {
-  Record({Step::kWord, word, width, spaceWidth, font, tint, speed});
+  const Style style{font, tint, speed, spaceWidth};
+  if (!replaying_ && recordedStyle_ != style) {
+    Record(kStyle);
+    RecordNumber(font);
+    RecordNumber(tint);
+    RecordFloat(speed);
+    RecordNumber(spaceWidth);
+    recordedStyle_ = style;
+  }
+  Record(kWord);
+  RecordNumber(width);
+  RecordNumber(static_cast<std::int64_t>(word.size()));
+  PlaceWord(word, width, style);
+}
+
+void Layout::PlaceWord(std::string_view word, int width, const Style& style) {
   if (variableOnLine_) {
     NewLine();
   }
-  const bool joins = runOpen_ && !texts_.empty() && texts_.back().font == font &&
-                     texts_.back().tint == tint && texts_.back().speed == speed;
+  const bool joins = runOpen_ && !texts_.empty() && texts_.back().font == style.font &&
+                     texts_.back().tint == style.tint && texts_.back().speed == style.speed;
   // Words of another run on the same line keep a space from the text before.
   const bool afterText = !line_.empty() && line_.back().kind == LineItem::kText;
-  const int gap = joins || afterText ? spaceWidth : 0;
+  const int gap = joins || afterText ? style.spaceWidth : 0;
   const int needed = gap + width;
   if (needed > FreeWidth() && !line_.empty()) {
     NewLine();
   }
+  // The piece being gathered is the last one in `chars_`: its zero byte
+  // becomes the blank before the new word.
   if (runOpen_ && !line_.empty() && joins) {
     TextPiece& piece = texts_.back();
-    piece.text += ' ';
-    piece.text += word;
-    piece.rect.width += spaceWidth + width;
-    x_ += spaceWidth + width;
+    chars_.back() = ' ';
+    chars_.append(word);
+    chars_.push_back('\0');
+    piece.length += static_cast<std::uint32_t>(word.size() + 1);
+    piece.rect.width += style.spaceWidth + width;
+    x_ += style.spaceWidth + width;
   } else {
     if (!line_.empty() && line_.back().kind == LineItem::kText) {
-      x_ += spaceWidth;
+      x_ += style.spaceWidth;
     }
-    texts_.push_back({{x_, y_, width, lineHeight_}, word, font, tint, speed});
+    texts_.push_back({{x_, y_, width, lineHeight_},
+                      static_cast<std::uint32_t>(chars_.size()),
+                      static_cast<std::uint32_t>(word.size()),
+                      style.font,
+                      style.tint,
+                      style.speed});
+    chars_.append(word);
+    chars_.push_back('\0');
     line_.push_back({LineItem::kText, texts_.size() - 1});
     x_ += width;
   }
@@ -118,12 +197,13 @@ void Layout::AddWord(const std::string& word, int width, int spaceWidth, std::ui
 }
 
 void Layout::EndRun() {
-  Record({Step::kEndRun, {}});
+  Record(kEndRun);
   runOpen_ = false;
 }
 
 void Layout::Break(float fraction) {
-  Record({Step::kBreak, {}, 0, 0, 0, 0, fraction});
+  Record(kBreak);
+  RecordFloat(fraction);
   if (line_.empty()) {
     y_ += static_cast<int>(static_cast<float>(lineHeight_) * fraction);
   }
@@ -131,7 +211,7 @@ void Layout::Break(float fraction) {
 }
 
 void Layout::Tab() {
-  Record({Step::kTab, {}});
+  Record(kTab);
   runOpen_ = false;
   for (const int stop : tabs_) {
     if (inset_ + stop > x_) {
@@ -142,7 +222,7 @@ void Layout::Tab() {
 }
 
 LayoutRect Layout::Rule() {
-  Record({Step::kRule, {}});
+  Record(kRule);
   if (!line_.empty()) {
     NewLine();
   }
@@ -157,6 +237,7 @@ void Layout::Finish(ScriptReader* reader) {
   if (!line_.empty()) {
     NewLine();
   }
+  Compact();
   // Content taller than the frame needs a scroll bar beside the text.
   if (y_ + inset_ > height_ && width_ < 2 * kVbarWidth && reader != nullptr) {
     reader->ReportError(false, "Cleanup : Page too small to place vbar");
@@ -194,12 +275,15 @@ void Layout::ReserveRight(int pixels) {
 void Layout::Replay() {
   // The same steps in the new width: boxes keep their indexes, so controls
   // find their new places; messages were given the first time.
-  std::vector<Step> steps = std::move(steps_);
+  std::vector<std::uint8_t> steps = std::move(steps_);
+  const std::string words = std::move(chars_);
   const Align align = align_;
   boxes_.clear();
   texts_.clear();
   rules_.clear();
   line_.clear();
+  chars_.clear();
+  chars_.reserve(words.size());
   x_ = inset_;
   y_ = inset_;
   lineHeightUsed_ = 0;
@@ -207,28 +291,47 @@ void Layout::Replay() {
   runOpen_ = false;
   align_ = Align::kNormal;
   replaying_ = true;
-  for (const Step& step : steps) {
-    switch (step.kind) {
-      case Step::kWord:
-        AddWord(step.word, step.width, step.height, step.font, step.tint, step.number);
+  Style style;
+  std::size_t next = 0;  // where the next word's characters are in `words`
+  StepStream in(steps);
+  while (in.More()) {
+    switch (in.Kind()) {
+      case kWord: {
+        const int width = in.Int();
+        const auto length = static_cast<std::size_t>(in.Number());
+        PlaceWord(std::string_view(words).substr(std::min(next, words.size()), length), width,
+                  style);
+        next += length + 1;
         break;
-      case Step::kEndRun:
+      }
+      case kStyle:
+        style.font = in.Unsigned();
+        style.tint = in.Unsigned();
+        style.speed = in.Float();
+        style.spaceWidth = in.Int();
+        break;
+      case kEndRun:
         EndRun();
         break;
-      case Step::kBox:
-        PlaceBox(step.width, step.height, nullptr);
+      case kBox: {
+        const int width = in.Int();
+        const int height = in.Int();
+        PlaceBox(width, height, nullptr);
         break;
-      case Step::kBreak:
-        Break(step.number);
+      }
+      case kBreak:
+        Break(in.Float());
         break;
-      case Step::kTab:
+      case kTab:
         Tab();
         break;
-      case Step::kRule:
+      case kRule:
         Rule();
         break;
-      case Step::kAlign:
-        align_ = static_cast<Align>(step.width);
+      case kAlign:
+        align_ = static_cast<Align>(in.Int());
+        break;
+      default:
         break;
     }
   }
@@ -236,6 +339,34 @@ void Layout::Replay() {
   contentRight_ = -1;
   align_ = align;
   steps_ = std::move(steps);
+  Compact();
+}
+
+namespace {
+
+// shrink_to_fit does nothing without exceptions; a copy is made to measure.
+template <class Container>
+void Fit(Container& c) {
+  if (c.capacity() > c.size()) {
+    Container(c.begin(), c.end()).swap(c);
+  }
+}
+
+}  // namespace
+
+void Layout::Compact() {
+  // A page keeps its layout as long as it is open: no room to grow into.
+  Fit(chars_);
+  Fit(steps_);
+  Fit(texts_);
+  Fit(boxes_);
+  Fit(line_);
+}
+
+std::size_t Layout::HeldBytes() const {
+  return chars_.capacity() + steps_.capacity() + texts_.capacity() * sizeof(TextPiece) +
+         boxes_.capacity() * sizeof(LayoutRect) + rules_.capacity() * sizeof(LayoutRect) +
+         line_.capacity() * sizeof(LineItem) + tabs_.capacity() * sizeof(int);
 }
 
 }  // namespace menus

@@ -26,8 +26,11 @@
 //   the bottom adds room below the content, so that it covers no line.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace menus {
@@ -47,10 +50,12 @@ struct LayoutRect {
 
 enum class Align : std::uint8_t { kNormal = 0, kCenter = 1, kLeft = 2, kRight = 3 };
 
-// One placed word group of a text run, drawn as one string.
+// One placed word group of a text run, drawn as one string. Its characters
+// are kept by the layout (`Layout::Text`), so a piece costs no allocation.
 struct TextPiece {
   LayoutRect rect;
-  std::string text;
+  std::uint32_t start = 0;  // where its characters begin in the layout's store
+  std::uint32_t length = 0;
   std::uint32_t font = 0;
   std::uint32_t tint = 0xffffffffu;
   float speed = 0.0f;  // seconds a character when the font types out
@@ -75,7 +80,7 @@ class Layout {
   int PlaceBox(int width, int height, ScriptReader* reader);
   // Adds one word of a text run, `width` pixels wide, joined to the piece
   // being gathered when it stays on the same line.
-  void AddWord(const std::string& word, int width, int spaceWidth, std::uint32_t font,
+  void AddWord(std::string_view word, int width, int spaceWidth, std::uint32_t font,
                std::uint32_t tint, float speed = 0.0f);
   // Closes the text piece being gathered.
   void EndRun();
@@ -99,6 +104,13 @@ class Layout {
 
   const std::vector<LayoutRect>& Boxes() const { return boxes_; }
   const std::vector<TextPiece>& Texts() const { return texts_; }
+  // The characters of a piece, zero-terminated.
+  std::string_view Text(const TextPiece& piece) const {
+    return {chars_.data() + piece.start, piece.length};
+  }
+  const char* CText(const TextPiece& piece) const { return chars_.data() + piece.start; }
+  // The bytes the layout holds, for a block's memory budget.
+  std::size_t HeldBytes() const;
   const std::vector<LayoutRect>& Rules() const { return rules_; }
   int ContentHeight() const { return y_ + lineHeightUsed_ + inset_ + reservedBottom_; }
   // The right edge of what was placed, and the inset beyond it.
@@ -110,20 +122,25 @@ class Layout {
     enum Kind { kBox, kText } kind;
     std::size_t index;
   };
-  // One call of the flow, kept so that the flow can be placed again.
-  struct Step {
-    enum Kind { kWord, kEndRun, kBox, kBreak, kTab, kRule, kAlign } kind;
-    std::string word;
-    int width = 0;
-    int height = 0;
+  // The calls of the flow, kept so that the flow can be placed again, as a
+  // byte stream: a kind, then its numbers (see layout.cpp). A word's
+  // characters are not repeated there: they are the next ones of `chars_`.
+  enum StepKind : std::uint8_t { kWord, kStyle, kEndRun, kBox, kBreak, kTab, kRule, kAlign };
+  struct Style {
     std::uint32_t font = 0;
     std::uint32_t tint = 0;
-    float number = 0.0f;
+    float speed = 0.0f;
+    int spaceWidth = 0;
+    bool operator==(const Style&) const = default;
   };
   void NewLine();
   LayoutRect& ItemRect(const LineItem& item);
-  void Record(Step step);
+  void Record(StepKind kind);
+  void RecordNumber(std::int64_t number);
+  void RecordFloat(float number);
+  void PlaceWord(std::string_view word, int width, const Style& style);
   void Replay();
+  void Compact();
 
   int width_ = 0;
   int height_ = 0;
@@ -142,7 +159,11 @@ class Layout {
   std::vector<LineItem> line_;
   int reservedRight_ = 0;
   int reservedBottom_ = 0;
-  std::vector<Step> steps_;
+  // Every piece's characters, each piece followed by a zero byte; the words
+  // of a piece are separated by one blank.
+  std::string chars_;
+  std::vector<std::uint8_t> steps_;
+  std::optional<Style> recordedStyle_;  // the style the steps are in
   bool replaying_ = false;
   mutable int contentRight_ = -1;  // -1: not measured since the last change
 };

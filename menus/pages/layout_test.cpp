@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "menus/core/script_reader.h"
 #include "menus/core/test_engine.h"
 
@@ -28,8 +31,8 @@ TEST_F(LayoutTest, WordsWrapWhenTheLineIsFull) {
   Words({"aaaa", "bbbb", "cccc", "dd"});  // 32 + 8 + 32 = 72, + 8 + 32 > 100
   layout.Finish(&reader);
   ASSERT_EQ(layout.Texts().size(), 2u);
-  EXPECT_EQ(layout.Texts()[0].text, "aaaa bbbb");
-  EXPECT_EQ(layout.Texts()[1].text, "cccc dd");
+  EXPECT_EQ(layout.Text(layout.Texts()[0]), "aaaa bbbb");
+  EXPECT_EQ(layout.Text(layout.Texts()[1]), "cccc dd");
   EXPECT_EQ(layout.Texts()[1].rect.x, 0);
   EXPECT_EQ(layout.Texts()[1].rect.y, 16);
 }
@@ -72,7 +75,7 @@ TEST_F(LayoutTest, WhatExactlyFillsTheLineStaysOnIt) {
   layout.AddWord("b", 46, 8, 1, 2);
   layout.AddWord("c", 1, 8, 1, 2);
   ASSERT_EQ(layout.Texts().size(), 2u);
-  EXPECT_EQ(layout.Texts()[0].text, "a b");
+  EXPECT_EQ(layout.Text(layout.Texts()[0]), "a b");
   EXPECT_EQ(layout.Texts()[1].rect.y, 16);
   EXPECT_EQ(Developer(), "");  // nothing here is too wide
 }
@@ -148,8 +151,8 @@ TEST_F(LayoutTest, ReservingTheRightEdgeFlowsWhatWasPlacedAgain) {
   layout.ReserveRight(40);  // 60 left: the two words no longer share a line
   EXPECT_EQ(layout.TextWidth(), 60);
   ASSERT_EQ(layout.Texts().size(), 3u);
-  EXPECT_EQ(layout.Texts()[0].text, "aaaa");
-  EXPECT_EQ(layout.Texts()[1].text, "bbbb");
+  EXPECT_EQ(layout.Text(layout.Texts()[0]), "aaaa");
+  EXPECT_EQ(layout.Text(layout.Texts()[1]), "bbbb");
   EXPECT_EQ(layout.Texts()[1].rect.y, 16);
   // The box keeps its index and follows the words; the line is centred, as
   // the alignment set before it ended says: (60 - 52) / 2 over.
@@ -158,11 +161,72 @@ TEST_F(LayoutTest, ReservingTheRightEdgeFlowsWhatWasPlacedAgain) {
   EXPECT_EQ(layout.Boxes()[static_cast<std::size_t>(box)].y, 16);
   Words({"dd"});
   layout.Finish(&reader);
-  EXPECT_EQ(layout.Texts().back().text, "cc dd");
+  EXPECT_EQ(layout.Text(layout.Texts().back()), "cc dd");
   EXPECT_EQ(layout.Texts().back().rect.x, (60 - 40) / 2);
   // A smaller reserve than the one held changes nothing.
   layout.ReserveRight(10);
   EXPECT_EQ(layout.TextWidth(), 60);
+}
+
+// Every kind of step, replayed in a narrower flow, gives what that flow
+// gives when it is laid out directly: words holding blanks, changing styles,
+// negative and large numbers, fractions, tabs and rules.
+TEST_F(LayoutTest, AFlowPlacedAgainEqualsOneLaidOutNarrow) {
+  const auto fill = [](Layout& into) {
+    into.TabStops() = {30, 70};
+    into.AddWord("two words", 72, 8, 1, 2);
+    into.AddWord("x", 8, 8, 1, 2, 0.25f);
+    into.AddWord("", 0, 8, 0xffffffffu, 0x80000000u);
+    into.EndRun();
+    into.Tab();
+    into.AddWord("\xc3\xa9t\xc3\xa9", 300, 9, 3, 4);
+    into.PlaceBox(-5, 70000, nullptr);
+    into.SetAlign(Align::kRight);
+    into.Break(0.375f);
+    into.Rule();
+    into.AddWord("after", 40, 8, 1, 2);
+    into.PlaceBox(0, 12, nullptr);
+    into.AddWord("end", 24, 8, 1, 2);
+  };
+  fill(layout);
+  layout.ReserveRight(30);
+  layout.Finish(&reader);
+  Layout narrow;
+  narrow.Begin(70, 50, 0, 16);
+  fill(narrow);
+  narrow.Finish(&reader);
+  ASSERT_EQ(layout.Texts().size(), narrow.Texts().size());
+  for (std::size_t i = 0; i < narrow.Texts().size(); ++i) {
+    const TextPiece& a = layout.Texts()[i];
+    const TextPiece& b = narrow.Texts()[i];
+    EXPECT_EQ(layout.Text(a), narrow.Text(b)) << i;
+    EXPECT_STREQ(layout.CText(a), narrow.CText(b)) << i;
+    EXPECT_EQ(std::tie(a.rect.x, a.rect.y, a.rect.width, a.font, a.tint, a.speed),
+              std::tie(b.rect.x, b.rect.y, b.rect.width, b.font, b.tint, b.speed))
+        << i;
+  }
+  ASSERT_EQ(layout.Boxes().size(), narrow.Boxes().size());
+  for (std::size_t i = 0; i < narrow.Boxes().size(); ++i) {
+    const LayoutRect& a = layout.Boxes()[i];
+    const LayoutRect& b = narrow.Boxes()[i];
+    EXPECT_EQ(std::tie(a.x, a.y, a.width, a.height), std::tie(b.x, b.y, b.width, b.height)) << i;
+  }
+  ASSERT_EQ(layout.Rules().size(), 1u);
+  EXPECT_EQ(layout.Rules()[0].y, narrow.Rules()[0].y);
+  EXPECT_EQ(layout.ContentHeight(), narrow.ContentHeight());
+  EXPECT_EQ(layout.Text(layout.Texts()[0]), "two words");
+}
+
+TEST_F(LayoutTest, HeldBytesGrowWithTheTextAndStayNearIt) {
+  const std::size_t empty = layout.HeldBytes();
+  std::string word(40, 'w');
+  for (int i = 0; i < 1000; ++i) {
+    layout.AddWord(word, 8, 8, 1, 2);
+  }
+  layout.Finish(&reader);
+  const std::size_t held = layout.HeldBytes() - empty;
+  EXPECT_GE(held, 41u * 1000u);  // the characters are there once
+  EXPECT_LE(held, 41u * 1000u + 1000u * (4 + sizeof(TextPiece)));
 }
 
 TEST_F(LayoutTest, RoomBelowAndTheWidthOfTheContent) {

@@ -20,10 +20,10 @@ namespace {
 
 // What a block's running text and controls may hold: four bytes for each
 // byte of its script (includes and package texts counted) and a constant.
-// The costs are what a word and a control take in memory, rounded up.
+// Running text counts what the layout holds; a control counts what one
+// takes in memory, rounded up.
 constexpr std::size_t kBudgetPerScriptByte = 4;
 constexpr std::size_t kBudgetAllowance = 8u << 20;
-constexpr std::size_t kWordCost = 192;
 constexpr std::size_t kControlCost = 1024;
 
 engine::Colour WithAlpha(engine::Colour colour, float alpha) {
@@ -116,8 +116,7 @@ bool Stm::Load() {
   while (reader.HasMore() && !overBudget_) {
     if (!reader.ReadArgs(1)) {
       runOpen = true;
-      if (const std::string& word = reader.Arg(0);
-          !word.empty() && WithinBudget(reader, kWordCost + word.size())) {
+      if (const std::string& word = reader.Arg(0); !word.empty() && WithinBudget(reader, 0)) {
         AddText(word);
       }
       continue;
@@ -173,11 +172,11 @@ void Stm::AddText(const std::string& word) {
 }
 
 bool Stm::WithinBudget(ScriptReader& reader, std::size_t cost) {
-  builtCost_ += cost;
+  controlsCost_ += cost;
   const std::size_t budget =
       kBudgetPerScriptByte * static_cast<std::size_t>(std::max(0, reader.Size())) +
       kBudgetAllowance;
-  if (builtCost_ <= budget) {
+  if (controlsCost_ + layout.HeldBytes() <= budget) {
     return true;
   }
   if (!overBudget_) {
@@ -393,7 +392,8 @@ void Stm::DrawText(int ox, int oy, float alpha) {
   for (const TextPiece& piece : layout.Texts()) {
     // The piece itself, or the part typed so far in a buffer that keeps its
     // room: drawing allocates nothing once the page has been drawn.
-    const std::string* shown = &piece.text;
+    const std::string_view text = layout.Text(piece);
+    const char* shown = layout.CText(piece);
     if ((piece.font & kFontTypematic) != 0) {
       if (typeStart_ < 0.0f) {
         typeStart_ = now;
@@ -405,23 +405,23 @@ void Stm::DrawText(int ox, int oy, float alpha) {
       }
       // 20 characters a second without a speed, as text controls type.
       const float perChar = piece.speed > 0.0f ? piece.speed : 0.05f;
-      const auto count = static_cast<float>(CharacterCount(piece.text));
+      const auto count = static_cast<float>(CharacterCount(text));
       const float needed = count * perChar;
       if (typing < needed) {
         const float chars = std::min(count, typing / perChar);
-        typedPart_.assign(FirstCharacters(piece.text, static_cast<std::size_t>(chars)));
-        shown = &typedPart_;
+        typedPart_.assign(FirstCharacters(text, static_cast<std::size_t>(chars)));
+        shown = typedPart_.c_str();
         typing = 0.0f;
         typing_ = true;
       } else {
         typing -= needed;
       }
-      if (shown->empty()) {
+      if (*shown == '\0') {
         continue;
       }
     }
     DrawStyledText(static_cast<float>(ox + piece.rect.x), static_cast<float>(oy + piece.rect.y),
-                   *shown, WithAlpha(piece.tint, alpha),
+                   shown, WithAlpha(piece.tint, alpha),
                    static_cast<int>(piece.font & ~kFontStyleMask), GetPage().scaleY,
                    piece.font & kFontStyleMask);
   }

@@ -175,7 +175,7 @@ class Stm {
     int width = 0;
   };
   std::optional<SpaceWidth> space_;
-  std::size_t builtCost_ = 0;
+  std::size_t controlsCost_ = 0;
   bool overBudget_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "menus/core/menu_system.h"
@@ -87,6 +88,46 @@ TEST_F(StmTest, BlocksTooLargeForTheirScriptStopWithAMessage) {
   EXPECT_EQ(stm->controls.size(), 2u);
   EXPECT_EQ(Developer().find("Block too large"), std::string::npos);
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
+}
+
+// Running text costs about what its script does, so a long text is kept
+// whole; a flow that costs far more than its script (a word on each line of
+// a narrow frame) is cut at the budget, with a message.
+TEST_F(StmTest, RunningTextIsKeptWholeUnlessItCostsFarMoreThanItsScript) {
+  const auto wordsOf = [](const Stm& block) {
+    std::size_t words = 0;
+    for (const TextPiece& piece : block.layout.Texts()) {
+      const std::string_view text = block.layout.Text(piece);
+      words += 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), ' '));
+    }
+    return words;
+  };
+  const std::string line = "Words of running text that wrap across the frame and go on.\n";
+  std::string text;
+  for (int i = 0; i < 25000; ++i) {  // 1.5 MB
+    text += line;
+  }
+  Stm* stm = Open(text + "<set after 1>");
+  ASSERT_NE(stm, nullptr);
+  EXPECT_EQ(wordsOf(*stm), 25000u * 12u);
+  EXPECT_EQ(Developer().find("Block too large"), std::string::npos);
+  EXPECT_EQ(Engine().cvars.Text("after"), "1");
+  exports_->CloseMenus(1);
+  Engine().console.Clear();
+
+  std::string narrow;
+  for (int i = 0; i < 400000; ++i) {
+    narrow += "a ";
+  }
+  Write("menus/narrow.rmf", "<stm resize 12 400>" + narrow + "<set narrowed 1></stm>");
+  exports_->OpenMenu("narrow", nullptr, 0);
+  ASSERT_TRUE(Module().menu && Module().menu->Top() != nullptr);
+  const Stm* cut = Module().menu->Top()->DefaultFrame().Top();
+  ASSERT_NE(cut, nullptr);
+  EXPECT_GT(wordsOf(*cut), 1000u);
+  EXPECT_LT(wordsOf(*cut), 400000u);
+  EXPECT_NE(Developer().find("Block too large: the rest of it is left out"), std::string::npos);
+  EXPECT_EQ(Engine().cvars.Find("narrowed"), nullptr);
 }
 
 // A script file larger than the limit is refused whole, with a message; so

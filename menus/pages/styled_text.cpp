@@ -30,15 +30,15 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count) {
   return text.substr(0, end);
 }
 
-void DrawStyledText(float x, float y, const std::string& text, engine::Colour colour, int font,
+void DrawStyledText(float x, float y, const char* text, engine::Colour colour, int font,
                     float scale, std::uint32_t style) {
   if ((style & kFontBlink) != 0 && (engine::Milliseconds() / 500) % 2 == 1) {
     colour = (colour & 0x00ffffffu) | ((colour >> 25) << 24);
   }
   if ((style & kFontDropShadow) != 0) {
-    engine::DrawString(x + 1.0f, y + 1.0f, text.c_str(), colour & 0xff000000u, font, scale);
+    engine::DrawString(x + 1.0f, y + 1.0f, text, colour & 0xff000000u, font, scale);
   }
-  engine::DrawString(x, y, text.c_str(), colour, font, scale);
+  engine::DrawString(x, y, text, colour, font, scale);
 }
 
 }  // namespace menus

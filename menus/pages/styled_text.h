@@ -18,7 +18,8 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count);
 
 // One string with the drop shadow and the blink of the style flags (the
 // typematic flag is the caller's: it decides how much of the text shows).
-void DrawStyledText(float x, float y, const std::string& text, engine::Colour colour, int font,
+// `text` is zero-terminated.
+void DrawStyledText(float x, float y, const char* text, engine::Colour colour, int font,
                     float scale, std::uint32_t style);
 
 }  // namespace menus
