@@ -92,12 +92,12 @@ int PictureStore::Register(std::string_view name) {
     entries_.push_back(kept->second);
     return static_cast<int>(entries_.size());
   }
-  Entry entry{std::string(name), {}, std::nullopt};
+  Entry entry{std::string(name), {}, nullptr};
   if (load_ && !name.empty()) {
     for (const std::string& path : Candidates(name)) {
       if (std::optional<std::string> bytes = load_(path)) {
-        entry.image = DecodeImage(*bytes);
-        if (entry.image) {
+        if (std::optional<Image> image = DecodeImage(*bytes)) {
+          entry.image = std::make_shared<const Image>(std::move(*image));
           entry.path = path;
           break;
         }
@@ -127,8 +127,7 @@ const Image* PictureStore::Find(int shader) const {
   if (shader < 1 || shader > static_cast<int>(entries_.size())) {
     return nullptr;
   }
-  const std::optional<Image>& image = entries_[static_cast<std::size_t>(shader - 1)].image;
-  return image ? &*image : nullptr;
+  return entries_[static_cast<std::size_t>(shader - 1)].image.get();
 }
 
 PictureStore::Size PictureStore::SizeOf(int shader) const {

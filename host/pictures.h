@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,7 +66,8 @@ class PictureStore {
   struct Entry {
     std::string name;
     std::string path;
-    std::optional<Image> image;
+    // Shared: a handle made again after Reset costs no copy of the pixels.
+    std::shared_ptr<const Image> image;
   };
   Loader load_;
   std::vector<Entry> entries_;
