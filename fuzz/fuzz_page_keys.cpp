@@ -1,6 +1,8 @@
 // Key and mouse sequences on built pages: the sample game's menus and HUDs,
 // driven by the input as events (presses, releases, held modifiers, mouse
-// moves, frames, clock steps and a few stack commands).
+// moves, frames, clock steps and a few stack commands). Pages are built by
+// at most a few stack commands a run, and a run reads at most 256 events:
+// building is what a run costs, and the page-build target covers it.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +18,9 @@ constexpr std::array<const char*, 10> kLines = {
     "menu main", "menu options", "popmenu",   "return",   "menu video",
     "killmenu",  "refresh",      "reloadall", "hud main", "menu load"};
 
+constexpr std::size_t kMaxEvents = 256;
+constexpr int kMaxStackLines = 3;
+
 int KeyFrom(std::uint8_t b) {
   return b < 128 ? kKeys[b % kKeys.size()] : b;
 }
@@ -29,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine.RunLine("hud main");
   module->OpenMenu("main", nullptr, 0);
   fuzz::Frames(engine, module, 1, 50);
-  for (std::size_t i = 0; i + 1 < size && i < 2048; i += 2) {
+  int stackLines = 0;
+  for (std::size_t i = 0; i + 1 < size && i < 2 * kMaxEvents; i += 2) {
     const std::uint8_t op = data[i];
     const std::uint8_t arg = data[i + 1];
     switch (op % 8) {
@@ -55,7 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine.milliseconds += arg * 40;
         break;
       default:
-        engine.RunLine(kLines[arg % kLines.size()]);
+        if (stackLines < kMaxStackLines) {
+          ++stackLines;
+          engine.RunLine(kLines[arg % kLines.size()]);
+        } else {
+          module->KeyEvent(KeyFrom(arg), 0, 0);
+          module->KeyEvent(KeyFrom(arg), 1, 0);
+        }
         break;
     }
   }
