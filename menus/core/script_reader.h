@@ -16,6 +16,12 @@
 
 namespace menus {
 
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+inline constexpr bool kFuzzBuild = true;
+#else
+inline constexpr bool kFuzzBuild = false;
+#endif
+
 // One argument of a read: a text, possibly empty; "<" or ">" for a bracket.
 using ScriptArg = std::string;
 
@@ -25,15 +31,10 @@ class ScriptReader {
   static constexpr int kTokenBuffer = 4096;
   // Limits on spliced text (includes and package texts), so that a file that
   // includes itself or a package text holding its own token ends.
-#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-  // A fuzzed input that includes itself meets these limits on every run:
-  // small ones keep a run short and still reach every check on them.
-  static constexpr int kMaxSplices = 16;
-  static constexpr long kMaxSplicedBytes = 16L << 10;
-#else
-  static constexpr int kMaxSplices = 1024;
-  static constexpr long kMaxSplicedBytes = 1L << 20;
-#endif
+  // A fuzzed input that includes itself meets them on every run: small ones
+  // keep a run short and still reach every check on them.
+  static constexpr int kMaxSplices = kFuzzBuild ? 16 : 1024;
+  static constexpr long kMaxSplicedBytes = kFuzzBuild ? 16L << 10 : 1L << 20;
   // A script file (or included file) larger than this is refused whole, so
   // that no download can hold the game's thread or memory with one page.
   static constexpr int kMaxScriptFileBytes = 4 << 20;
@@ -56,9 +57,7 @@ class ScriptReader {
   const ScriptArg& Arg(int index) const {
     return index >= 0 && index < ArgCount() ? args_[static_cast<std::size_t>(index)] : kNoArg;
   }
-  int ArgCount() const {
-    return static_cast<int>(args_.size());
-  }
+  int ArgCount() const { return static_cast<int>(args_.size()); }
   // Reads one argument; anything but a bracket is "Spurious parameters".
   bool ExpectEnd();
   // Throws away arguments up to and including the next bracket.
@@ -87,38 +86,20 @@ class ScriptReader {
   void IncludeFile(std::string_view name, bool isMenu);
   // Splices `text` at the cursor; it is read next. Past the splice limits (or
   // on an empty reader) nothing changes and the result is false.
-  bool InsertAtCursor(std::string_view text) {
-    return Splice(text, false);
-  }
+  bool InsertAtCursor(std::string_view text) { return Splice(text, false); }
 
   // Empty: nothing was loaded.
-  bool IsEmpty() const {
-    return !buffer_;
-  }
+  bool IsEmpty() const { return !buffer_; }
   // True while there is text left to read.
-  bool HasMore() const {
-    return buffer_ && cursor_ < Size();
-  }
-  int Line() const {
-    return line_;
-  }
+  bool HasMore() const { return buffer_ && cursor_ < Size(); }
+  int Line() const { return line_; }
   // The keyword being handled, shown in error lines.
-  const std::string& Command() const {
-    return command_;
-  }
-  void SetCommand(std::string_view command) {
-    command_ = command;
-  }
-  bool WordPerCharacter() const {
-    return wordPerCharacter_;
-  }
+  const std::string& Command() const { return command_; }
+  void SetCommand(std::string_view command) { command_ = command; }
+  bool WordPerCharacter() const { return wordPerCharacter_; }
   // Byte offset of the cursor and the buffer size (terminator included).
-  int CursorOffset() const {
-    return cursor_;
-  }
-  int Size() const {
-    return buffer_.size() - gapLength_;
-  }
+  int CursorOffset() const { return cursor_; }
+  int Size() const { return buffer_.size() - gapLength_; }
   // The buffer text (for tests and tools).
   std::string Text() const;
 
@@ -167,9 +148,7 @@ class ScriptReader {
   bool Splice(std::string_view text, bool fromPackage);
   // Releases a loaded file beyond the size limit, with a script error.
   bool TooLarge(void* file, int length, bool framed);
-  bool InPackageText(int offset) const {
-    return offset >= packageAt_ && offset < packageEnd_;
-  }
+  bool InPackageText(int offset) const { return offset >= packageAt_ && offset < packageEnd_; }
   // The byte at a text offset. The buffer keeps a gap at the place of the
   // last splice, so a splice moves only what was read since the one before
   // and the whole read stays linear in the text.

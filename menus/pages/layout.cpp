@@ -339,7 +339,6 @@ void Layout::Replay() {
   contentRight_ = -1;
   align_ = align;
   steps_ = std::move(steps);
-  Compact();
 }
 
 namespace {
@@ -360,6 +359,7 @@ void Layout::Compact() {
   Fit(steps_);
   Fit(texts_);
   Fit(boxes_);
+  Fit(rules_);
   Fit(line_);
 }
 
