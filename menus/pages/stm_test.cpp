@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "menus/core/menu_system.h"
@@ -107,13 +108,18 @@ TEST_F(StmTest, RunningTextIsKeptWholeUnlessItCostsFarMoreThanItsScript) {
   for (int i = 0; i < 25000; ++i) {  // 1.5 MB
     text += line;
   }
-  Stm* stm = Open(text + "<set after 1>");
-  ASSERT_NE(stm, nullptr);
-  EXPECT_EQ(wordsOf(*stm), 25000u * 12u);
-  EXPECT_EQ(Developer().find("Block too large"), std::string::npos);
-  EXPECT_EQ(Engine().cvars.Text("after"), "1");
-  exports_->CloseMenus(1);
-  Engine().console.Clear();
+  // On the virtual screen and on a wide one, where lines hold more words.
+  for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1920, 1080}}) {
+    Engine().screenWidth = w;
+    Engine().screenHeight = h;
+    Stm* stm = Open(text + "<set after 1>");
+    ASSERT_NE(stm, nullptr);
+    EXPECT_EQ(wordsOf(*stm), 25000u * 12u) << w;
+    EXPECT_EQ(Developer().find("Block too large"), std::string::npos) << w;
+    EXPECT_EQ(Engine().cvars.Text("after"), "1");
+    exports_->CloseMenus(1);
+    Engine().console.Clear();
+  }
 
   std::string narrow;
   for (int i = 0; i < 400000; ++i) {
