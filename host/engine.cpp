@@ -1,6 +1,7 @@
 #include "host/engine.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "host/command_line.h"
 #include "host/text_util.h"
@@ -13,8 +14,9 @@ Engine* current = nullptr;
 
 // Alias and exec chains deeper than this are cut, so a loop ends.
 constexpr int kMaxDepth = 64;
-// Commands one flush may run; a buffer that keeps refilling itself ends.
-constexpr int kMaxCommandsPerFlush = 100000;
+// Commands one flush may run, those aliases run included; a buffer that keeps
+// refilling itself ends.
+constexpr long kMaxCommandsPerFlush = 100000;
 
 std::string Join(const std::vector<std::string>& words, std::size_t from) {
   std::string text;
@@ -68,6 +70,12 @@ void Engine::Reset() {
   clipboard.clear();
   tempText = "";
   pending_.clear();
+  nesting_ = 0;
+  aliasText_ = 0;
+  cut_ = false;
+  flushing_ = false;
+  flushed_ = 0;
+  full_ = false;
   args_.clear();
   moduleCommands_.clear();
   aliases_.clear();
@@ -111,31 +119,55 @@ std::string Engine::FormatTemp(std::string text) {
   return temp_[tempIndex_];
 }
 
+bool Engine::RoomFor(std::size_t size) {
+  if (pending_.size() + size <= kMaxPendingText) {
+    return true;
+  }
+  // Said once until the buffer empties: a file that execs itself twice meets
+  // the bound on every exec.
+  if (!full_) {
+    console.Print("Command buffer full; text dropped\n");
+  }
+  full_ = true;
+  return false;
+}
+
 void Engine::AddCommandText(std::string_view text) {
-  pending_ += text;
+  if (RoomFor(text.size())) {
+    pending_ += text;
+  }
 }
 
 void Engine::ExecuteNow(std::string_view text) {
   std::string rest(text);
   while (!rest.empty()) {
-    Execute(TakeCommand(rest), 0);
+    Execute(TakeCommand(rest));
   }
 }
 
 void Engine::ExecutePending() {
-  for (int n = 0; !pending_.empty(); ++n) {
-    if (n == kMaxCommandsPerFlush) {
+  // A flush that a handler starts inside another shares its count.
+  const bool outermost = !flushing_;
+  if (outermost) {
+    flushing_ = true;
+    flushed_ = 0;
+  }
+  while (!pending_.empty()) {
+    if (flushed_ >= kMaxCommandsPerFlush) {
       console.Print("Command buffer runs away; rest dropped\n");
       pending_.clear();
-      return;
+      break;
     }
-    Execute(TakeCommand(pending_), 0);
+    Execute(TakeCommand(pending_));
+  }
+  full_ = false;
+  if (outermost) {
+    flushing_ = false;
   }
 }
 
 void Engine::RunLine(std::string_view line) {
-  AddCommandText(line);
-  AddCommandText("\n");
+  AddCommandText(std::string(line) + "\n");
   ExecutePending();
 }
 
@@ -168,27 +200,53 @@ std::vector<std::string> Engine::ModuleCommands() const {
   return names;
 }
 
-void Engine::Execute(const std::string& command, int depth) {
+void Engine::Cut(const std::string& why) {
+  console.Print(why + "; rest of the command dropped\n");
+  cut_ = true;
+}
+
+void Engine::Execute(const std::string& command) {
+  if (nesting_ == 0) {
+    aliasText_ = 0;
+    cut_ = false;
+  }
   std::vector<std::string> args = SplitArguments(command);
-  if (args.empty()) {
+  if (args.empty() || cut_) {
     return;
   }
-  if (depth > kMaxDepth) {
-    console.Print("Alias or exec nesting too deep: " + args[0] + "\n");
+  // Counted by the commands running now, so a handler that runs its own
+  // alias again at once is cut too.
+  if (nesting_ > kMaxDepth) {
+    Cut("Alias or exec nesting too deep: " + args[0]);
     return;
   }
   Record("cmd " + Join(args, 0));
+  ++flushed_;
   const std::string name = Lower(args[0]);
   // Arguments stay those of the running command while its handler runs, and
   // return to the outer command's afterwards.
-  std::vector<std::string> saved = std::move(args_);
-  args_ = args;
+  struct Running {
+    Engine& engine;
+    std::vector<std::string> saved;
+    ~Running() {
+      --engine.nesting_;
+      engine.args_ = std::move(saved);
+    }
+  } running{*this, std::exchange(args_, args)};
+  ++nesting_;
   if (const auto builtin = builtins_.find(name); builtin != builtins_.end()) {
     builtin->second(args_);
   } else if (const auto alias = aliases_.find(name); alias != aliases_.end()) {
-    std::string rest = alias->second;
-    while (!rest.empty()) {
-      Execute(TakeCommand(rest), depth + 1);
+    // An alias that runs itself twice doubles at each level: the depth alone
+    // would let it run for ever.
+    aliasText_ += alias->second.size();
+    if (aliasText_ > kMaxAliasText) {
+      Cut("Alias expansion too long: " + args[0]);
+    } else {
+      std::string rest = alias->second;
+      while (!rest.empty() && !cut_) {
+        Execute(TakeCommand(rest));
+      }
     }
   } else {
     engine::CommandHandler handler = nullptr;
@@ -209,7 +267,6 @@ void Engine::Execute(const std::string& command, int depth) {
       console.Print("Unknown command \"" + args[0] + "\"\n");
     }
   }
-  args_ = std::move(saved);
 }
 
 void Engine::Exec(const std::vector<std::string>& args) {
@@ -222,11 +279,14 @@ void Engine::Exec(const std::vector<std::string>& args) {
     console.Print("couldn't exec " + args[1] + "\n");
     return;
   }
-  console.Print("execing " + args[1] + "\n");
   std::string queued = *text;
   if (!queued.empty() && queued.back() != '\n') {
     queued += '\n';
   }
+  if (!RoomFor(queued.size())) {
+    return;
+  }
+  console.Print("execing " + args[1] + "\n");
   pending_.insert(0, queued);
 }
 

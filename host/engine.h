@@ -4,6 +4,7 @@
 // engine is current at a time (the last one made).
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -45,7 +46,10 @@ class Engine {
   // The table handed to `GetUIAPI`; every slot is filled.
   engine::ImportTable& Imports() { return imports_; }
 
-  // Command buffer.
+  // Command buffer. Text that would make it hold more than this is dropped.
+  static constexpr std::size_t kMaxPendingText = 1 << 16;
+  // Alias text one command may expand to, its nested aliases included.
+  static constexpr std::size_t kMaxAliasText = 1 << 14;
   void AddCommandText(std::string_view text);
   // Runs `text` now; "exec" queues the file's lines in front of the buffer.
   void ExecuteNow(std::string_view text);
@@ -114,12 +118,23 @@ class Engine {
   const char* tempText = "";  // the last `FormatTemp` result
 
  private:
-  void Execute(const std::string& command, int depth);
+  void Execute(const std::string& command);
+  // Drops the rest of the command that runs now, saying why.
+  void Cut(const std::string& why);
+  bool RoomFor(std::size_t size);
   void RegisterBuiltins();
   void Exec(const std::vector<std::string>& args);
 
   engine::ImportTable imports_{};
   std::string pending_;
+  // The command that runs now: how deep, how much alias text it expanded,
+  // whether its rest is dropped. A flush counts every command it ran.
+  int nesting_ = 0;
+  std::size_t aliasText_ = 0;
+  bool cut_ = false;
+  bool flushing_ = false;
+  long flushed_ = 0;
+  bool full_ = false;  // text was dropped since the buffer was last empty
   std::vector<std::string> args_;
   std::vector<std::pair<std::string, engine::CommandHandler>> moduleCommands_;
   std::map<std::string, Builtin> builtins_;

@@ -106,6 +106,102 @@ TEST_F(EngineTest, RunawayExecAndAliasLoopsEnd) {
   EXPECT_NE(engine_->console.Printed().find("nesting too deep"), std::string::npos);
 }
 
+// Aliases, a handler and files that would run for ever or fill the memory:
+// each ends with one message, and the engine runs the next line.
+void RunLoopAgain() {
+  Engine::Current().Imports().Get(engine::kExecuteCommandText)(0, "loop\n");
+}
+
+struct Bomb {
+  const char* name;
+  std::vector<std::string> lines;  // the last one sets it off
+  const char* message;
+};
+
+void PrintTo(const Bomb& bomb, std::ostream* out) {
+  *out << bomb.name;
+}
+
+class EngineBombTest : public EngineTest, public ::testing::WithParamInterface<Bomb> {};
+
+TEST_P(EngineBombTest, EndsWithOneMessageAndTheEngineGoesOn) {
+  Engine& e = *engine_;
+  e.files.AddMemoryFile("menus/fan.cfg", "alias fan \"fan;fan\"\nfan\n");
+  e.files.AddMemoryFile("menus/double.cfg", "exec menus/double.cfg\nexec menus/double.cfg\n");
+  e.AddCommand("again", RunLoopAgain);
+  for (const std::string& line : GetParam().lines) {
+    e.RunLine(line);
+  }
+  const std::string& printed = e.console.Printed();
+  const std::size_t at = printed.find(GetParam().message);
+  ASSERT_NE(at, std::string::npos) << printed.substr(0, 400);
+  EXPECT_EQ(printed.find(GetParam().message, at + 1), std::string::npos) << "said twice";
+  EXPECT_LE(e.Events().size(), 110000u);
+  EXPECT_EQ(e.Pending(), "");
+  e.RunLine("echo still here");
+  EXPECT_TRUE(printed.ends_with("still here\n"));
+}
+
+std::vector<std::string> WideAliases() {
+  // w0 runs w1 eight times, w1 runs w2 eight times, ...: 8^8 echoes.
+  std::vector<std::string> lines;
+  for (int level = 0; level < 8; ++level) {
+    std::string body;
+    for (int i = 0; i < 8; ++i) {
+      body += (i > 0 ? ";w" : "w") + std::to_string(level + 1);
+    }
+    lines.push_back("alias w" + std::to_string(level) + " \"" + body + "\"");
+  }
+  lines.push_back("alias w8 \"echo x\"");
+  lines.push_back("w0");
+  return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bombs, EngineBombTest,
+    ::testing::Values(
+        Bomb{"Fan", {"alias fan \"fan;fan\"", "fan"}, "nesting too deep: fan"},
+        Bomb{"FanFromAFile", {"exec menus/fan.cfg"}, "nesting too deep: fan"},
+        Bomb{"Wide", WideAliases(), "Alias expansion too long: w"},
+        Bomb{"HandlerRunsItsAliasAtOnce", {"alias loop again", "loop"}, "nesting too deep"},
+        Bomb{"ExecThatDoubles", {"exec menus/double.cfg"}, "Command buffer full"}),
+    [](const ::testing::TestParamInfo<Bomb>& bomb) { return std::string(bomb.param.name); });
+
+TEST_F(EngineTest, TheBufferHoldsItsBoundAndNotAByteMore) {
+  Engine& e = *engine_;
+  e.AddCommandText(std::string(Engine::kMaxPendingText - 1, ' '));
+  e.AddCommandText("\n");
+  EXPECT_EQ(e.Pending().size(), Engine::kMaxPendingText);
+  EXPECT_EQ(e.console.Printed(), "");
+  e.AddCommandText("x");
+  e.ExecuteNow("exec menus/setup.cfg");
+  EXPECT_EQ(e.console.Printed(), "Command buffer full; text dropped\n");
+  EXPECT_EQ(e.Pending().size(), Engine::kMaxPendingText);
+  e.ExecutePending();
+  EXPECT_EQ(e.cvars.Find("from_cfg"), nullptr);
+  // Said again once the buffer was empty.
+  e.AddCommandText(std::string(Engine::kMaxPendingText + 1, ' '));
+  EXPECT_EQ(e.console.Printed(),
+            "Command buffer full; text dropped\nCommand buffer full; text dropped\n");
+}
+
+TEST_F(EngineTest, AnAliasRunsUpToItsBoundOfText) {
+  Engine& e = *engine_;
+  for (const auto& [size, runs] :
+       {std::pair{Engine::kMaxAliasText, true}, std::pair{Engine::kMaxAliasText + 1, false}}) {
+    e.console.Clear();
+    e.RunLine("set v 0");
+    std::string body = "set v 1";
+    body.resize(size, ' ');
+    e.RunLine("alias big \"" + body + "\"");
+    e.RunLine("big");
+    EXPECT_EQ(e.cvars.Text("v"), runs ? "1" : "0") << size;
+    EXPECT_EQ(e.console.Printed(),
+              runs ? "" : "Alias expansion too long: big; rest of the command dropped\n")
+        << size;
+  }
+}
+
 TEST_F(EngineTest, InterpreterBuiltins) {
   engine_->RunLine("set a 1; seta b \"two words\"");
   EXPECT_EQ(engine_->cvars.Text("a"), "1");

@@ -1,6 +1,7 @@
 // Runs the built lattix-host with the built module on the sample data.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -16,8 +17,9 @@ struct HostRun {
   int status = -1;
 };
 
-HostRun RunHost(const std::string& arguments) {
-  const std::string command = std::string(LATTIX_HOST_PATH) + " " + arguments + " 2>/dev/null";
+HostRun RunHost(const std::string& arguments, const std::string& prefix = "") {
+  const std::string command =
+      prefix + std::string(LATTIX_HOST_PATH) + " " + arguments + " 2>/dev/null";
   HostRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) {
@@ -188,6 +190,33 @@ TEST(LattixHost, ScreenSizeIsASetting) {
                           "99999x480", "63x480"}) {
     EXPECT_EQ(WEXITSTATUS(RunHost(data + " --screen " + bad).status), 2) << bad;
   }
+}
+
+// An alias that runs itself twice, from a page's script and from the console:
+// each ends with a message and the host goes on (it used to take all memory).
+TEST(LattixHost, AnAliasBombEndsAndTheHostGoesOn) {
+  namespace fs = std::filesystem;
+  const fs::path data =
+      fs::temp_directory_path() / ("lattix-host-bomb-" + std::to_string(getpid()));
+  fs::remove_all(data);
+  fs::copy(SAMPLE_DIR, data, fs::copy_options::recursive);
+  std::ofstream(data / "menus/bomb.rmf") << "<stm><cbuf \"exec menus/bomb.cfg\"></stm>\n";
+  std::ofstream(data / "menus/bomb.cfg")
+      << "alias fan \"fan;fan\"\nfan\necho after the page's fan\n";
+  const HostRun run = RunHost("--data " + data.string() +
+                                  " --exec \"menu bomb\" --frames 1"
+                                  " --exec \"alias fan2 \\\"fan2;fan2\\\"\" --exec fan2"
+                                  " --exec \"echo after the console's fan\"",
+                              "timeout 120 ");
+  fs::remove_all(data);
+  EXPECT_EQ(run.status, 0);
+  const std::size_t page = run.output.find("nesting too deep: fan;");
+  const std::size_t console = run.output.find("nesting too deep: fan2;");
+  ASSERT_NE(page, std::string::npos) << run.output.substr(0, 2000);
+  ASSERT_NE(console, std::string::npos) << run.output.substr(0, 2000);
+  EXPECT_LT(page, run.output.find("after the page's fan"));
+  EXPECT_LT(console, run.output.find("after the console's fan"));
+  EXPECT_NE(run.output.find("after the console's fan"), std::string::npos);
 }
 
 TEST(LattixHost, RefusesAMissingDataFolder) {
