@@ -33,13 +33,21 @@ bool HasBlock(const Engine& engine, const std::string& path, const char* tag) {
 }
 
 // The error lines a build printed, with the file and its line number. The
-// module marks a warning by starting its message with "warning: ".
+// module marks a warning by starting its message with "warning: ", and gives
+// the detail of an error on an indented line right after it.
 void Collect(const std::string& developer, const std::string& path, int offset, LintReport& out) {
   static const std::string kWarning = "warning: ";
+  static const std::string kDetail = "    ";
   std::istringstream lines(developer);
   std::string line;
+  bool afterError = false;
   while (std::getline(lines, line)) {
-    if (line.rfind("^1", 0) == 0) {
+    const bool detail = afterError && line.rfind(kDetail, 0) == 0;
+    afterError = false;
+    if (detail) {
+      out.lines.back() += ": " + line.substr(kDetail.size());
+    } else if (line.rfind("^1", 0) == 0) {
+      afterError = true;
       const std::size_t colon = line.find(" : ");
       const int number = std::atoi(line.c_str() + 2);
       std::string message = colon == std::string::npos ? line : line.substr(colon + 3);
@@ -194,6 +202,7 @@ std::string OwnLines(const LintRun& run, const std::map<std::string, std::set<st
   static const std::string kMark = "Creating STM ";
   std::string own;
   const std::set<std::string>* nested = nullptr;
+  bool skipped = false;
   std::istringstream in(run.developer);
   for (std::string line; std::getline(in, line);) {
     if (line.rfind(kMark, 0) == 0 && line.size() > kMark.size() + 3) {
@@ -201,9 +210,13 @@ std::string OwnLines(const LintRun& run, const std::map<std::string, std::set<st
       const auto it = of.find(block);
       nested = block != run.name && it != of.end() ? &it->second : nullptr;
     }
-    if (nested != nullptr && nested->count(line) != 0) {
+    // A detail line goes with the error line before it.
+    const bool detail = line.rfind("    ", 0) == 0;
+    if ((detail && skipped) || (!detail && nested != nullptr && nested->count(line) != 0)) {
+      skipped = true;
       continue;
     }
+    skipped = false;
     own += line + "\n";
   }
   return own;

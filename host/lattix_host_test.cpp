@@ -89,17 +89,24 @@ TEST(LattixHost, LintListsErrorsWithFileAndLine) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "menus");
   std::filesystem::create_directories(dir / "huds");
-  std::ofstream(dir / "menus" / "bad.rmf") << "first line\n<stm>\ntext\n<bogus>\n</stm>\n";
+  std::ofstream(dir / "menus" / "bad.rmf") << "first line\n<stm>\ntext\n<bogus>\n<set a>\n</stm>\n";
   std::ofstream(dir / "menus" / "piece.rmf") << "<set a 1>\n";
+  std::ofstream(dir / "menus" / "noend.rmf") << "note\n<stm>\ntext\n";
   std::ofstream(dir / "huds" / "broken.hud") << "<hud>\n<frame x 1 1 show none>\n</hud>\n";
   const HostRun run = RunHost("--data " + dir.string() + " --lint");
   EXPECT_NE(run.status, 0);
+  // The detail the console gives on a line of its own joins the message.
   EXPECT_EQ(run.output,
             "menus/bad.rmf:4: Command \"bogus\" : Unknown keyword\n"
+            "menus/bad.rmf:5: Command \"set\" : Unexpected control char (not enough params): "
+            "'set' takes 2 values\n"
+            "menus/noend.rmf:2: Command \"\" : File is not in the correct format: the block that "
+            "\"<stm\" begins on line 2 of the file never ends (no \"</stm>\")\n"
+            "menus/noend.rmf: Could not create \"noend\"\n"
             "huds/broken.hud:2: Command \"frame\" : Could not create \"none\"\n"
             "(line numbers are the files' own; in the console, \"^1N\" counts from the block's "
             "start tag as line 1)\n"
-            "2 files, 2 errors, 0 warnings\n");
+            "3 files, 5 errors, 0 warnings\n");
   std::filesystem::remove_all(dir);
 }
 
@@ -139,11 +146,13 @@ TEST(LattixHost, LintGivesANestedBlockItsOwnMessages) {
   std::filesystem::create_directories(dir / "menus");
   std::ofstream(dir / "menus" / "outer.rmf")
       << "<stm>\n<frame f 100 100 show inner>\n<outerwrong>\n</stm>\n";
-  std::ofstream(dir / "menus" / "inner.rmf") << "notes\n<stm>\n<innerwrong>\n</stm>\n";
+  std::ofstream(dir / "menus" / "inner.rmf") << "notes\n<stm>\n<innerwrong>\n<set a>\n</stm>\n";
   const HostRun run = RunHost("--data " + dir.string() + " --lint");
   EXPECT_EQ(WEXITSTATUS(run.status), 1);
   EXPECT_EQ(run.output.substr(0, run.output.find("(line")),
             "menus/inner.rmf:3: Command \"innerwrong\" : Unknown keyword\n"
+            "menus/inner.rmf:4: Command \"set\" : Unexpected control char (not enough params): "
+            "'set' takes 2 values\n"
             "menus/outer.rmf:3: Command \"outerwrong\" : Unknown keyword\n");
   std::filesystem::remove_all(dir);
 }

@@ -27,6 +27,22 @@ class ControlFixture : public ModuleFixture {
   T* FirstAs(const std::string& body) {
     return dynamic_cast<T*>(First(body));
   }
+  // Tabs as a player does until `control` has the focus; whether it got it.
+  bool TabTo(const Control& control) {
+    for (int i = 0; i < 64 && Focused() != &control; ++i) {
+      Press(9);
+    }
+    return Focused() == &control;
+  }
+  // The first control, reached with Tab: a new page focuses nothing.
+  Control* FocusedFirst(const std::string& body) {
+    Control* control = First(body);
+    return control != nullptr && TabTo(*control) ? control : nullptr;
+  }
+  template <class T>
+  T* FocusedFirstAs(const std::string& body) {
+    return dynamic_cast<T*>(FocusedFirst(body));
+  }
   // A press and a release, as the engine sends them.
   void Press(int key) {
     Engine().keys.SetDown(key, true);

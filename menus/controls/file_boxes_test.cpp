@@ -158,7 +158,7 @@ TEST_F(RowBoxTest, ArrowsMoveTheChoiceWithinTheRows) {
   }
   RowBoxControl* box = Box("<filebox demos/ .dem cvar ui_demo>");
   ASSERT_NE(box, nullptr);
-  ASSERT_EQ(Focused(), box);
+  ASSERT_TRUE(TabTo(*box));
   Press(171);
   EXPECT_EQ(Engine().cvars.Text("ui_demo"), "a");
   Press(171);

@@ -57,6 +57,7 @@ TEST_F(InputTest, EnterStartsTheEditingToo) {
   Engine().RunLine("set ui_name Bob");
   InputControl* input = Line("");
   ASSERT_NE(input, nullptr);
+  ASSERT_TRUE(TabTo(*input));
   Press(13);
   ASSERT_TRUE(input->Editing());
   Type("!");
@@ -300,7 +301,9 @@ TEST_F(InputBlinkTest, ZeroOrNegativeSpeedDoesNotStopTheDrawing) {
 
 TEST_F(InputTest, ClosingThePageWhileEditingLetsTheKeyboardGo) {
   Menu("edit", "<input cvar ui_name>");
-  ASSERT_NE(Open("<blank width 10 height 10 key a \"set ui_hot 1\">"), nullptr);
+  Stm* base = Open("<blank width 10 height 10 key a \"set ui_hot 1\">");
+  ASSERT_NE(base, nullptr);
+  ASSERT_TRUE(TabTo(*base->controls.at(0)));
   Engine().RunLine("menu edit");
   ASSERT_EQ(Module().menu->Top()->Name(), "edit");
   Control* input = Module().menu->Top()->DefaultFrame().Top()->controls.at(0).get();

@@ -326,6 +326,8 @@ TEST_F(SelectionItemTest, TheKeyboardAloneChoosesWithTabAndTheArrows) {
   Stm* stm = Inventory();
   ASSERT_NE(stm, nullptr);
   MouseTo(-10, -10);
+  EXPECT_EQ(Focused(), nullptr);
+  Press(9);
   ASSERT_EQ(Focused(), stm->controls[0].get());  // the rifle selection
   Press(173);                                    // right
   EXPECT_EQ(Engine().cvars.Text("ui_rifle"), "gfx/gun");

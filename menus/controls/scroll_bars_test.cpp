@@ -102,8 +102,9 @@ TEST_F(ScrollBarTest, ArrowsScrollALineAndTheTrackJumps) {
 }
 
 TEST_F(ScrollBarTest, VerticalBarTakesTheUpAndDownKeys) {
-  ASSERT_NE(Bar("vbar"), nullptr);
-  ASSERT_EQ(Focused(), stm_->controls.back().get());
+  Control* bar = Bar("vbar");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(TabTo(*bar));
   Press(171);
   Press(171);
   EXPECT_EQ(Scroll(), 32);

@@ -101,6 +101,23 @@ TEST_F(SetKeyTest, BackspaceUnbindsAndTheRefreshShowsIt) {
   EXPECT_TRUE(HasText(DrawFrame(), "???"));
 }
 
+// A page of bindings opens with nothing focused: Tab, Backspace unbinds the
+// first action, not the second.
+TEST_F(SetKeyTest, TabThenBackspaceUnbindsTheFirstAction) {
+  Engine().keys.Bind('f', "+attack");
+  Engine().keys.Bind('j', "+jump");
+  Stm* stm = Open("<setkey +attack><br><setkey +jump>");
+  ASSERT_NE(stm, nullptr);
+  ASSERT_EQ(stm->controls.size(), 2u);
+  MouseTo(630, 470);
+  EXPECT_EQ(Focused(), nullptr);
+  Press(9);
+  EXPECT_EQ(Focused(), stm->controls[0].get());
+  Press(127);
+  EXPECT_TRUE(KeysOf("+attack").empty());
+  EXPECT_EQ(KeysOf("+jump"), (std::vector<int>{'j'}));
+}
+
 TEST_F(SetKeyTest, NobindRefusesAndNeverWaits) {
   Engine().keys.Bind(4, "toggleconsole");
   Stm* stm = Open("<setkey toggleconsole nobind width 100>");

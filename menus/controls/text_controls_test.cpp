@@ -408,7 +408,7 @@ TEST_F(BlankTest, HighlightBorderShowsOnlyWhileHovered) {
       "<blank width 50 height 20 border 2 1 0xff0000ff key any \"b\">");
   ASSERT_NE(stm, nullptr);
   ASSERT_EQ(stm->controls.size(), 2u);
-  ASSERT_EQ(Focused(), stm->controls[0].get());
+  ASSERT_TRUE(TabTo(*stm->controls[0]));
   EXPECT_TRUE(DrawFrame().Of<host::BoxCall>().empty());
   Hover(*stm->controls[1]);
   EXPECT_EQ(DrawFrame().Of<host::BoxCall>().size(), 4u);

@@ -55,7 +55,7 @@ TEST_F(ListTest, StepsThroughItsValuesAndWritesTheCvar) {
 
 TEST_F(ListTest, EnterStepsOnceLikeAClick) {
   Engine().RunLine("set ui_q 0");
-  ASSERT_NE(First("<list \"Low|Medium|High\" cvar ui_q>"), nullptr);
+  ASSERT_NE(FocusedFirst("<list \"Low|Medium|High\" cvar ui_q>"), nullptr);
   Press(13);
   EXPECT_EQ(Engine().cvars.Text("ui_q"), "1");
 }
@@ -74,7 +74,7 @@ TEST_F(ListTest, FollowsTheCvarWhenSomethingElseSetsIt) {
 
 TEST_F(ListTest, LockStopsAtTheEnds) {
   Engine().RunLine("set ui_q 0");
-  ListControl* list = FirstAs<ListControl>("<list \"Low|Medium|High\" cvar ui_q lock>");
+  ListControl* list = FocusedFirstAs<ListControl>("<list \"Low|Medium|High\" cvar ui_q lock>");
   ASSERT_NE(list, nullptr);
   Press(172);
   EXPECT_EQ(Engine().cvars.Text("ui_q"), "0");
@@ -87,7 +87,7 @@ TEST_F(ListTest, LockStopsAtTheEnds) {
 TEST_F(ListTest, MatchGivesTheCvarTheItemsOwnTexts) {
   Engine().RunLine("set ui_d MED");
   ListControl* list =
-      FirstAs<ListControl>("<list \"Easy|Normal|Hard\" cvar ui_d match \"low|med|hi\">");
+      FocusedFirstAs<ListControl>("<list \"Easy|Normal|Hard\" cvar ui_d match \"low|med|hi\">");
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->Current(), 1);  // matched without regard to case
   Press(173);
@@ -115,6 +115,7 @@ TEST_F(ListTest, MatchOfAnotherLengthIsReportedAndTheNumbersAreUsed) {
       << Developer();
   ASSERT_EQ(stm->controls.size(), 1u);
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
+  ASSERT_TRUE(TabTo(*stm->controls[0]));
   Press(173);
   EXPECT_EQ(Engine().cvars.Text("ui_q"), "1");
 }
@@ -194,7 +195,7 @@ TEST_F(ListTest, MissingValuesMakeNoCrash) {
   for (const char* report :
        {"'list' takes 1 value", "'match' takes 1 value", "'files' takes 2 values"}) {
     EXPECT_NE(Developer().find(std::string("^11 : Command \"list\" : ") +
-                               "Unexpected control char (not enough params): " + report),
+                               "Unexpected control char (not enough params)\n    " + report + "\n"),
               std::string::npos)
         << report << "\n"
         << Developer();
@@ -243,7 +244,7 @@ class SliderTest : public ControlFixture {
 
 TEST_F(SliderTest, ArrowsStepTheCvarBetweenItsBounds) {
   Engine().RunLine("set ui_vol 0");
-  SliderControl* slider = FirstAs<SliderControl>("<slider cvar ui_vol>");
+  SliderControl* slider = FocusedFirstAs<SliderControl>("<slider cvar ui_vol>");
   ASSERT_NE(slider, nullptr) << Developer();
   Press(173);
   EXPECT_FLOAT_EQ(Engine().cvars.Value("ui_vol"), 0.1f);
@@ -262,7 +263,7 @@ TEST_F(SliderTest, ArrowsStepTheCvarBetweenItsBounds) {
 
 TEST_F(SliderTest, MaximumAndStepFromTheScript) {
   Engine().RunLine("set ui_fov 4");
-  ASSERT_NE(First("<slider cvar ui_fov cvarmax 10 step 2>"), nullptr);
+  ASSERT_NE(FocusedFirst("<slider cvar ui_fov cvarmax 10 step 2>"), nullptr);
   Press(173);
   EXPECT_FLOAT_EQ(Engine().cvars.Value("ui_fov"), 6.0f);
   Press(173);
@@ -289,7 +290,7 @@ class SliderStopTest : public SliderTest, public ::testing::WithParamInterface<S
 TEST_P(SliderStopTest, KeysReachEveryStopAndTheMaximum) {
   const SliderStopCase& c = GetParam();
   Engine().RunLine(std::string("set ui_fov ") + c.start);
-  ASSERT_NE(First("<slider cvar ui_fov cvarmax 10 step 3>"), nullptr) << Developer();
+  ASSERT_NE(FocusedFirst("<slider cvar ui_fov cvarmax 10 step 3>"), nullptr) << Developer();
   Press(c.key);
   EXPECT_FLOAT_EQ(Engine().cvars.Value("ui_fov"), c.expected);
 }
@@ -371,7 +372,7 @@ TEST_F(SliderTest, DrawsBarCapsAndKnobAtTheValue) {
 TEST_F(SliderTest, VerticalSliderStandsUpWithItsOwnPictures) {
   Engine().RunLine("set ui_vol 0");
   SliderControl* slider =
-      FirstAs<SliderControl>("<slider cvar ui_vol vertical width 16 height 100>");
+      FocusedFirstAs<SliderControl>("<slider cvar ui_vol vertical width 16 height 100>");
   ASSERT_NE(slider, nullptr);
   const float y = static_cast<float>(Origin(*slider).second);
   auto& list = DrawFrame();
@@ -412,7 +413,7 @@ TEST_F(SliderTest, MissingPicturesDrawNothingBroken) {
   // Pictures the data folder does not have still get their calls (the
   // engine shows its own stand-in) and the value still moves.
   Engine().RunLine("set ui_vol 0");
-  ASSERT_NE(First("<slider cvar ui_vol button gfx/none>"), nullptr);
+  ASSERT_NE(FocusedFirst("<slider cvar ui_vol button gfx/none>"), nullptr);
   EXPECT_EQ(PicsOf(DrawFrame(), "gfx/none").size(), 1u);
   Press(173);
   EXPECT_FLOAT_EQ(Engine().cvars.Value("ui_vol"), 0.1f);
@@ -432,7 +433,7 @@ class SliderRangeTest : public SliderTest, public ::testing::WithParamInterface<
 
 TEST_P(SliderRangeTest, BadBoundsAndStepsFallBackToTheDefaults) {
   Engine().RunLine("set ui_v 0");
-  ASSERT_NE(First(std::string("<slider cvar ui_v ") + GetParam().words + ">"), nullptr);
+  ASSERT_NE(FocusedFirst(std::string("<slider cvar ui_v ") + GetParam().words + ">"), nullptr);
   Press(173);
   EXPECT_FLOAT_EQ(Engine().cvars.Value("ui_v"), GetParam().afterOneStep);
 }
@@ -487,8 +488,11 @@ TEST_F(SliderTest, GreyedSliderIsDrawnGreyAndTheColourIsGivenBack) {
 
 TEST_F(SliderTest, GreyedSliderDoesNotMove) {
   Engine().RunLine("set ui_v 0; set ui_g 1");
-  ASSERT_NE(First("<slider cvar ui_v grayifeq ui_g 1>"), nullptr);
-  Press(173);
+  Control* slider = First("<slider cvar ui_v grayifeq ui_g 1>");
+  ASSERT_NE(slider, nullptr);
+  // The focus passes over it, so the key is handed to it directly.
+  EXPECT_FALSE(TabTo(*slider));
+  slider->KeyEvent(173, false);
   EXPECT_FLOAT_EQ(Engine().cvars.Value("ui_v"), 0.0f);
 }
 

@@ -126,11 +126,12 @@ TEST_F(CommandTableTest, SetAndAliasLinesStayOneCommand) {
       {"<set \"x;echo A\" 1>", "Refused name x;echo A"},
       {"<set \"x echo\" 1>", "Refused name x echo"},
       {"<set y \"1;echo B\">", "Refused value 1;echo B"},
-      {"<set y \"1\necho B\">", "Refused value 1\necho B"},
-      {"<set y \"1\rB\">", "Refused value 1\rB"},
-      {"<alias a \"x\necho C\">", "Refused value x\necho C"},
+      {"<set y \"1\necho B\">", "Refused value 1\\necho B\n"},
+      {"<set y \"1\rB\">", "Refused value 1\\rB\n"},
+      {"<alias a \"x\necho C\">", "Refused value x\\necho C\n"},
       {"<alias \"a;echo C\" x>", "Refused name a;echo C"},
-      {"<alias \"a\nb\" x>", "Refused name a\nb"},
+      {"<alias \"a\nb\" x>", "Refused name a\\nb\n"},
+      {"<set \"z\x01;echo D\" 1>", "Refused name z\\x01;echo D\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
@@ -140,6 +141,8 @@ TEST_F(CommandTableTest, SetAndAliasLinesStayOneCommand) {
     Engine().ExecutePending();
     EXPECT_EQ(Printed(), "");
     EXPECT_TRUE(Contains(Developer(), c.message)) << Developer();
+    // The refused text is shown escaped: it starts no console line of its own.
+    EXPECT_FALSE(Contains("\n" + Developer(), "\necho")) << Developer();
     EXPECT_TRUE(EventsStarting("cmd echo").empty());
   }
   // What a script may write still works: spaces in a value, several commands
@@ -164,7 +167,8 @@ TEST_F(CommandTableTest, PackageTextsInCommandsMayNotEndThem) {
   Engine().ExecutePending();
   EXPECT_TRUE(Contains(Developer(), "Refused package text in a command: set name ;echo X"))
       << Developer();
-  EXPECT_TRUE(Contains(Developer(), "Refused package text in a command: set name a\necho Y"));
+  EXPECT_TRUE(Contains(Developer(), "Refused package text in a command: set name a\\necho Y\n"));
+  EXPECT_FALSE(Contains("\n" + Developer(), "\necho")) << Developer();
   EXPECT_TRUE(Module().queue.Empty());
   ASSERT_EQ(stm->hotKeys.size(), 2u);
   EXPECT_EQ(stm->hotKeys[0].command, "set name player");
@@ -172,6 +176,33 @@ TEST_F(CommandTableTest, PackageTextsInCommandsMayNotEndThem) {
   EXPECT_TRUE(EventsStarting("cmd echo").empty());
   EXPECT_EQ(Engine().cvars.Find("y"), nullptr);
   EXPECT_EQ(DrawFrame().Texts().front(), ";echo X");
+}
+
+// Script text repeated in any message is escaped: whatever it holds, each
+// message stays one console line.
+TEST_F(CommandTableTest, ScriptTextInMessagesStaysOnItsLine) {
+  struct Case {
+    std::string body;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"<\"bad\necho A\">", "^12 : Command \"bad\\necho A\" : Unknown keyword\n"},
+      {"<frame f 10 10 show \"no\recho B\">", "Could not create \"no\\recho B\"\n"},
+      {"<include \"x\necho C\">", "Refused file name x\\necho C\n"},
+      {"&A\x01\x7f&", ": A\\x01\\x7f\n"},
+      {"<text \"a\" wobble\x1b[2J>", "Unrecognised text keyword 'wobble\\x1b[2J'\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    Engine().console.Clear();
+    exports_->CloseMenus(1);
+    Open(c.body);
+    EXPECT_TRUE(Contains(Developer(), c.shown)) << Developer();
+    EXPECT_FALSE(Contains("\n" + Developer(), "\necho")) << Developer();
+    for (const char ch : Developer()) {
+      EXPECT_TRUE(ch == '\n' || static_cast<unsigned char>(ch) >= 0x20) << int(ch);
+    }
+  }
 }
 
 // A zero byte ends a quoted key command; what follows it is not run.
@@ -291,14 +322,12 @@ TEST_F(CommandTableTest, MissingParametersArriveAsError) {
   Open("<include>\n<einclude a b>");
   EXPECT_TRUE(Contains(Developer(), "Unable to include >"));
   EXPECT_TRUE(Contains(Developer(),
-                       ErrorLine(2, "einclude",
-                                 "Unexpected control char (not enough params): 'einclude' takes 3 "
-                                 "values")));
+                       ErrorLine(2, "einclude", "Unexpected control char (not enough params)") +
+                           "    'einclude' takes 3 values\n"));
   // The reader is quiet when the bracket comes first; the keyword is not.
-  EXPECT_TRUE(Contains(Developer(),
-                       ErrorLine(1, "include",
-                                 "Unexpected control char (not enough params): 'include' takes 1 "
-                                 "value")));
+  EXPECT_TRUE(
+      Contains(Developer(), ErrorLine(1, "include", "Unexpected control char (not enough params)") +
+                                "    'include' takes 1 value\n"));
 }
 
 TEST_F(CommandTableTest, ControlKeywordsMakeControlsThatReadTheirBlock) {

@@ -165,6 +165,10 @@ TEST_F(KeyEventTest, EveryRoutedKeyGoesWhereItShould) {
                  (c.decline ? " declined" : ""));
     exports_->CloseMenus(1);
     OpenKeysPage();
+    // The player tabs to the control first: a new page focuses nothing.
+    exports_->KeyEvent(9, 0, 0);
+    exports_->KeyEvent(9, 1, 0);
+    ASSERT_EQ(RunQueued(), Lines{"TAB"});
     const host::DisplayList top = DrawFrame();
     const auto top20 = RowY(top, "row 20");
     const auto top21 = RowY(top, "row 21");

@@ -8,6 +8,7 @@
 #include "menus/core/menu_system.h"
 #include "menus/core/module_api.h"
 #include "menus/core/module_state.h"
+#include "menus/core/printable.h"
 #include "menus/core/safe_name.h"
 #include "menus/core/text_case.h"
 #include "menus/pages/menu_page.h"
@@ -54,11 +55,11 @@ void OpenMenu(const char* menu, const char* frameName, unsigned char flag) {
   }
   const std::string name = menu != nullptr ? menu : "";
   engine::NotifyMenuCreating();
-  engine::PrintDeveloper("Creating menu %s...\n", name.c_str());
+  engine::PrintDeveloper("Creating menu %s...\n", Printable(name).c_str());
   const std::string frame = frameName != nullptr && *frameName != '\0' ? frameName : "default";
   if (!m.menu && !IsDefaultFrame(frame)) {
     // No page has that frame: nothing is made, the game is not paused.
-    engine::PrintDeveloper("Error : Cannot find frame \"%s\"\n", frame.c_str());
+    engine::PrintDeveloper("Error : Cannot find frame \"%s\"\n", Printable(frame).c_str());
     engine::NotifyMenuCreated();
     return;
   }

@@ -6,6 +6,7 @@
 #include "menus/controls/control.h"
 #include "menus/core/engine.h"
 #include "menus/core/module_state.h"
+#include "menus/core/printable.h"
 #include "menus/core/text_case.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/menu_page.h"
@@ -173,7 +174,7 @@ void MenuSystem::SelectControl(const std::string& name) {
   }
   MenuPage* top = Top();
   if (top != nullptr && !top->Select(name)) {
-    engine::PrintDeveloper("Error : Cannot find control \"%s\"\n", name.c_str());
+    engine::PrintDeveloper("Error : Cannot find control \"%s\"\n", Printable(name).c_str());
   }
 }
 

@@ -401,10 +401,10 @@ TEST_F(MenuSystemTest, ReloadAllKeepsTheStackAndTheFocus) {
        "<text \"Three\" key mouse1 \"set a 3\">");
   exports_->OpenMenu("main", nullptr, 0);
   exports_->OpenMenu("buttons", nullptr, 0);
-  exports_->KeyEvent(9, 0, 0);
-  exports_->KeyEvent(9, 1, 0);
-  exports_->KeyEvent(9, 0, 0);
-  exports_->KeyEvent(9, 1, 0);
+  for (int i = 0; i < 3; ++i) {
+    exports_->KeyEvent(9, 0, 0);
+    exports_->KeyEvent(9, 1, 0);
+  }
   Engine().cvars.Set("kept", "yes");
   const auto focused = [] {
     const Control* c = Module().menu->Top()->FocusedControl();

@@ -1,6 +1,7 @@
 #include "menus/core/module_state.h"
 
 #include "menus/core/engine.h"
+#include "menus/core/printable.h"
 
 namespace menus {
 
@@ -56,14 +57,15 @@ bool RefusedWhileBuildingHud() {
   if (Module().hudBuilds == 0) {
     return false;
   }
-  engine::PrintDeveloper("Not while a HUD is built: %s\n", engine::CommandArg(0).c_str());
+  engine::PrintDeveloper("Not while a HUD is built: %s\n",
+                         Printable(engine::CommandArg(0)).c_str());
   return true;
 }
 
 void RunMenuConfig(const std::string& name) {
   ModuleState& m = Module();
   if (m.configDepth >= kMaxConfigDepth) {
-    engine::PrintDeveloper("Config nesting too deep: %s\n", name.c_str());
+    engine::PrintDeveloper("Config nesting too deep: %s\n", Printable(name).c_str());
     return;
   }
   const BuildScope scope(m.configDepth);

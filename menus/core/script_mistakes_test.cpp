@@ -44,15 +44,15 @@ const MistakeCase kMistakes[] = {
      "3 : Command \"text\" : Unclosed quote (opened on line 2)",
      "<text \"Start\"\nkey mouse1 menuoff>"},
     {"values_missing", kDefines, "<text \"a\" border 1 0>",
-     "2 : Command \"text\" : Unexpected control char (not enough params): 'border' takes 3 "
+     "2 : Command \"text\" : Unexpected control char (not enough params)\n    'border' takes 3 "
      "values",
      "<text \"a\" border 1 0 soft>"},
     {"value_missing_at_the_bracket", kDefines, "<blank width>",
-     "2 : Command \"blank\" : Unexpected control char (not enough params): 'width' takes 1 "
+     "2 : Command \"blank\" : Unexpected control char (not enough params)\n    'width' takes 1 "
      "value",
      "<blank width 4>"},
     {"keyword_values_missing", kDefines, "<set>",
-     "2 : Command \"set\" : Unexpected control char (not enough params): 'set' takes 2 values",
+     "2 : Command \"set\" : Unexpected control char (not enough params)\n    'set' takes 2 values",
      "<set a 1>"},
     {"bad_defines_value", "<tint soft pink>\n", "<br>",
      "1 : Command \"tint\" : 'pink' is not a colour number", nullptr},

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "menus/core/engine.h"
+#include "menus/core/printable.h"
 #include "menus/core/safe_name.h"
 
 namespace menus {
@@ -112,7 +113,7 @@ void ScriptReader::OpenScriptFile(std::string_view name, bool isMenu, bool wordP
       std::snprintf(why, sizeof why, "\"%s\" comes before \"%s\"", close, open);
     }
     engine::ReleaseFileBuffer(file);
-    ReportError(false, "File is not in the correct format: %s", why);
+    ReportMessage(false, "File is not in the correct format", why);
     return;
   }
   const int size = static_cast<int>(end - start) + 1;
@@ -309,8 +310,10 @@ bool ScriptReader::ReadArgs(int count) {
 
 void ScriptReader::ReportNotEnough(int count) {
   // The word read before this read is the keyword whose values these are.
-  ReportError(false, "Unexpected control char (not enough params): '%s' takes %d value%s",
-              lastWord_.c_str(), count, count == 1 ? "" : "s");
+  char detail[160];
+  std::snprintf(detail, sizeof detail, "'%s' takes %d value%s", lastWord_.c_str(), count,
+                count == 1 ? "" : "s");
+  ReportMessage(false, "Unexpected control char (not enough params)", detail);
 }
 
 void ScriptReader::Store(std::vector<ScriptArg>&& args) {
@@ -341,10 +344,14 @@ void ScriptReader::SkipToControl() {
   skipping_ = false;
 }
 
-void ScriptReader::ReportMessage(bool skip, const char* message) {
+void ScriptReader::ReportMessage(bool skip, const char* message, const char* detail) {
   char text[256];
   std::snprintf(text, sizeof text, "%s", message);
-  engine::PrintDeveloper("^1%d : Command \"%s\" : %s\n", line_, command_.c_str(), text);
+  engine::PrintDeveloper("^1%d : Command \"%s\" : %s\n", line_, Printable(command_).c_str(),
+                         Printable(text).c_str());
+  if (detail != nullptr) {
+    engine::PrintDeveloper("%s%s\n", kDetailIndent, Printable(detail).c_str());
+  }
   if (skip) {
     SkipToControl();
   }

@@ -22,6 +22,10 @@ inline constexpr bool kFuzzBuild = true;
 inline constexpr bool kFuzzBuild = false;
 #endif
 
+// A developer line that starts with this gives the detail of the script error
+// line before it; the lint joins the two.
+inline constexpr char kDetailIndent[] = "    ";
+
 // One argument of a read: a text, possibly empty; "<" or ">" for a bracket.
 using ScriptArg = std::string;
 
@@ -77,8 +81,10 @@ class ScriptReader {
       ReportMessage(skip, message);
     }
   }
-  // The same with a message that is printed as it is.
-  void ReportMessage(bool skip, const char* message);
+  // The same with a message that is printed as it is; a `detail` follows on
+  // a developer line of its own, so the message itself stays as players and
+  // tools know it.
+  void ReportMessage(bool skip, const char* message, const char* detail = nullptr);
   // "not enough params", naming the keyword read last and the values it takes.
   void ReportNotEnough(int count);
 

@@ -65,7 +65,7 @@ TEST_F(ScriptReaderTest, Tokenizer) {
       {"bracket later in a read",
        "<text a>",
        {{1, true, {"<"}}, {1, false, {"text"}}, {3, true, {"a", ">", "error"}}},
-       ErrorLine(1, "Unexpected control char (not enough params): 'text' takes 3 values")},
+       ErrorLine(1, "Unexpected control char (not enough params)") + "    'text' takes 3 values\n"},
       {"quotes keep spaces",
        "<set a \"b c\" d>",
        {{1, true, {"<"}}, {1, false, {"set"}}, {2, false, {"a", "b c"}}},
@@ -185,8 +185,8 @@ TEST_F(ScriptReaderTest, LinesCountLineFeedsEverywhere) {
   reader.ReadArgs(1);
   reader.ReadArgs(1);
   reader.ReadArgs(3);
-  EXPECT_EQ(Developer(),
-            ErrorLine(7, "Unexpected control char (not enough params): 'x' takes 3 values"));
+  EXPECT_EQ(Developer(), ErrorLine(7, "Unexpected control char (not enough params)") +
+                             "    'x' takes 3 values\n");
 }
 
 TEST_F(ScriptReaderTest, LongTokensAndKeysAreCut) {
@@ -261,18 +261,18 @@ TEST_F(ScriptReaderTest, HudFileFraming) {
 }
 
 TEST_F(ScriptReaderTest, BadlyFramedFilesLeaveTheReaderEmpty) {
-  // Each says which tag is wrong and where the block began.
-  const char* kNoStart = "File is not in the correct format: no \"<stm\" starts a block";
+  // Each says which tag is wrong and where the block began, on a line of its
+  // own after the message players know.
+  const char* kNoStart = "no \"<stm\" starts a block";
   const std::tuple<const char*, const char*, std::string> files[] = {
       {"noend", "<stm> text",
-       "File is not in the correct format: the block that \"<stm\" begins on line 1 of the "
+       "the block that \"<stm\" begins on line 1 of the "
        "file never ends (no \"</stm>\")"},
       {"noendlater", "notes\nmore\n<stm> text",
-       "File is not in the correct format: the block that \"<stm\" begins on line 3 of the "
+       "the block that \"<stm\" begins on line 3 of the "
        "file never ends (no \"</stm>\")"},
       {"nostart", "text </stm>", kNoStart},
-      {"reversed", "</stm> text <stm>",
-       "File is not in the correct format: \"</stm>\" comes before \"<stm\""},
+      {"reversed", "</stm> text <stm>", "\"</stm>\" comes before \"<stm\""},
       {"hudtags", "<hud> text </hud>", kNoStart},
       {"casediffers", "<STM> text </STM>", kNoStart},
   };
@@ -283,7 +283,9 @@ TEST_F(ScriptReaderTest, BadlyFramedFilesLeaveTheReaderEmpty) {
     reader.OpenScriptFile(name, true, false);
     EXPECT_TRUE(reader.IsEmpty()) << name;
     EXPECT_FALSE(reader.ReadArgs(1)) << name;
-    EXPECT_EQ(Developer(), ErrorLine(1, message)) << name;
+    EXPECT_EQ(Developer(),
+              ErrorLine(1, "File is not in the correct format") + "    " + message + "\n")
+        << name;
     EXPECT_EQ(Engine().fileBuffers.Outstanding(), 0u) << name;
   }
 }

@@ -34,10 +34,9 @@ void FocusRing::Sync(const Page& page) {
   } else if (old != nullptr && kept != controls_.end()) {
     index_ = static_cast<int>(kept - controls_.begin());
   } else {
-    // A new page starts on its first control that takes keys.
-    const auto first = std::find_if(controls_.begin(), controls_.end(),
-                                    [](const Control* c) { return c->TakesFocus(); });
-    index_ = first == controls_.end() ? -1 : static_cast<int>(first - controls_.begin());
+    // Nothing is focused until the player steps or points: the first Tab on
+    // a new page must reach its first control.
+    index_ = -1;
   }
   keep_ = -1;
   built_ = true;

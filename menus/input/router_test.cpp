@@ -71,6 +71,14 @@ TEST_F(RouterTest, AClickReachesOnlyTheTopmostControlUnderTheCursor) {
 
 TEST_F(RouterTest, OneEnterRunsOneButtonOfAPageOfTwoFrames) {
   ASSERT_NE(TwoFrames(kButtonA, kPanelB), nullptr);
+  MouseTo(600, 460);
+  // A new page focuses nothing: Enter runs no button.
+  EXPECT_EQ(Focused(), nullptr);
+  Press(key::kEnter);
+  RunQueued();
+  EXPECT_EQ(Cvar("a"), "");
+  EXPECT_EQ(Cvar("b"), "");
+  Press(key::kTab);
   EXPECT_EQ(Focused(), ControlOf("default", 0));
   Press(key::kEnter);
   RunQueued();
@@ -99,8 +107,14 @@ TEST_F(RouterTest, TabAndShiftTabWalkOneFocusAcrossFramesAndTheFocusIsDrawnLit) 
     bool back;
     Control* focus;
   };
-  for (const Step& step :
-       {Step{false, b}, Step{false, c}, Step{false, a}, Step{true, c}, Step{true, b}}) {
+  MouseTo(630, 470);
+  // Nothing is lit on a new page, and the first Tab reaches the first control.
+  for (const char* text : {"A", "B", "C"}) {
+    ASSERT_EQ(TextsOf(DrawFrame(), text).size(), 1u);
+    EXPECT_EQ(TextsOf(DrawFrame(), text)[0].colour, 0xff0000ffu) << text;
+  }
+  for (const Step& step : {Step{false, a}, Step{false, b}, Step{false, c}, Step{false, a},
+                           Step{true, c}, Step{true, b}}) {
     if (step.back) {
       ShiftPress(key::kTab);
     } else {
@@ -124,6 +138,8 @@ TEST_F(RouterTest, AnArrowReachesOnlyTheFocusedControl) {
       "<slider cvar ui_slider cvarmax 10 step 1 width 100 height 16>");
   ASSERT_NE(stm, nullptr);
   MouseTo(600, 400);
+  // Tab, Tab, Right: the second control, the slider, moves.
+  Press(key::kTab);
   Press(key::kTab);
   ASSERT_EQ(Focused(), stm->controls[1].get());
   Press(key::kRight);
@@ -142,6 +158,9 @@ TEST_F(RouterTest, ArrowsMoveTheFocusOverControlsThatHaveNoUseForThem) {
       "<blank width 100 height 20 key mouse1 \"set c 1\">");
   ASSERT_NE(stm, nullptr);
   DrawFrame();
+  // The first arrow lights the first control.
+  Press(key::kDown);
+  EXPECT_EQ(Focused(), stm->controls[0].get());
   Press(key::kDown);
   Press(key::kDown);
   EXPECT_EQ(Focused(), stm->controls[2].get());

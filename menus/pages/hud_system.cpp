@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "menus/core/engine.h"
+#include "menus/core/printable.h"
 #include "menus/core/safe_name.h"
 #include "menus/pages/page.h"
 
@@ -67,7 +68,8 @@ void hud_system::Create(std::string name, std::string frame, float fadeTime) {
   if (top_.empty()) {
     return;
   }
-  engine::PrintDeveloper("Creating hud %s in %s...\n", name.c_str(), frame.c_str());
+  engine::PrintDeveloper("Creating hud %s in %s...\n", Printable(name).c_str(),
+                         Printable(frame).c_str());
   if (!Top()->CreateInFrame(name, frame, fadeTime)) {
     Remove(name, frame);
     return;

@@ -9,6 +9,7 @@
 #include "menus/core/engine.h"
 #include "menus/core/menu_system.h"
 #include "menus/core/module_state.h"
+#include "menus/core/printable.h"
 #include "menus/core/safe_name.h"
 #include "menus/input/hit_test.h"
 #include "menus/input/keys.h"
@@ -145,7 +146,7 @@ bool MenuPage::Select(const std::string& name) {
         } else {
           // Shown, though it cannot hold the focus (greyed, or no keys).
           block->ScrollIntoView(*control);
-          engine::PrintDeveloper("Control \"%s\" takes no focus\n", name.c_str());
+          engine::PrintDeveloper("Control \"%s\" takes no focus\n", Printable(name).c_str());
         }
         return true;
       }

@@ -3,6 +3,7 @@
 #include "menus/controls/control.h"
 #include "menus/core/engine.h"
 #include "menus/core/module_state.h"
+#include "menus/core/printable.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/hud_system.h"
 #include "menus/pages/stm.h"
@@ -78,12 +79,12 @@ bool Page::CreateInFrame(const std::string& content, const std::string& frameNam
     frame = owner->FindFrame(frameName);
   }
   if (frame == nullptr) {
-    engine::PrintDeveloper("Error : Cannot find frame \"%s\"\n", frameName.c_str());
+    engine::PrintDeveloper("Error : Cannot find frame \"%s\"\n", Printable(frameName).c_str());
     return false;
   }
   frame->contentName = content;
   if (!frame->Load(content, fadeTime)) {
-    engine::PrintDeveloper("Error : Could not create \"%s\"\n", content.c_str());
+    engine::PrintDeveloper("Error : Could not create \"%s\"\n", Printable(content).c_str());
     return false;
   }
   return owner->loaded;

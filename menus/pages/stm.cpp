@@ -8,6 +8,7 @@
 #include "menus/core/command_table.h"
 #include "menus/core/engine.h"
 #include "menus/core/module_state.h"
+#include "menus/core/printable.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
 #include "menus/pages/frame.h"
@@ -79,7 +80,7 @@ const DefineTables* Stm::Tables() const {
 }
 
 bool Stm::Load() {
-  engine::PrintDeveloper("Creating STM %s...\n", name_.c_str());
+  engine::PrintDeveloper("Creating STM %s...\n", Printable(name_).c_str());
   textFont_ = engine::RegisterFont("small", 0, 1.0f);
   font.font = static_cast<std::uint32_t>(textFont_);
   wordPerCharacter_ = engine::WordPerCharacterMode();
@@ -299,7 +300,7 @@ void Stm::CheckTimeout() {
       GetPage().Expire();
     }
     timeout = -1.0f;
-    engine::PrintDeveloper("Timeout: %s\n", name_.c_str());
+    engine::PrintDeveloper("Timeout: %s\n", Printable(name_).c_str());
   }
 }
 
@@ -313,7 +314,7 @@ void Stm::UpdateAutoScroll() {
   if (scroll_ >= layout.ContentHeight()) {
     scroll_ = layout.ContentHeight();
     scrollComplete_ = true;
-    engine::PrintDeveloper("Complete: %s\n", name_.c_str());
+    engine::PrintDeveloper("Complete: %s\n", Printable(name_).c_str());
     if (autoScrollTimed && autoScrollCvar != nullptr) {
       engine::CvarSet(autoScrollCvar->name, "1");
     }
