@@ -532,6 +532,48 @@ TEST_F(TickerTest, CvarTextTakesThePlaceOfItsOwn) {
   EXPECT_FALSE(HasText(list, "News"));
 }
 
+// The first word is the ticker's text unless it is one of its keywords.
+TEST_F(TickerTest, AFirstWordThatIsAKeywordStartsTheKeywords) {
+  struct Case {
+    const char* words;
+    const char* text;      // the ticker's own text
+    const char* reported;  // the error line's end, or null
+  };
+  const Case cases[] = {
+      {"cvar ui_news", "", nullptr},
+      {"CVAR ui_news speed 5", "", nullptr},
+      {"speed 5 cvar ui_news", "", nullptr},
+      {"width 200 tkv", "", "Unrecognised ticker keyword 'tkv'"},
+      {"cvar ui_news tkv", "", "Unrecognised ticker keyword 'tkv'"},
+      {"\"News\" cvar ui_news", "News", nullptr},
+      {"News width 100", "News", nullptr},
+      {"News zork", "News", "Unrecognised ticker keyword 'zork'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.words);
+    Engine().console.Clear();
+    Engine().RunLine("set ui_news \"\"");
+    exports_->CloseMenus(1);
+    Stm* stm = Open(std::string("<ticker ") + c.words + "><set after 1>");
+    ASSERT_NE(stm, nullptr);
+    if (c.reported != nullptr) {
+      EXPECT_NE(Developer().find(std::string("Command \"ticker\" : ") + c.reported + "\n"),
+                std::string::npos)
+          << Developer();
+      continue;
+    }
+    EXPECT_EQ(Developer().find("^1"), std::string::npos) << Developer();
+    ASSERT_EQ(stm->controls.size(), 1u);
+    const auto* ticker = dynamic_cast<const TickerControl*>(stm->controls[0].get());
+    ASSERT_NE(ticker, nullptr);
+    EXPECT_EQ(ticker->Text(), c.text);
+    if (std::string(c.words).find("ui_news") != std::string::npos) {
+      Engine().RunLine("set ui_news Flash");
+      EXPECT_EQ(ticker->Text(), "Flash");
+    }
+  }
+}
+
 TEST_F(TickerTest, TakesTheRestOfTheLineWithoutAWidth) {
   Stm* stm = Open("<blank width 100 height 16><ticker \"News\">");
   ASSERT_NE(stm, nullptr);

@@ -16,26 +16,29 @@ TickerControl::TickerControl(Stm& stm) : Control(stm, ControlKind::kTicker) {
 }
 
 bool TickerControl::Parse(ScriptReader& reader) {
-  if (ReadValues(reader, 1)) {
-    text_ = Value(reader, 0);
-  }
-  return ParseBlock(
-      reader,
-      [&](const std::string& word) {
-        if (EqualsNoCase(word, "delay") || EqualsNoCase(word, "speed")) {
-          if (ReadValues(reader, 1)) {
-            const float v = FloatValue(Value(reader, 0));
-            if (EqualsNoCase(word, "delay")) {
-              delay_ = std::clamp(v, 0.0f, 3600.0f);
-            } else if (v > 0.0f) {
-              speed_ = std::min(v, 10000.0f);
-            }
-          }
-          return true;
+  const auto own = [&](const std::string& word) {
+    if (EqualsNoCase(word, "delay") || EqualsNoCase(word, "speed")) {
+      if (ReadValues(reader, 1)) {
+        const float v = FloatValue(Value(reader, 0));
+        if (EqualsNoCase(word, "delay")) {
+          delay_ = std::clamp(v, 0.0f, 3600.0f);
+        } else if (v > 0.0f) {
+          speed_ = std::min(v, 10000.0f);
         }
-        return false;
-      },
-      "Unrecognised ticker keyword '%s'");
+      }
+      return true;
+    }
+    return false;
+  };
+  // A first word that is a keyword starts the keywords; any other is the
+  // ticker's own text.
+  if (ReadValues(reader, 1)) {
+    const std::string first = Value(reader, 0);
+    if (!own(first) && !CommonKeyword(reader, first)) {
+      text_ = first;
+    }
+  }
+  return ParseBlock(reader, own, "Unrecognised ticker keyword '%s'");
 }
 
 void TickerControl::FinishParse() {
