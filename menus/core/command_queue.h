@@ -25,6 +25,15 @@ class CommandQueue {
   std::size_t Count() const { return lines_.size(); }
   const std::deque<std::string>& Lines() const { return lines_; }
   void Clear() { lines_.clear(); }
+  // Takes away the lines from the `count`th on; what they were.
+  std::deque<std::string> TakeFrom(std::size_t count) {
+    std::deque<std::string> taken;
+    while (lines_.size() > count) {
+      taken.push_front(std::move(lines_.back()));
+      lines_.pop_back();
+    }
+    return taken;
+  }
 
  private:
   std::deque<std::string> lines_;

@@ -93,7 +93,14 @@ void OpenMenu(const char* menu, const char* frameName, unsigned char flag) {
   }
   if (!existing && m.menu) {
     const int t0 = engine::Milliseconds();
+    const std::size_t queued = m.queue.Count();
     if (!m.menu->LoadIntoFrame(name, frame) && IsDefaultFrame(frame)) {
+      // The lines the page queued go with it: handed to the engine as the
+      // menus close, they would run within this build's command flush, and a
+      // page that opens itself would never end.
+      for (const std::string& line : m.queue.TakeFrom(queued)) {
+        engine::PrintDeveloper("Not run, the page was not built: %s\n", Printable(line).c_str());
+      }
       // As "killmenu": the page that could not be built goes.
       if (!m.menu->KillTopPage()) {
         CloseMenusNow(0);

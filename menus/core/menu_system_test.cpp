@@ -35,6 +35,57 @@ class MenuSystemTest : public ModuleFixture {
   using Names = std::vector<std::string>;
 };
 
+// A page whose build fails while it has queued a line that opens it again:
+// the line goes with the page, so one console line opens it once, on its own
+// and above another page.
+TEST_F(MenuSystemTest, APageThatCannotBeBuiltDoesNotReopenItself) {
+  Write("menus/again.cfg", "menu loop\n");
+  const char* const blocks[] = {
+      "<stm><cbuf \"menu loop\"><frame f 100 100 show nosuchblock></stm>",
+      "<stm command \"menu loop\"><frame f 100 100 show nosuchblock></stm>",
+      "<stm><config again><frame f 100 100 show nosuchblock></stm>",
+  };
+  for (const char* below : {"", "main"}) {
+    for (const char* block : blocks) {
+      SCOPED_TRACE(std::string(block) + " above '" + below + "'");
+      exports_->CloseMenus(1);
+      Write("menus/loop.rmf", block);
+      if (*below != '\0') {
+        Engine().RunLine(std::string("menu ") + below);
+      }
+      Engine().console.Clear();
+      Engine().RunLine("menu loop");
+      const std::string developer = Developer();
+      std::size_t opened = 0;
+      for (std::size_t at = 0; (at = developer.find("Creating menu loop", at)) != std::string::npos;
+           ++at) {
+        ++opened;
+      }
+      EXPECT_EQ(opened, 1u) << developer;
+      EXPECT_NE(developer.find("Not run, the page was not built: menu "), std::string::npos)
+          << developer;
+      EXPECT_EQ(Stack(), *below != '\0' ? Names{below} : Names{});
+      // Nothing is left to reopen it later either.
+      for (int frame = 0; frame < 4; ++frame) {
+        DrawFrame();
+        Engine().ExecutePending();
+      }
+      EXPECT_EQ(Developer().find("Creating menu loop", developer.size()), std::string::npos);
+    }
+  }
+}
+
+// Lines queued by a page that was built still run, one a frame.
+TEST_F(MenuSystemTest, LinesOfAPageThatWasBuiltStillRun) {
+  Menu("fine", "<cbuf \"set ran 1\">Fine");
+  Engine().RunLine("menu fine");
+  for (int frame = 0; frame < 2; ++frame) {
+    DrawFrame();
+    Engine().ExecutePending();
+  }
+  EXPECT_EQ(Engine().cvars.Text("ran"), "1");
+}
+
 TEST_F(MenuSystemTest, OpeningCreatesTheSystemPausesAndNotifies) {
   Engine().console.Clear();
   Engine().RunLine("menu MAIN");
