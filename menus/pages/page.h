@@ -104,6 +104,10 @@ class Page {
   // Blocks being read on this page right now, outermost first: a block that
   // shows itself in a frame (directly or round a circle) is refused.
   std::vector<std::string> building;
+  // Script bytes the blocks of the build running now have read, re-reads
+  // counted; past the limit the rest of the build is left out.
+  std::size_t buildBytes = 0;
+  bool buildCut = false;
   // Inventory kinds that have a selection control on this page.
   std::vector<std::string> selectionTypes;
 

@@ -26,6 +26,7 @@ namespace {
 constexpr std::size_t kBudgetPerScriptByte = 4;
 constexpr std::size_t kBudgetAllowance = 8u << 20;
 constexpr std::size_t kControlCost = 1024;
+static_assert(Stm::kMaxNesting == 64, "the nesting message names the limit");
 
 engine::Colour WithAlpha(engine::Colour colour, float alpha) {
   if (alpha >= 1.0f) {
@@ -45,6 +46,10 @@ std::unique_ptr<Stm> Stm::Create(Frame& frame, const std::string& name) {
   std::vector<std::string>& building = frame.page->building;
   if (std::find(building.begin(), building.end(), name) != building.end()) {
     return nullptr;
+  }
+  if (building.empty()) {
+    frame.page->buildBytes = 0;
+    frame.page->buildCut = false;
   }
   building.push_back(name);
   ModuleState& m = Module();
@@ -85,12 +90,29 @@ bool Stm::Load() {
   font.font = static_cast<std::uint32_t>(textFont_);
   wordPerCharacter_ = engine::WordPerCharacterMode();
 
+  Page& page = GetPage();
+  if (page.building.size() > static_cast<std::size_t>(kMaxNesting)) {
+    // Said where the frame statement stands, in the block that shows this one.
+    if (const DefineTables* tables = Tables(); tables != nullptr && tables->reporter != nullptr) {
+      char detail[128];
+      std::snprintf(detail, sizeof detail, "'%s' would be block %d of a chain of frames",
+                    Printable(name_).c_str(), static_cast<int>(page.building.size()));
+      tables->reporter->ReportMessage(false, "Blocks nested too deep (at most 64)", detail);
+    }
+    return false;
+  }
   ScriptReader reader;
-  reader.OpenScriptFile(name_, GetPage().IsMenuPage(), wordPerCharacter_);
+  reader.OpenScriptFile(name_, page.IsMenuPage(), wordPerCharacter_);
   if (reader.IsEmpty()) {
     return false;
   }
-  const Page& page = GetPage();
+  page.buildBytes += static_cast<std::size_t>(reader.Size());
+  if (page.buildBytes > kMaxBuildBytes && !page.buildCut) {
+    page.buildCut = true;
+    reader.ReportMessage(false, "Page too large: the rest of it is left out",
+                         "its blocks read more than 16 MB of script, each block counted as "
+                         "often as a frame shows it");
+  }
   const int lineHeight = static_cast<int>(std::lround(engine::FontHeight(textFont_, page.scaleY)));
   layout.Begin(frame_->width, frame_->height, frame_->inset, lineHeight);
   // Names that are neither defined nor numbers are reported with this
@@ -114,7 +136,7 @@ bool Stm::Load() {
   } reportTo(Tables(), reader);
 
   bool runOpen = false;
-  while (reader.HasMore() && !overBudget_) {
+  while (reader.HasMore() && !overBudget_ && !page.buildCut) {
     if (!reader.ReadArgs(1)) {
       runOpen = true;
       if (const std::string& word = reader.Arg(0); !word.empty() && WithinBudget(reader, 0)) {

@@ -48,6 +48,13 @@ class Stm {
  public:
   // Reads the block; null when it cannot be found or read.
   static std::unique_ptr<Stm> Create(Frame& frame, const std::string& name);
+  // Blocks shown in frames of blocks being read, the outermost counted: each
+  // level costs about a kilobyte of the game's stack (measured by a test),
+  // so this many stay far inside a 1 MB stack.
+  static constexpr int kMaxNesting = 64;
+  // What one page build may read, each block read again counted again:
+  // blocks that show big blocks in many frames would cost their product.
+  static constexpr std::size_t kMaxBuildBytes = 16u << 20;
   ~Stm();
   Stm(const Stm&) = delete;
   Stm& operator=(const Stm&) = delete;

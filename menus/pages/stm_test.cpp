@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -138,6 +140,120 @@ TEST_F(StmTest, RunningTextIsKeptWholeUnlessItCostsFarMoreThanItsScript) {
 
 // A script file larger than the limit is refused whole, with a message; so
 // is an include of one.
+// The LoadFile of the stand-in engine, with the stack depth of each block's
+// load noted: the distance between two levels is what one level costs.
+std::vector<std::uintptr_t> gLoadDepths;
+int (*gLoadFile)(const char*, void**) = nullptr;
+int NotingLoadFile(const char* path, void** buffer) {
+  if (std::string_view(path).substr(0, 7) == "menus/c" ||
+      std::string_view(path).substr(0, 6) == "huds/c") {
+    gLoadDepths.push_back(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
+  }
+  return gLoadFile(path, buffer);
+}
+
+class NestingTest : public StmTest {
+ protected:
+  // Blocks c0 to c<n-1>, each showing the next in a frame; the last shows
+  // nothing. Menu blocks, or HUD blocks.
+  void Chain(int n, bool hud) {
+    for (int i = 0; i < n; ++i) {
+      const std::string frame = i + 1 < n ? "<frame f" + std::to_string(i) + " 100 100 show c" +
+                                                std::to_string(i + 1) + ">"
+                                          : std::string("end");
+      if (hud) {
+        Hud("c" + std::to_string(i), frame);
+      } else {
+        Menu("c" + std::to_string(i), frame);
+      }
+    }
+  }
+};
+
+TEST_F(NestingTest, AChainOfBlocksEndsAtTheLimitWithAMessage) {
+  for (const bool hud : {false, true}) {
+    for (const int n : {Stm::kMaxNesting, Stm::kMaxNesting + 1, 10000}) {
+      SCOPED_TRACE((hud ? "hud chain of " : "menu chain of ") + std::to_string(n));
+      exports_->CloseMenus(1);
+      exports_->PopAllHuds();
+      Chain(n, hud);
+      Engine().console.Clear();
+      if (hud) {
+        exports_->ShowHud("c0", "default");
+      } else {
+        exports_->OpenMenu("c0", nullptr, 0);
+      }
+      const bool built = n <= Stm::kMaxNesting;
+      const std::string message =
+          "^11 : Command \"frame\" : Blocks nested too deep (at most 64)\n"
+          "    'c64' would be block 65 of a chain of frames\n";
+      EXPECT_EQ(Developer().find(message) != std::string::npos, !built)
+          << Developer().substr(0, 2000);
+      EXPECT_EQ(Count(Developer(), "Creating STM c"), std::min(n, Stm::kMaxNesting + 1));
+      if (!hud) {
+        // Keys, frames and the page's end all go through the chain.
+        EXPECT_EQ(Module().menu != nullptr, built);
+        for (const int key : {9, 13, 173, 27}) {
+          exports_->KeyEvent(key, 0, 0);
+          exports_->KeyEvent(key, 1, 0);
+          DrawFrame();
+        }
+      } else {
+        DrawFrame();
+      }
+    }
+  }
+}
+
+// The stack the chain's deepest block is read at: the limit is far inside
+// the 1 MB main-thread stack of a game.
+TEST_F(NestingTest, AChainAtTheLimitUsesLittleStack) {
+  engine::ImportTable& imports = Module().imports;
+  gLoadFile = imports.Get(engine::kLoadFile);
+  imports.Set(engine::kLoadFile, &NotingLoadFile);
+  gLoadDepths.clear();
+  Chain(Stm::kMaxNesting, false);
+  exports_->OpenMenu("c0", nullptr, 0);
+  imports.Set(engine::kLoadFile, gLoadFile);
+  ASSERT_EQ(gLoadDepths.size(), static_cast<std::size_t>(Stm::kMaxNesting));
+  ASSERT_GT(gLoadDepths.front(), gLoadDepths.back());  // the stack grows down
+  const std::uintptr_t used = gLoadDepths.front() - gLoadDepths.back();
+  const std::uintptr_t perLevel = used / (gLoadDepths.size() - 1);
+  RecordProperty("bytes_per_level", std::to_string(perLevel));
+  std::printf("one level of blocks takes %zu bytes of stack\n", static_cast<std::size_t>(perLevel));
+  EXPECT_GT(perLevel, 64u);
+  EXPECT_LT(used, 256u << 10);
+}
+
+// Two small files whose work is their product: K frames each showing a
+// block of K frames. The build is cut once it has read 16 MB of script.
+TEST_F(StmTest, APageThatRereadsItsBlocksStopsAtItsReadBudget) {
+  std::string middle(1u << 20, ' ');  // a mega-byte of blanks, read each time
+  std::string outer;
+  for (int i = 0; i < 40; ++i) {
+    middle += "<frame m" + std::to_string(i) + " 10 10 show leaf>";
+    outer += "<frame o" + std::to_string(i) + " 100 100 show middle>";
+  }
+  Menu("middle", middle);
+  Menu("leaf", "x");
+  Menu("outer", outer + "<set after 1>");
+  exports_->OpenMenu("outer", nullptr, 0);
+  EXPECT_EQ(Count(Developer(), "Page too large: the rest of it is left out\n"), 1)
+      << Developer().substr(0, 3000);
+  // Fifteen reads of the middle block fit; the sixteenth passes 16 MB and is cut.
+  EXPECT_EQ(Count(Developer(), "Creating STM middle..."), 16);
+  EXPECT_EQ(Engine().cvars.Find("after"), nullptr);
+  // What was built stays: the page is up.
+  ASSERT_NE(Module().menu, nullptr);
+  EXPECT_EQ(Module().menu->Top()->Name(), "outer");
+  // A new build has the whole budget again.
+  Engine().console.Clear();
+  Menu("small", "<frame s 100 100 show middle><set small 1>");
+  exports_->OpenMenu("small", nullptr, 0);
+  EXPECT_EQ(Count(Developer(), "Page too large"), 0);
+  EXPECT_EQ(Engine().cvars.Text("small"), "1");
+}
+
 TEST_F(StmTest, ScriptFilesBeyondTheLimitAreRefused) {
   const std::string big(ScriptReader::kMaxScriptFileBytes, ' ');
   Write("menus/huge.rmf", "<stm>" + big + "</stm>");

@@ -64,6 +64,7 @@ cases+=(
   "lattix_abi_test.sh|WINE_BREAK=lattix-host:status"
   "lattix_screens_test.sh|WINE_BREAK=lattix-host:status"
   "lattix_reentry_test.sh|WINE_BREAK=lattix-host:status"
+  "lattix_nesting_test.sh|WINE_BREAK=lattix-host:status"
   "lattix_view_test.sh|WINE_BREAK=lattix-host:hang"
   "tarnexmin_detect_test.sh|WINE_BREAK=winprobe:hang"
   "tarnexmin_first_start_test.sh|WINE_BREAK=reg:crash"
