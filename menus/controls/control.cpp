@@ -435,7 +435,15 @@ bool Control::CommonKeyword(ScriptReader& reader, const std::string& w) {
       }
     }
   } else if (is("overlay")) {
-    if (!owner->controls.empty()) {
+    int depth = 0;
+    for (const Control* c = owner->controls.empty() ? nullptr : owner->controls.back().get();
+         c != nullptr; c = c->overlayControl) {
+      ++depth;
+    }
+    if (depth >= kMaxOverlayDepth) {
+      // Every draw walks the stack of overlays under a control.
+      reader.ReportError(false, "Overlays stacked too deep (at most %d)", kMaxOverlayDepth);
+    } else if (!owner->controls.empty()) {
       overlayControl = owner->controls.back().get();
       overlay = true;
       scalex *= overlayControl->scalex;
@@ -591,10 +599,18 @@ bool Control::Layout(ScriptReader* /*reader*/) {
 
 void Control::ScreenPosition(int& sx, int& sy) const {
   if (overlayControl != nullptr) {
-    // On the point the control under it gives ("boltx", "bolty").
-    overlayControl->ScreenPosition(sx, sy);
-    sx += overlayControl->boltx + xoff;
-    sy += overlayControl->bolty + yoff;
+    // On the point the control under it gives ("boltx", "bolty"), down a
+    // stack of overlays without recursion.
+    int dx = 0;
+    int dy = 0;
+    const Control* at = this;
+    for (; at->overlayControl != nullptr; at = at->overlayControl) {
+      dx += at->overlayControl->boltx + at->xoff;
+      dy += at->overlayControl->bolty + at->yoff;
+    }
+    at->ScreenPosition(sx, sy);
+    sx += dx;
+    sy += dy;
     return;
   }
   const Frame& frame = OwnerFrame();

@@ -211,6 +211,8 @@ class Control {
   // "dtint" was given: greyed texts take it instead of a dimmed tint.
   bool greyTint = false;
   Control* overlayControl = nullptr;
+  // Controls that may stand on one another with "overlay", the lowest counted.
+  static constexpr int kMaxOverlayDepth = 64;
   Stm* backOverlay = nullptr;
   std::unique_ptr<KeyLink> keyLinks;
   // "link": the block is built again when this cvar changes.

@@ -80,6 +80,14 @@ class ControlFixture : public ModuleFixture {
     return n;
   }
   std::vector<std::string> Commands() const { return EventsStarting("cmd "); }
+  // How often `part` stands in `text`.
+  static int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+      ++n;
+    }
+    return n;
+  }
   bool HasText(const host::DisplayList& list, const std::string& text) const {
     for (const std::string& t : list.Texts()) {
       if (t == text) {

@@ -351,6 +351,30 @@ TEST_F(ControlTest, ArchiveMarksTheCvarForSaving) {
   EXPECT_NE(Engine().cvars.Find("ui_keep")->flags & engine::kCvarArchive, 0);
 }
 
+// Each overlay sits on the one before, offset by its "boltx"/"bolty": a
+// stack of 64 controls holds, the 65th stands on its own with a message.
+TEST_F(ControlTest, OverlaysStackUpTo64Deep) {
+  std::string body = "<blank width 100 height 40 boltx 1 bolty 2>";
+  for (int i = 1; i < Control::kMaxOverlayDepth + 1; ++i) {
+    body += "<blank overlay width 4 height 4 boltx 1 bolty 2>";
+  }
+  Stm* stm = Open(body);
+  ASSERT_NE(stm, nullptr);
+  ASSERT_EQ(stm->controls.size(), static_cast<std::size_t>(Control::kMaxOverlayDepth + 1));
+  EXPECT_EQ(Count(Developer(), "Overlays stacked too deep (at most 64)"), 1) << Developer();
+  int bx = 0;
+  int by = 0;
+  stm->controls[0]->ScreenPosition(bx, by);
+  const Control& top = *stm->controls[Control::kMaxOverlayDepth - 1];
+  ASSERT_TRUE(top.overlay);
+  int tx = 0;
+  int ty = 0;
+  top.ScreenPosition(tx, ty);
+  EXPECT_EQ(tx, bx + (Control::kMaxOverlayDepth - 1));
+  EXPECT_EQ(ty, by + 2 * (Control::kMaxOverlayDepth - 1));
+  EXPECT_FALSE(stm->controls.back()->overlay);
+}
+
 TEST_F(ControlTest, CentredOverlayIsAnchoredByHalfItsSize) {
   Stm* stm = Open("<blank width 100 height 40><blank overlay align center width 20 height 10>");
   ASSERT_NE(stm, nullptr);
