@@ -22,9 +22,9 @@ menu_scenario=(--data sample
   --keys o --frames 2 --keys m --frames 4 --keys b --frames 2
   --keys q --frames 2 --keys n --frames 2
   --mouse 40,-30 --frames 1 --dump)
-# The player page's background model; Tab takes the focus off the name field
-# and N gives it back through the console's select; a name no control has is
-# a developer message.
+# The player page's background model; Tab focuses its first control and N
+# moves the focus to the name field through the console's select; a name no
+# control has is a developer message.
 player_scenario=(--data sample
   --exec "exec autoexec.cfg"
   --exec "menu main" --frames 1 --exec "menu player" --frames 1
