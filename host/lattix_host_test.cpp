@@ -17,6 +17,11 @@ struct HostRun {
   int status = -1;
 };
 
+// A path of this run's own in the temporary folder.
+std::filesystem::path Scratch(const std::string& name) {
+  return std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name);
+}
+
 HostRun RunHost(const std::string& arguments, const std::string& prefix = "") {
   const std::string command =
       prefix + std::string(LATTIX_HOST_PATH) + " " + arguments + " 2>/dev/null";
@@ -85,7 +90,7 @@ TEST(LattixHost, LintIsCleanOnTheSample) {
 }
 
 TEST(LattixHost, LintListsErrorsWithFileAndLine) {
-  const auto dir = std::filesystem::temp_directory_path() / "lattix-host-lint";
+  const auto dir = Scratch("lattix-host-lint");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "menus");
   std::filesystem::create_directories(dir / "huds");
@@ -113,7 +118,7 @@ TEST(LattixHost, LintListsErrorsWithFileAndLine) {
 // Warnings are marked, counted and fail the run only with --werror; errors
 // always do. Messages of the defines files carry their own lines.
 TEST(LattixHost, LintCountsWarningsAndErrors) {
-  const auto dir = std::filesystem::temp_directory_path() / "lattix-host-lint-counts";
+  const auto dir = Scratch("lattix-host-lint-counts");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "menus");
   std::ofstream(dir / "menus" / "defines.rmf")
@@ -141,7 +146,7 @@ TEST(LattixHost, LintCountsWarningsAndErrors) {
 // A block shown in a frame of another is built inside it: its mistakes are
 // its own file's, said once, and the outer file keeps its own.
 TEST(LattixHost, LintGivesANestedBlockItsOwnMessages) {
-  const auto dir = std::filesystem::temp_directory_path() / "lattix-host-lint-nested";
+  const auto dir = Scratch("lattix-host-lint-nested");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "menus");
   std::ofstream(dir / "menus" / "outer.rmf")
@@ -159,7 +164,7 @@ TEST(LattixHost, LintGivesANestedBlockItsOwnMessages) {
 
 // A picture asked for without a frame drawn shows the page, not black.
 TEST(LattixHost, PngWithoutFramesDrawsOne) {
-  const auto png = std::filesystem::temp_directory_path() / "lattix-host-first-frame.png";
+  const auto png = Scratch("lattix-host-first-frame.png");
   std::filesystem::remove(png);
   const HostRun run = RunHost(std::string("--data ") + SAMPLE_DIR + " --exec \"menu main\" --png " +
                               png.string() + " --dump");
