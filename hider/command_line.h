@@ -9,4 +9,8 @@ namespace hider {
 // every recorded hidden game, put the desktop's mode back, and end.
 bool WantsRestore(std::string_view command_line);
 
+// True when one of the words is "/quit" (or "-quit"), in any case: ask the
+// running copy to exit as its tray menu's Exit does, wait for it, and end.
+bool WantsQuit(std::string_view command_line);
+
 }  // namespace hider

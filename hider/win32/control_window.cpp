@@ -6,11 +6,16 @@ namespace hider::win32 {
 
 namespace {
 
-constexpr const char* kControlClass = "TarnexMinimizerControl";
-
 LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) AttachShell(hwnd, lParam);
   Shell* shell = ShellOf(hwnd);
+  if (shell != nullptr && shell->quit_message != 0 && message == shell->quit_message) {
+    // Run by the message loop, not here: a box or the tray menu of ours may
+    // be open, and the code that opened it must not find its windows gone.
+    shell->quit_requested = true;
+    ::EndMenu();
+    return 0;
+  }
   SubliminalForm* model = shell == nullptr ? nullptr : shell->model;
   if (model != nullptr && !model->done()) {
     if (message == WM_TIMER && wParam == SubliminalForm::kTimerId) {

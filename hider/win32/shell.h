@@ -13,6 +13,9 @@
 
 namespace hider::win32 {
 
+// The class of frmSubliminal's window, which "/quit" looks for.
+inline constexpr const char* kControlClass = "TarnexMinimizerControl";
+
 // Shown state of the controls, so unchanged values are not re-sent.
 struct ShownState {
   int list_index = -2;
@@ -42,6 +45,10 @@ class Shell {
   // restore letter.
   HWND fields[4] = {};
   UINT taskbar_created = 0;
+  // The request of "/quit" (another copy, the installer): the message loop
+  // runs the tray menu's Exit once it sees the flag.
+  UINT quit_message = 0;
+  bool quit_requested = false;
   // The pictures, regions, fonts and brushes of the two windows.
   std::unique_ptr<SkinnedForm> main_skin;
   std::unique_ptr<SkinnedForm> settings_skin;

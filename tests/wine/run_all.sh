@@ -74,6 +74,8 @@ cases+=(
   "vexamin_start_test.sh|WINE_BREAK=vexa_probe:nonone@hotkey-free"
   "vexamin_toggle_test.sh|WINE_BREAK=vexa_probe:hang"
   "vexamin_tray_dpi_test.sh|WINE_BREAK=vexa_probe:nonone@popup"
+  "tarnexmin_uninstall_running_test.sh|WINE_BREAK=winprobe:nonone@state"
+  "tarnexmin_uninstall_running_test.sh|WINE_BREAK=uninstall-copy:status"
 )
 
 log=$(mktemp "${TMPDIR:-/tmp}/wine-self-test.XXXXXX")

@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
-# The release: its checksums hold; a silent install puts the programs, the
-# Start-menu entries and the uninstall key in place and no start-up entry; a
-# silent uninstall takes them all away and keeps the settings, or removes
-# them too when asked.
+# The release: its checksums hold; the zip's read-me lists the supported games;
+# a silent install puts the programs, the Start-menu entries and the uninstall
+# key in place and no start-up entry; a silent uninstall takes them all away
+# and keeps the settings, or removes them too when asked. (Running programs:
+# tarnexmin_uninstall_running_test.sh.)
 set -euo pipefail
 source "$(dirname "$0")/lib/harness.sh"
 source "$(dirname "$0")/helpers/tarnexmin.sh"
-# No desktop entries of the host for the shortcuts the installer makes.
-export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
+source "$(dirname "$0")/helpers/install.sh"
 wine_test_start
 
-release=$WINE_TEST_DIR/release
-timeout 300 bash "$REPO/scripts/release" "$WIN_BIN" "$release" >/dev/null ||
-  fail "scripts/release failed"
+make_release
+release=$RELEASE
 (cd "$release" && timeout 30 sha256sum --quiet -c SHA256SUMS) || fail "release checksums do not hold"
 unpacked=$WINE_TEST_DIR/unpacked
 mkdir -p "$unpacked"
@@ -23,31 +22,41 @@ timeout 30 unzip -q "$release/tarnexmin-1.45.zip" -d "$unpacked" || fail "zip do
 cmp -s "$unpacked/tarnexmin.exe" "$WIN_BIN/tarnexmin.exe" || fail "zip's tarnexmin.exe is not the built one"
 pass "zip: both programs, read-me and checksums that hold"
 
-setup=$release/tarnexmin-1.45-setup.exe
-drive=$WINEPREFIX/drive_c
-dir="$drive/Program Files/Tarnex Minimizer"
-UNINSTALL='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnex Minimizer'
-RUN_KEYS=('HKCU\Software\Microsoft\Windows\CurrentVersion\RunOnce'
+# The read-me lists tarnexmin's games as its games list shows them, in that
+# order, each with its window caption (hider/games.h, whose \xNN bytes are
+# code page 1252), and says that vexamin minimises its game.
+readme=$WINE_TEST_DIR/readme.txt
+sed -e '1s/^\xef\xbb\xbf//' -e 's/\r$//' "$unpacked/README.txt" >"$readme"
+games_h="$REPO/hider/games.h"
+shown() { printf '%b' "$1" | iconv -f CP1252 -t UTF-8; }
+entries=$(awk '/kGamesListEntries = \{/ { on = 1; next } on && /^\};/ { on = 0 }
+  on && match($0, /"[^"]*"/) { print substr($0, RSTART + 1, RLENGTH - 2) }' "$games_h")
+rows=$(awk '/kGames = \{\{/ { on = 1; next } on && /^\}\};/ { on = 0 }
+  on && /^ *\{"/ { n = split($0, q, "\""); print q[4] "\t" q[2] }' "$games_h")
+[ "$(wc -l <<<"$entries")" -eq 18 ] && [ "$(wc -l <<<"$rows")" -eq 18 ] ||
+  fail "read $(wc -l <<<"$entries") list entries and $(wc -l <<<"$rows") rows of $games_h, not 18 each"
+last=0
+while IFS= read -r entry; do
+  at=$(grep -n -m 1 -F -- "$(shown "$entry")" "$readme" | cut -d: -f1) || at=""
+  [ -n "$at" ] || fail "the zip's read-me does not list '$(shown "$entry")'"
+  [ "$at" -gt "$last" ] || fail "the zip's read-me lists '$(shown "$entry")' out of the games list's order"
+  last=$at
+done <<<"$entries"
+while IFS=$'\t' read -r title caption; do
+  grep -F -- "$(shown "$title")" "$readme" | grep -F -- "$(shown "$caption")" >/dev/null ||
+    fail "the zip's read-me does not give '$(shown "$title")' the caption '$(shown "$caption")'"
+done <<<"$rows"
+grep -F -- "-=Automatic Game Detection=-" "$readme" >/dev/null ||
+  fail "the zip's read-me does not name the automatic detection"
+awk '/^vexamin.exe/ { on = 1 } on && /^$/ { exit } on' "$readme" | grep -i 'minimi[sz]e' >/dev/null ||
+  fail "the zip's read-me does not say that vexamin minimises the game"
+pass "zip's read-me: every supported game as the games list and the game's window show it"
+
+dir=$INSTALL_DIR
+RUN_KEYS=("$RUNONCE"
   'HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
   'HKLM\Software\Microsoft\Windows\CurrentVersion\RunOnce'
   'HKLM\Software\Microsoft\Windows\CurrentVersion\Run')
-shortcuts() { find "$drive" -path '*Start Menu*' -path "*Tarnex Minimizer*" -name '*.lnk' | wc -l; }
-menu_folder() { find "$drive" -path '*Start Menu*' -type d -name 'Tarnex Minimizer'; }
-installed() { [ -f "$dir/tarnexmin.exe" ]; }
-uninstalled() { [ ! -e "$dir" ] && [ "$(shortcuts)" -eq 0 ] && [ -z "$(menu_folder)" ]; }
-uninstall_key_gone() { ! wine_reg_query "$UNINSTALL" DisplayName >/dev/null; }
-
-install() {
-  wine_run --timeout 120 "$setup" /S || fail "silent install failed"
-  wine_wait_until 30 installed
-}
-
-# Runs the uninstaller silently; it goes on from a copy of itself, so wait.
-uninstall() {
-  wine_run --timeout 120 "$dir/uninstall.exe" /S "$@" || fail "silent uninstall failed"
-  wine_wait_until 60 uninstalled
-  wine_wait_until 30 uninstall_key_gone
-}
 
 install
 for f in tarnexmin.exe vexamin.exe README.txt uninstall.exe; do
