@@ -8,6 +8,7 @@
 // the build benchmark reports "expanded bytes" and what the build made, and
 // stops with an error when a build did not make the whole block.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -65,7 +66,9 @@ constexpr std::size_t kControls = kIncludes * kItemsPerInclude / 2;
 // About 60 KB once expanded: 20 included files, 500 text runs and controls,
 // 200 package tokens.
 fs::path MakeData() {
-  const fs::path root = fs::temp_directory_path() / "lattix-page-bench";
+  // The process id keeps two runs on one machine apart.
+  const fs::path root =
+      fs::temp_directory_path() / ("lattix-page-bench-" + std::to_string(::getpid()));
   fs::remove_all(root);
   fs::create_directories(root / "menus");
   fs::create_directories(root / "huds");
@@ -137,7 +140,10 @@ struct Setup {
     exports = menus::GetModuleApi(engine::kMenuApiVersion, &t);
     exports->Init();
   }
-  ~Setup() { exports->Shutdown(); }
+  ~Setup() {
+    exports->Shutdown();
+    fs::remove_all(engine.files.Root());
+  }
   host::Engine engine;
   engine::ModuleExports* exports = nullptr;
 };
