@@ -1,5 +1,6 @@
-// The defines files: the input is both "menus/defines.rmf" and
-// "huds/defines.hud"; pages then use its names as tints, numbers and fonts.
+// The defines files: the input after its first byte (the screen and
+// ui_keepaspect) is both "menus/defines.rmf" and "huds/defines.hud"; pages
+// then use its names as tints, numbers and fonts.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,8 +8,12 @@
 #include "fuzz/fuzz_engine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) {
+    return 0;
+  }
   host::Engine& engine = fuzz::FreshEngine();
-  const std::string text(reinterpret_cast<const char*>(data), size);
+  fuzz::PickScreen(engine, data[0]);
+  const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
   engine.files.AddMemoryFile("menus/defines.rmf", text);
   engine.files.AddMemoryFile("huds/defines.hud", text);
   engine.files.AddMemoryFile(

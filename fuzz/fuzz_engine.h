@@ -2,6 +2,8 @@
 // before every other, so a run costs what the module does, not the engine.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 
 #include "host/engine.h"
@@ -14,6 +16,30 @@ inline host::Engine& FreshEngine(const char* folder = "/nonexistent-fuzz-data") 
   static host::Engine engine(folder);
   engine.Reset();
   return engine;
+}
+
+// Screens an input picks: the virtual one, wide, tall and small ones.
+struct Screen {
+  int width;
+  int height;
+};
+inline constexpr std::array<Screen, 8> kScreens{{{640, 480},
+                                                 {1920, 1080},
+                                                 {1080, 1920},
+                                                 {800, 600},
+                                                 {2560, 1080},
+                                                 {480, 854},
+                                                 {320, 200},
+                                                 {1366, 768}}};
+
+// Bits 0 to 2 of `setup` pick the screen, bit 3 turns ui_keepaspect on.
+inline void PickScreen(host::Engine& engine, std::uint8_t setup) {
+  const Screen& screen = kScreens[setup & 7];
+  engine.screenWidth = screen.width;
+  engine.screenHeight = screen.height;
+  if ((setup & 8) != 0) {
+    engine.cvars.Set("ui_keepaspect", "1", engine::kCvarArchive);
+  }
 }
 
 // The module's table over the engine.

@@ -1,7 +1,8 @@
 // Builds menu pages and HUDs from arbitrary bytes through the module's entry
 // points: the input is every menu, HUD, defines and string file of the data
 // folder (so it can include itself and name its own blocks and frames), and
-// its first byte picks the word-per-character mode. The pages are then drawn,
+// its first byte picks the word-per-character mode (bit 0), the screen and
+// ui_keepaspect (the bits above). The pages are then drawn,
 // sent keys and mouse moves, cross-faded and closed; every engine buffer must
 // come back.
 #include <cstddef>
@@ -9,6 +10,15 @@
 #include <string>
 
 #include "fuzz/fuzz_engine.h"
+#include "menus/core/script_reader.h"
+
+// fuzz_page_build_production is this target over the module built with the
+// reader's production limits.
+#ifdef SUITE_PRODUCTION_LIMITS
+static_assert(!menus::kFuzzBuild);
+#else
+static_assert(menus::kFuzzBuild);
+#endif
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) {
@@ -18,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     host::Engine& engine = fuzz::FreshEngine();
     engine.wordPerCharacter = (data[0] & 1) != 0;
+    fuzz::PickScreen(engine, static_cast<std::uint8_t>(data[0] >> 1));
     for (const char* path : {"menus/a.rmf", "menus/b.rmf", "menus/defines.rmf", "huds/a.hud",
                              "huds/b.hud", "huds/main.hud", "huds/defines.hud", "menus/a.cfg",
                              "strings/fz.str", "strings/menus.str"}) {
