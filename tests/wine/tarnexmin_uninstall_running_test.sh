@@ -143,3 +143,33 @@ uninstall_status || status=$?
 uninstalled || fail "files or Start-menu entries left after the second run"
 uninstall_key_gone || fail "the uninstall entry stayed after the second run"
 pass "the next uninstall, once the copy has ended, removes everything"
+
+# 6. Through its pages: the file in use is named in a Retry/Cancel box, and
+# Retry, once the copy has ended, carries on to the end.
+install
+start_installed_tarnexmin
+start_held_copy
+copy=$WINE_TEST_DIR/uninstall-pages.exe
+cp "$INSTALL_DIR/uninstall.exe" "$copy"
+read -ra in_place <<<"_?=$INSTALL_WIN_DIR"
+wine_bg "$copy" "${in_place[@]}"
+UNINSTALLER_PID=$WINE_BG_PID
+confirm_page() { ask post "Tarnex Minimizer 1.45 Uninstall: Confirmation" 0x111 1 0; }
+wine_wait_until 20 confirm_page
+wine_wait_until 30 box_shown "cannot be removed"
+box_shown "$INSTALL_WIN_DIR\\tarnexmin.exe" || fail "the box does not name tarnexmin.exe: $WINE_ANSWER"
+! box_shown "vexamin.exe" || fail "the box names vexamin.exe, which no copy held: $WINE_ANSWER"
+ask answer ok "already open" || fail "no box to answer: $WINE_ANSWER"
+wine_wait_until 15 gone "$HELD_PID"
+ask post "Tarnex Minimizer 1.45 Uninstall" 0x111 4 0 || fail "no Retry box: $WINE_ANSWER"  # IDRETRY
+wine_wait_until 30 box_shown "Remove your Tarnex Minimizer settings too?"
+ask answer no "settings" || fail "no settings question to answer: $WINE_ANSWER"
+close_page() { ask post "Tarnex Minimizer 1.45 Uninstall: Completed" 0x111 1 0; }
+wine_wait_until 20 close_page
+wine_wait_until 20 gone "$UNINSTALLER_PID"
+status=0
+wait "$UNINSTALLER_PID" || status=$?
+[ "$status" -eq 0 ] || fail "the uninstaller's exit status is $status after Retry, not 0"
+uninstalled || fail "files or Start-menu entries left after Retry"
+uninstall_key_gone || fail "the uninstall entry stayed after Retry"
+pass "uninstaller's pages: a Retry/Cancel box names the file in use; Retry then removes everything"
