@@ -145,9 +145,13 @@ Section "Uninstall"
     SetErrorLevel 2
     Abort "${APP} was not removed completely."
   ${EndIf}
-  ; Run in place (_?=), the uninstaller is deleted at the next restart.
+  ; Run in place (_?=), the uninstaller and its folder go at the next restart.
   Delete /REBOOTOK "$INSTDIR\uninstall.exe"
-  RMDir /REBOOTOK "$INSTDIR"
+  ${If} ${RebootFlag}
+    RMDir /REBOOTOK "$INSTDIR"
+  ${Else}
+    RMDir "$INSTDIR"
+  ${EndIf}
 
   SetShellVarContext all
   Delete "${MENU}\Tarnex Minimizer.lnk"
