@@ -1,7 +1,8 @@
 // Keeps the script reference true: every word the module reads from a script
 // (and every cvar, command and picture name it uses) is in the reference;
 // every keyword the reference lists is taken where the reference says; every
-// example builds without a message under `lattix-host --lint`.
+// example builds without a message under `lattix-host --lint`; each keyword
+// table of the module is listed exactly, table by table.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,6 +18,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "menus/core/keyword_table.h"
 
 namespace {
 
@@ -83,6 +86,7 @@ struct Example {
 
 struct Reference {
   std::vector<KeywordTable> tables;
+  std::vector<int> badMarkers;  // lines that start a marker the reader cannot read
   std::vector<Example> examples;
   std::set<std::string> named;  // every word in backticks or a heading, lower case
 };
@@ -115,6 +119,9 @@ Reference ReadReference(const std::string& text) {
       }
     }
     if (!std::regex_match(line, m, kMarker)) {
+      if (line.find("<!-- keywords") != std::string::npos) {
+        ref.badMarkers.push_back(static_cast<int>(i + 1));
+      }
       continue;
     }
     KeywordTable table{m[1], m[3], static_cast<int>(i + 1), {}};
@@ -221,11 +228,53 @@ TEST_F(ReferenceTest, HasItsTablesAndExamples) {
     EXPECT_FALSE(table.keywords.empty()) << "docs/scripting.md:" << table.line;
     contexts.insert(table.context);
   }
+  for (const int line : ref_.badMarkers) {
+    ADD_FAILURE() << "docs/scripting.md:" << line << ": a keywords marker it cannot read";
+  }
   for (const char* context : {"command", "stm-header", "hud-header", "frame", "font", "defaults",
                               "defines", "common", "text", "slider", "hr"}) {
     EXPECT_TRUE(contexts.count(context)) << context;
   }
   EXPECT_GE(ref_.examples.size(), 20u);
+}
+
+// Contexts whose words the module still reads outside a keyword table: their
+// reference tables are checked by the probes alone.
+const std::set<std::string> kContextsWithoutTable = {
+    "stm-header", "hud-header", "frame",   "font",     "defaults",  "defines", "text",  "ctext",
+    "image",      "list",       "slider",  "ticker",   "input",     "setkey",  "vazov", "hbar",
+    "filebox",    "filereq",    "loadbox", "loadlist", "selection", "meter",   "hr"};
+
+TEST_F(ReferenceTest, ListsExactlyTheKeywordsOfEachTable) {
+  std::map<std::string, std::set<std::string>> listed;  // context -> its reference's keywords
+  for (const KeywordTable& table : ref_.tables) {
+    for (const std::string& keyword : table.keywords) {
+      listed[table.context].insert(Lower(keyword));
+    }
+  }
+  std::set<std::string> tables;
+  for (const menus::KeywordTableView* table : menus::KeywordTables()) {
+    const std::string context(table->context);
+    tables.insert(context);
+    EXPECT_TRUE(listed.count(context) != 0) << "the " << context << " table has no reference table";
+    const std::set<std::string>& reference = listed[context];
+    std::set<std::string> module;
+    for (std::size_t i = 0; i < table->size; ++i) {
+      const std::string keyword((*table)[i].keyword);
+      module.insert(keyword);
+      EXPECT_TRUE(reference.count(keyword) != 0)
+          << "`" << keyword << "` of the " << context << " table is not in its reference table";
+    }
+    for (const std::string& keyword : reference) {
+      EXPECT_TRUE(module.count(keyword) != 0)
+          << "the " << context << " reference table lists `" << keyword
+          << "`, which its keyword table does not have";
+    }
+  }
+  for (const auto& [context, keywords] : listed) {
+    EXPECT_TRUE(tables.count(context) != 0 || kContextsWithoutTable.count(context) != 0)
+        << "the reference table " << context << " is of no keyword table";
+  }
 }
 
 TEST_F(ReferenceTest, NamesEveryWordTheModuleReads) {

@@ -1,6 +1,6 @@
-// The fuzz dictionaries hold every word the module reads: the command table's
-// keywords, the words of the reference's keyword tables, and its console
-// commands and cvars (scripts run them from keys and configs too).
+// The fuzz dictionaries hold every word the module reads: the keywords of
+// every keyword table, the words of the reference's keyword tables, and its
+// console commands and cvars (scripts run them from keys and configs too).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "menus/core/keyword_table.h"
 
 namespace {
 
@@ -94,24 +96,6 @@ std::set<std::string> ReadDictionary(const fs::path& path) {
   return entries;
 }
 
-// The keywords of the command table, and the size its array is declared with.
-std::vector<std::string> CommandTable(const std::string& source, int* declared) {
-  std::smatch m;
-  static const std::regex kTable(R"(std::array<Keyword, ([0-9]+)> kTable\{\{([^;]*)\}\};)");
-  if (!std::regex_search(source, m, kTable)) {
-    *declared = -1;
-    return {};
-  }
-  *declared = std::stoi(m[1]);
-  std::vector<std::string> keywords;
-  static const std::regex kRow(R"re(\{"([^"]+)",)re");
-  const std::string rows = m[2];
-  for (std::sregex_iterator it(rows.begin(), rows.end(), kRow), end; it != end; ++it) {
-    keywords.push_back((*it)[1]);
-  }
-  return keywords;
-}
-
 struct Reference {
   std::vector<std::string> keywords;  // of every keyword table
   int tables = 0;
@@ -164,11 +148,10 @@ class DictionaryTest : public ::testing::Test {
 
 TEST_F(DictionaryTest, ReadsTheTablesItChecksAgainst) {
   // A table this test cannot read would let its words go unchecked.
-  int declared = 0;
-  const std::vector<std::string> table =
-      CommandTable(ReadFile(root_ / "menus/core/command_table.cpp"), &declared);
-  EXPECT_EQ(static_cast<int>(table.size()), declared);
-  EXPECT_GE(declared, 50);
+  ASSERT_NE(menus::FindKeywordTable("command"), nullptr);
+  EXPECT_GE(menus::FindKeywordTable("command")->size, 50u);
+  ASSERT_NE(menus::FindKeywordTable("common"), nullptr);
+  EXPECT_GE(menus::FindKeywordTable("common")->size, 50u);
   EXPECT_GE(ref_.tables, 20);
   EXPECT_GE(ref_.keywords.size(), 200u);
   for (const char* command : {"menu", "select", "hudxfade", "usergrenades"}) {
@@ -182,10 +165,11 @@ TEST_F(DictionaryTest, ReadsTheTablesItChecksAgainst) {
 }
 
 TEST_F(DictionaryTest, ScriptWordsHoldEveryKeyword) {
-  int declared = 0;
-  for (const std::string& keyword :
-       CommandTable(ReadFile(root_ / "menus/core/command_table.cpp"), &declared)) {
-    EXPECT_TRUE(script_.contains(keyword)) << "command table keyword " << keyword;
+  for (const menus::KeywordTableView* table : menus::KeywordTables()) {
+    for (std::size_t i = 0; i < table->size; ++i) {
+      const std::string keyword((*table)[i].keyword);
+      EXPECT_TRUE(script_.contains(keyword)) << table->context << " keyword " << keyword;
+    }
   }
   for (const std::string& keyword : ref_.keywords) {
     EXPECT_TRUE(script_.contains(keyword)) << "reference keyword " << keyword;

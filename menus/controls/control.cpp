@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "menus/core/engine.h"
+#include "menus/core/keyword_table.h"
 #include "menus/core/module_state.h"
 #include "menus/core/script_checks.h"
 #include "menus/core/script_number.h"
@@ -55,6 +56,24 @@ std::string CvarString64(const std::string& name) {
 bool Bit(int value, int bit) {
   const int n = ((bit % 32) + 32) % 32;
   return ((static_cast<unsigned>(value) >> n) & 1u) != 0;
+}
+
+// The comparisons of the "if" and "grayif" words.
+bool Compares(GrayKind kind, float v, float value) {
+  switch (kind) {
+    case kGrayLt:
+      return v < value;
+    case kGrayGt:
+      return v > value;
+    case kGrayLe:
+      return v <= value;
+    case kGrayGe:
+      return v >= value;
+    case kGrayNe:
+      return v != value;
+    default:
+      return v == value;
+  }
 }
 
 }  // namespace
@@ -215,278 +234,311 @@ bool Control::Parse(ScriptReader& reader) {
   return CommonKeyword(reader, word);
 }
 
-bool Control::Condition(ScriptReader& reader, const std::string& w) {
-  static constexpr const char* kCompare[] = {"iflt", "ifgt", "ifle", "ifge", "ifne", "ifeq"};
-  for (int i = 0; i < 6; ++i) {
-    if (!EqualsNoCase(w, kCompare[i])) {
-      continue;
-    }
-    if (ReadValues(reader, 2)) {
-      const float v = static_cast<float>(engine::CvarInteger(Value(reader, 0).c_str()));
-      const float value = FloatValue(Value(reader, 1));
-      const bool results[] = {v<value, v> value, v <= value, v >= value, v != value, v == value};
-      valid = results[i];
-    }
-    return true;
-  }
-  if (EqualsNoCase(w, "ifsame") || EqualsNoCase(w, "ifnotsame")) {
-    if (ReadValues(reader, 2)) {
-      const bool same = EqualsNoCase(CvarString64(Value(reader, 0)), Value(reader, 1));
-      valid = EqualsNoCase(w, "ifsame") ? same : !same;
-    }
-    return true;
-  }
-  if (EqualsNoCase(w, "ifblank") || EqualsNoCase(w, "ifnotblank")) {
-    if (ReadValues(reader, 1)) {
-      const bool blank = CvarString64(Value(reader, 0)).empty();
-      valid = EqualsNoCase(w, "ifblank") ? blank : !blank;
-    }
-    return true;
-  }
-  if (EqualsNoCase(w, "ifset") || EqualsNoCase(w, "ifclr")) {
-    if (ReadValues(reader, 2)) {
-      const bool set =
-          Bit(engine::CvarInteger(Value(reader, 0).c_str()), IntValue(Value(reader, 1)));
-      valid = EqualsNoCase(w, "ifset") ? set : !set;
-    }
-    return true;
-  }
-  return false;
-}
+// The common keywords' handlers; the table reads their values first.
+struct CommonWords {
+  using C = Control;
+  using R = ScriptReader;
 
-bool Control::GrayCondition(ScriptReader& reader, const std::string& w) {
-  static constexpr const char* kNumeric[] = {"grayiflt", "grayifgt", "grayifle",  "grayifge",
-                                             "grayifne", "grayifeq", "grayifset", "grayifclr"};
-  for (int i = 0; i < 8; ++i) {
-    if (EqualsNoCase(w, kNumeric[i])) {
-      if (ReadValues(reader, 2)) {
-        grayKind = static_cast<std::uint8_t>(kGrayLt + i);
-        grayCvar = engine::CvarGet(Value(reader, 0).c_str(), "", 0);
-        grayValue = Atof(Value(reader, 1));
-      }
-      return true;
+  static void Key(C& c, R& r) {
+    if (r.RefusedCommandText(r.Arg(1))) {
+      return;
+    }
+    CheckCommandFiles(r, r.Arg(1));
+    c.AddKeyLink(ScriptKeyNumber(r, r.Arg(0)), nullptr, r.Arg(1), {});
+    c.active = true;
+  }
+  static void CKey(C& c, R& r) {
+    if (r.RefusedCommandText(r.Arg(2)) || r.RefusedCommandText(r.Arg(3))) {
+      return;
+    }
+    engine::CvarRecord* sw = engine::CvarGet(r.Arg(1).c_str(), "0", 0);
+    CheckCommandFiles(r, r.Arg(2));
+    CheckCommandFiles(r, r.Arg(3));
+    c.AddKeyLink(ScriptKeyNumber(r, r.Arg(0)), sw, r.Arg(2), r.Arg(3));
+    c.active = true;
+  }
+  static void IKey(C& c, R& r) {
+    if (r.RefusedCommandText(r.Arg(1))) {
+      return;
+    }
+    const std::string binding = r.Arg(0);
+    const std::string command = r.Arg(1);
+    int key = engine::FindKeyForCommand(0, binding.c_str());
+    while (key > 0 && key < engine::kKeyCount) {
+      c.AddKeyLink(key, nullptr, command, {});
+      c.active = true;
+      const int nextKey = engine::FindKeyForCommand(key + 1, binding.c_str());
+      key = nextKey > key ? nextKey : 0;
     }
   }
-  if (EqualsNoCase(w, "grayifsame") || EqualsNoCase(w, "grayifnotsame")) {
-    if (ReadValues(reader, 2)) {
-      grayKind = EqualsNoCase(w, "grayifsame") ? kGraySame : kGrayNotSame;
-      grayCvar = engine::CvarGet(Value(reader, 0).c_str(), "", 0);
-      grayText = Value(reader, 1);
-    }
-    return true;
+  static void Tint(C& c, R& r) { c.tint = c.atint = c.ColourValue(r.Arg(0)); }
+  template <engine::Colour Control::*Field>
+  static void OtherTint(C& c, R& r) {
+    c.*Field = c.ColourValue(r.Arg(0));
   }
-  if (EqualsNoCase(w, "grayifblank") || EqualsNoCase(w, "grayifnotblank")) {
-    if (ReadValues(reader, 1)) {
-      grayKind = EqualsNoCase(w, "grayifblank") ? kGrayBlank : kGrayNotBlank;
-      grayCvar = engine::CvarGet(Value(reader, 0).c_str(), "", 0);
-      grayText.clear();
-    }
-    return true;
+  static void DTint(C& c, R& r) {
+    c.dtint = c.ColourValue(r.Arg(0));
+    c.greyTint = true;
   }
-  return false;
-}
-
-bool Control::CommonKeyword(ScriptReader& reader, const std::string& w) {
-  const auto is = [&](const char* name) { return EqualsNoCase(w, name); };
-  if (is("key")) {
-    if (ReadValues(reader, 2) && !reader.RefusedCommandText(Value(reader, 1))) {
-      CheckCommandFiles(reader, Value(reader, 1));
-      AddKeyLink(ScriptKeyNumber(reader, Value(reader, 0)), nullptr, Value(reader, 1), {});
-      active = true;
-    }
-  } else if (is("ckey")) {
-    if (ReadValues(reader, 4) && !reader.RefusedCommandText(Value(reader, 2)) &&
-        !reader.RefusedCommandText(Value(reader, 3))) {
-      engine::CvarRecord* sw = engine::CvarGet(Value(reader, 1).c_str(), "0", 0);
-      CheckCommandFiles(reader, Value(reader, 2));
-      CheckCommandFiles(reader, Value(reader, 3));
-      AddKeyLink(ScriptKeyNumber(reader, Value(reader, 0)), sw, Value(reader, 2), Value(reader, 3));
-      active = true;
-    }
-  } else if (is("ikey")) {
-    if (ReadValues(reader, 2) && !reader.RefusedCommandText(Value(reader, 1))) {
-      const std::string binding = Value(reader, 0);
-      const std::string command = Value(reader, 1);
-      int key = engine::FindKeyForCommand(0, binding.c_str());
-      while (key > 0 && key < engine::kKeyCount) {
-        AddKeyLink(key, nullptr, command, {});
-        active = true;
-        const int nextKey = engine::FindKeyForCommand(key + 1, binding.c_str());
-        key = nextKey > key ? nextKey : 0;
-      }
-    }
-  } else if (is("tint")) {
-    if (ReadValues(reader, 1)) {
-      tint = atint = ColourValue(Value(reader, 0));
-    }
-  } else if (is("atint") || is("btint") || is("ctint") || is("dtint")) {
-    if (ReadValues(reader, 1)) {
-      const engine::Colour c = ColourValue(Value(reader, 0));
-      (is("atint") ? atint : is("btint") ? btint : is("ctint") ? ctint : dtint) = c;
-      greyTint = greyTint || is("dtint");
-    }
-  } else if (is("noshade")) {
-    noshade = true;
-  } else if (is("noscale")) {
+  template <bool Control::*Field>
+  static void Flag(C& c, R& /*r*/) {
+    c.*Field = true;
+  }
+  static void NoScale(C& c, R& /*r*/) {
     // Sizes and offsets read before it were scaled to the screen: undo that.
-    if (!noscale && !inPixels) {
-      const Page& page = OwnerPage();
-      xoff = Rounded(static_cast<float>(xoff) / page.scaleX);
-      yoff = Rounded(static_cast<float>(yoff) / page.scaleY);
-      boltx = Rounded(static_cast<float>(boltx) / page.scaleX);
-      bolty = Rounded(static_cast<float>(bolty) / page.scaleY);
+    if (!c.noscale && !c.inPixels) {
+      const Page& page = c.OwnerPage();
+      c.xoff = Rounded(static_cast<float>(c.xoff) / page.scaleX);
+      c.yoff = Rounded(static_cast<float>(c.yoff) / page.scaleY);
+      c.boltx = Rounded(static_cast<float>(c.boltx) / page.scaleX);
+      c.bolty = Rounded(static_cast<float>(c.bolty) / page.scaleY);
     }
-    noscale = true;
-    RecomputeOuterSize();
-  } else if (is("border")) {
-    if (ReadValues(reader, 3)) {
-      Border b;
-      b.thickness = static_cast<std::uint16_t>(std::clamp(IntValue(Value(reader, 0)), 0, 256));
-      b.second = IntValue(Value(reader, 1));
-      b.colour = ColourValue(Value(reader, 2));
-      border = b;
-      RecomputeOuterSize();
+    c.noscale = true;
+    c.RecomputeOuterSize();
+  }
+  static void BorderWord(C& c, R& r) {
+    Border b;
+    b.thickness = static_cast<std::uint16_t>(std::clamp(c.IntValue(r.Arg(0)), 0, 256));
+    b.second = c.IntValue(r.Arg(1));
+    b.colour = c.ColourValue(r.Arg(2));
+    c.border = b;
+    c.RecomputeOuterSize();
+  }
+  template <std::int16_t Control::*Field>
+  static void Size(C& c, R& r) {
+    c.*Field = ToInt16(std::max(0, c.IntValue(r.Arg(0))));
+    c.RecomputeOuterSize();
+  }
+  template <bool Next>
+  static void OpenPage(C& c, R& /*r*/) {
+    c.AddKeyLink(engine::KeyNameToNumber("mouse1"), nullptr,
+                 Next ? "menu $menu_next" : "menu $menu_prev", {});
+    c.active = true;
+  }
+  static void Cvar(C& c, R& r) {
+    c.cvar = engine::CvarGet(r.Arg(0).c_str(), "", 0);
+    if (c.cvar == nullptr) {
+      c.owner->cvarsFound = false;
     }
-  } else if (is("width") || is("height")) {
-    if (ReadValues(reader, 1)) {
-      const std::int16_t v = ToInt16(std::max(0, IntValue(Value(reader, 0))));
-      (is("width") ? width : height) = v;
-      RecomputeOuterSize();
-    }
-  } else if (is("next") || is("prev")) {
-    AddKeyLink(engine::KeyNameToNumber("mouse1"), nullptr,
-               is("next") ? "menu $menu_next" : "menu $menu_prev", {});
-    active = true;
-  } else if (is("cvar")) {
-    if (ReadValues(reader, 1)) {
-      cvar = engine::CvarGet(Value(reader, 0).c_str(), "", 0);
-      if (cvar == nullptr) {
-        owner->cvarsFound = false;
+  }
+  static void CvarAlpha(C& c, R& r) { c.alphaCvar = engine::CvarGet(r.Arg(0).c_str(), "1", 0); }
+  static void Inc(C& c, R& r) {
+    c.inc = c.FloatValue(r.Arg(0));
+    c.active = true;
+  }
+  static void Mod(C& c, R& r) { c.mod = Atof(r.Arg(0)); }
+  static void Tip(C& c, R& r) {
+    c.WrapTip(r.Arg(0), c.tipLines);
+    c.active = true;
+  }
+  static void ItemTip(C& c, R& r) {
+    // More items than any list shows are refused rather than allocated.
+    const int index = c.IntValue(r.Arg(0));
+    if (index >= 0 && index < 1024) {
+      if (c.itemTips.size() < static_cast<std::size_t>(index) + 1) {
+        c.itemTips.resize(static_cast<std::size_t>(index) + 1);
       }
+      c.WrapTip(r.Arg(1), c.itemTips[static_cast<std::size_t>(index)]);
+      c.active = true;
     }
-  } else if (is("cvaralpha")) {
-    if (ReadValues(reader, 1)) {
-      alphaCvar = engine::CvarGet(Value(reader, 0).c_str(), "1", 0);
+  }
+  template <std::int16_t Control::*Field, bool Across>
+  static void Offset(C& c, R& r) {
+    const float v = static_cast<float>(c.IntValue(r.Arg(0)));
+    c.*Field = Truncated(v * (Across ? c.PixelScaleX() : c.PixelScaleY()));
+  }
+  static void Tab(C& c, R& /*r*/) { c.tab = ToInt16(c.owner->NextTabStop()); }
+  static void NoBorder(C& c, R& r) {
+    if (!c.border) {
+      r.ReportError(false, "warning: 'noborder' has no effect: the control has no border");
     }
-  } else if (is("inc")) {
-    if (ReadValues(reader, 1)) {
-      inc = FloatValue(Value(reader, 0));
-      active = true;
-    }
-  } else if (is("mod")) {
-    if (ReadValues(reader, 1)) {
-      mod = Atof(Value(reader, 0));
-    }
-  } else if (is("archive")) {
-    archive = true;
-  } else if (is("tip")) {
-    if (ReadValues(reader, 1)) {
-      WrapTip(Value(reader, 0), tipLines);
-      active = true;
-    }
-  } else if (is("itip")) {
-    if (ReadValues(reader, 2)) {
-      // More items than any list shows are refused rather than allocated.
-      const int index = IntValue(Value(reader, 0));
-      if (index >= 0 && index < 1024) {
-        if (itemTips.size() < static_cast<std::size_t>(index) + 1) {
-          itemTips.resize(static_cast<std::size_t>(index) + 1);
-        }
-        WrapTip(Value(reader, 1), itemTips[static_cast<std::size_t>(index)]);
-        active = true;
+    c.border.reset();
+  }
+  static void Align(C& c, R& r) { c.AlignFromWord(r, r.Arg(0)); }
+  template <bool Across, bool Down>
+  static void Scale(C& c, R& r) {
+    // A factor that is not positive would turn the control inside out.
+    const float f = c.FloatValue(r.Arg(0));
+    if (f > 0.0f && f < 1000.0f) {
+      if (Across) {
+        c.scalex *= f;
       }
-    }
-  } else if (is("xoff") || is("yoff") || is("boltx") || is("bolty")) {
-    if (ReadValues(reader, 1)) {
-      const float v = static_cast<float>(IntValue(Value(reader, 0)));
-      if (is("xoff")) {
-        xoff = Truncated(v * PixelScaleX());
-      } else if (is("yoff")) {
-        yoff = Truncated(v * PixelScaleY());
-      } else if (is("boltx")) {
-        boltx = Truncated(v * PixelScaleX());
-      } else {
-        bolty = Truncated(v * PixelScaleY());
+      if (Down) {
+        c.scaley *= f;
       }
+      c.RecomputeOuterSize();
     }
-  } else if (is("tab")) {
-    tab = ToInt16(owner->NextTabStop());
-  } else if (is("noborder")) {
-    if (!border) {
-      reader.ReportError(false, "warning: 'noborder' has no effect: the control has no border");
-    }
-    border.reset();
-  } else if (is("align")) {
-    if (ReadValues(reader, 1)) {
-      AlignFromWord(reader, Value(reader, 0));
-    }
-  } else if (is("scale") || is("scalex") || is("scaley")) {
-    if (ReadValues(reader, 1)) {
-      // A factor that is not positive would turn the control inside out.
-      const float f = FloatValue(Value(reader, 0));
-      if (f > 0.0f && f < 1000.0f) {
-        if (!is("scaley")) {
-          scalex *= f;
-        }
-        if (!is("scalex")) {
-          scaley *= f;
-        }
-        RecomputeOuterSize();
-      }
-    }
-  } else if (is("overlay")) {
+  }
+  static void Overlay(C& c, R& r) {
+    Stm& owner = *c.owner;
     int depth = 0;
-    for (const Control* c = owner->controls.empty() ? nullptr : owner->controls.back().get();
-         c != nullptr; c = c->overlayControl) {
+    for (const Control* o = owner.controls.empty() ? nullptr : owner.controls.back().get();
+         o != nullptr; o = o->overlayControl) {
       ++depth;
     }
-    if (depth >= kMaxOverlayDepth) {
+    if (depth >= Control::kMaxOverlayDepth) {
       // Every draw walks the stack of overlays under a control.
-      reader.ReportError(false, "Overlays stacked too deep (at most %d)", kMaxOverlayDepth);
-    } else if (!owner->controls.empty()) {
-      overlayControl = owner->controls.back().get();
-      overlay = true;
-      scalex *= overlayControl->scalex;
-      scaley *= overlayControl->scaley;
-      Rescale();
+      r.ReportError(false, "Overlays stacked too deep (at most %d)", Control::kMaxOverlayDepth);
+    } else if (!owner.controls.empty()) {
+      c.overlayControl = owner.controls.back().get();
+      c.overlay = true;
+      c.scalex *= c.overlayControl->scalex;
+      c.scaley *= c.overlayControl->scaley;
+      c.Rescale();
     } else {
-      reader.ReportError(false, "warning: 'overlay' has no effect: no control before it to sit on");
+      r.ReportError(false, "warning: 'overlay' has no effect: no control before it to sit on");
     }
-  } else if (is("backoverlay")) {
-    if (owner->backdrop != 0 || owner->background) {
-      backOverlay = owner;
-      overlay = true;
+  }
+  static void BackOverlay(C& c, R& r) {
+    if (c.owner->backdrop != 0 || c.owner->background) {
+      c.backOverlay = c.owner;
+      c.overlay = true;
       // The screen's factors are the page's, which every control has.
-      Rescale();
+      c.Rescale();
     } else {
-      reader.ReportError(false,
-                         "warning: 'backoverlay' has no effect: the block has no backdrop yet");
+      r.ReportError(false, "warning: 'backoverlay' has no effect: the block has no backdrop yet");
     }
-  } else if (is("link")) {
-    if (ReadValues(reader, 1)) {
-      if (link != nullptr) {
-        reader.ReportError(false, "warning: a second 'link' has no effect");
-      } else {
-        link = engine::CvarGet(Value(reader, 0).c_str(), "", 0);
-        if (link != nullptr) {
-          owner->links.push_back({link, link->modificationCount});
-        }
-      }
+  }
+  static void Link(C& c, R& r) {
+    if (c.link != nullptr) {
+      r.ReportError(false, "warning: a second 'link' has no effect");
+      return;
     }
-  } else if (Condition(reader, w) || GrayCondition(reader, w)) {
-  } else if (is("name")) {
-    if (ReadValues(reader, 1)) {
-      controlName = Value(reader, 0);
+    c.link = engine::CvarGet(r.Arg(0).c_str(), "", 0);
+    if (c.link != nullptr) {
+      c.owner->links.push_back({c.link, c.link->modificationCount});
     }
-  } else if (is("clickable")) {
-    clickable = true;
-  } else if (is("change")) {
-    if (ReadValues(reader, 1)) {
-      // Item pictures keep inventory class bits here: the wide range.
-      change = ClampScriptBits(std::strtod(Value(reader, 0).c_str(), nullptr));
+  }
+
+  // The creation conditions: the last one decides.
+  template <GrayKind Kind>
+  static void If(C& c, R& r) {
+    c.valid = Holds<Kind>(c, r);
+  }
+  template <GrayKind Kind>
+  static bool Holds(C& c, R& r) {
+    if constexpr (Kind == kGraySame || Kind == kGrayNotSame) {
+      const bool same = EqualsNoCase(CvarString64(r.Arg(0)), r.Arg(1));
+      return Kind == kGraySame ? same : !same;
+    } else if constexpr (Kind == kGrayBlank || Kind == kGrayNotBlank) {
+      const bool blank = CvarString64(r.Arg(0)).empty();
+      return Kind == kGrayBlank ? blank : !blank;
+    } else if constexpr (Kind == kGraySet || Kind == kGrayClr) {
+      const bool set = Bit(engine::CvarInteger(r.Arg(0).c_str()), c.IntValue(r.Arg(1)));
+      return Kind == kGraySet ? set : !set;
+    } else {
+      const float v = static_cast<float>(engine::CvarInteger(r.Arg(0).c_str()));
+      return Compares(Kind, v, c.FloatValue(r.Arg(1)));
     }
-  } else {
+  }
+  template <GrayKind Kind>
+  static void GrayIf(C& c, R& r) {
+    c.grayKind = Kind;
+    c.grayCvar = engine::CvarGet(r.Arg(0).c_str(), "", 0);
+    if constexpr (Kind == kGraySame || Kind == kGrayNotSame) {
+      c.grayText = r.Arg(1);
+    } else if constexpr (Kind == kGrayBlank || Kind == kGrayNotBlank) {
+      c.grayText.clear();
+    } else {
+      c.grayValue = Atof(r.Arg(1));
+    }
+  }
+  static void Name(C& c, R& r) { c.controlName = r.Arg(0); }
+  static void Change(C& c, R& r) {
+    // Item pictures keep inventory class bits here: the wide range.
+    c.change = ClampScriptBits(std::strtod(r.Arg(0).c_str(), nullptr));
+  }
+};
+
+namespace {
+
+using CommonHandler = void (*)(Control&, ScriptReader&);
+using K = ArgKind;
+using W = CommonWords;
+
+constexpr std::array<KeywordRow<CommonHandler>, 62> kCommon{{
+    {"key", Args(K::kName, K::kText), W::Key, "runs the command when the key is pressed on it"},
+    {"ckey", Args(K::kName, K::kCvar, K::kText, K::kText), W::CKey,
+     "the first command while the cvar is 0, else the second"},
+    {"ikey", Args(K::kText, K::kText), W::IKey, "key for every key bound to a command"},
+    {"tint", Args(K::kTint), W::Tint, "the main colour, and the hover colour too"},
+    {"atint", Args(K::kTint), W::OtherTint<&Control::atint>, "the colour while hovered or focused"},
+    {"btint", Args(K::kTint), W::OtherTint<&Control::btint>, "the back colour"},
+    {"ctint", Args(K::kTint), W::OtherTint<&Control::ctint>, "a fourth colour"},
+    {"dtint", Args(K::kTint), W::DTint, "the colour of its text while greyed"},
+    {"noshade", Args(), W::Flag<&Control::noshade>, "no drop shadow for its text"},
+    {"noscale", Args(), W::NoScale, "keeps its size and offsets in screen pixels"},
+    {"border", Args(K::kConstant, K::kConstant, K::kTint), W::BorderWord,
+     "a border round the box, with a second value other than 0 only while hovered"},
+    {"width", Args(K::kConstant), W::Size<&Control::width>, "the width (0: the rest of the line)"},
+    {"height", Args(K::kConstant), W::Size<&Control::height>, "the height"},
+    {"next", Args(), W::OpenPage<true>, "a click opens the page menu_next names"},
+    {"prev", Args(), W::OpenPage<false>, "a click opens the page menu_prev names"},
+    {"cvar", Args(K::kCvar), W::Cvar, "the cvar it shows or sets"},
+    {"cvaralpha", Args(K::kCvar), W::CvarAlpha, "a cvar whose value fades it"},
+    {"inc", Args(K::kConstant), W::Inc, "a click adds the number to the cvar"},
+    {"mod", Args(K::kNumber), W::Mod, "and wraps it round at this number"},
+    {"archive", Args(), W::Flag<&Control::archive>, "the cvar is saved with the settings"},
+    {"tip", Args(K::kText), W::Tip, "the tip shown while it is hovered"},
+    {"itip", Args(K::kConstant, K::kText), W::ItemTip, "the tip of one item of a list"},
+    {"xoff", Args(K::kConstant), W::Offset<&Control::xoff, true>, "moves it right"},
+    {"yoff", Args(K::kConstant), W::Offset<&Control::yoff, false>, "moves it down"},
+    {"boltx", Args(K::kConstant), W::Offset<&Control::boltx, true>,
+     "how far right an overlay on it sits"},
+    {"bolty", Args(K::kConstant), W::Offset<&Control::bolty, false>,
+     "how far down an overlay on it sits"},
+    {"tab", Args(), W::Tab, "moves it to the block's next tab stop"},
+    {"noborder", Args(), W::NoBorder, "no border"},
+    {"align", Args(K::kName), W::Align, "left, right or center: its text in its box"},
+    {"scale", Args(K::kConstant), W::Scale<true, true>, "scales width and height"},
+    {"scalex", Args(K::kConstant), W::Scale<true, false>, "scales the width"},
+    {"scaley", Args(K::kConstant), W::Scale<false, true>, "scales the height"},
+    {"overlay", Args(), W::Overlay, "sits over the control before it"},
+    {"backoverlay", Args(), W::BackOverlay, "sits over the block's backdrop"},
+    {"link", Args(K::kCvar), W::Link, "the block is built again when the cvar changes"},
+    {"iflt", Args(K::kCvar, K::kConstant), W::If<kGrayLt>, "made only when the cvar is less"},
+    {"ifgt", Args(K::kCvar, K::kConstant), W::If<kGrayGt>, "made only when the cvar is greater"},
+    {"ifle", Args(K::kCvar, K::kConstant), W::If<kGrayLe>, "made only when the cvar is at most"},
+    {"ifge", Args(K::kCvar, K::kConstant), W::If<kGrayGe>, "made only when the cvar is at least"},
+    {"ifne", Args(K::kCvar, K::kConstant), W::If<kGrayNe>, "made only when the cvar is not equal"},
+    {"ifeq", Args(K::kCvar, K::kConstant), W::If<kGrayEq>, "made only when the cvar is equal"},
+    {"ifsame", Args(K::kCvar, K::kText), W::If<kGraySame>, "made only when the text is the same"},
+    {"ifnotsame", Args(K::kCvar, K::kText), W::If<kGrayNotSame>,
+     "made only when the text is not the same"},
+    {"ifblank", Args(K::kCvar), W::If<kGrayBlank>, "made only when the text is empty"},
+    {"ifnotblank", Args(K::kCvar), W::If<kGrayNotBlank>, "made only when the text is not empty"},
+    {"ifset", Args(K::kCvar, K::kConstant), W::If<kGraySet>, "made only when the bit is 1"},
+    {"ifclr", Args(K::kCvar, K::kConstant), W::If<kGrayClr>, "made only when the bit is 0"},
+    {"grayiflt", Args(K::kCvar, K::kNumber), W::GrayIf<kGrayLt>, "greyed while less"},
+    {"grayifgt", Args(K::kCvar, K::kNumber), W::GrayIf<kGrayGt>, "greyed while greater"},
+    {"grayifle", Args(K::kCvar, K::kNumber), W::GrayIf<kGrayLe>, "greyed while at most"},
+    {"grayifge", Args(K::kCvar, K::kNumber), W::GrayIf<kGrayGe>, "greyed while at least"},
+    {"grayifne", Args(K::kCvar, K::kNumber), W::GrayIf<kGrayNe>, "greyed while not equal"},
+    {"grayifeq", Args(K::kCvar, K::kNumber), W::GrayIf<kGrayEq>, "greyed while equal"},
+    {"grayifset", Args(K::kCvar, K::kNumber), W::GrayIf<kGraySet>, "greyed while the bit is 1"},
+    {"grayifclr", Args(K::kCvar, K::kNumber), W::GrayIf<kGrayClr>, "greyed while the bit is 0"},
+    {"grayifsame", Args(K::kCvar, K::kText), W::GrayIf<kGraySame>, "greyed while the same"},
+    {"grayifnotsame", Args(K::kCvar, K::kText), W::GrayIf<kGrayNotSame>,
+     "greyed while not the same"},
+    {"grayifblank", Args(K::kCvar), W::GrayIf<kGrayBlank>, "greyed while empty"},
+    {"grayifnotblank", Args(K::kCvar), W::GrayIf<kGrayNotBlank>, "greyed while not empty"},
+    {"name", Args(K::kName), W::Name, "what the console command select finds it by"},
+    {"clickable", Args(), W::Flag<&Control::clickable>, "keys still work while greyed"},
+    {"change", Args(K::kNumber), W::Change, "a value the control uses for itself"},
+}};
+static_assert(WellFormed(kCommon));
+
+}  // namespace
+
+constexpr KeywordTableView kCommonKeywords = ViewOf<kCommon>("common");
+
+bool Control::CommonKeyword(ScriptReader& reader, const std::string& word) {
+  const auto* row = FindKeyword<CommonHandler>(kCommon, word);
+  if (row == nullptr) {
     return false;
+  }
+  if (row->args.count == 0 || ReadValues(reader, row->args.count)) {
+    row->handler(*this, reader);
   }
   return true;
 }
@@ -508,17 +560,12 @@ bool Control::IsGrayed(bool ignoreConditions) const {
   const std::string t = grayCvar->string != nullptr ? grayCvar->string : "";
   switch (grayKind) {
     case kGrayLt:
-      return v < grayValue;
     case kGrayGt:
-      return v > grayValue;
     case kGrayLe:
-      return v <= grayValue;
     case kGrayGe:
-      return v >= grayValue;
     case kGrayNe:
-      return v != grayValue;
     case kGrayEq:
-      return v == grayValue;
+      return Compares(static_cast<GrayKind>(grayKind), v, grayValue);
     case kGraySet:
       return Bit(static_cast<int>(v), static_cast<int>(grayValue));
     case kGrayClr:

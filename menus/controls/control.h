@@ -238,6 +238,7 @@ class Control {
   // first (the block has then ended).
   bool ReadValues(ScriptReader& reader, int count);
   const std::string& Value(ScriptReader& reader, int index) const;
+  // One word of the common keyword table; false when the table has none.
   bool CommonKeyword(ScriptReader& reader, const std::string& word);
 
   // Value conversions of the owning page (defines or literals).
@@ -284,9 +285,8 @@ class Control {
   void RunCommand(const std::string& command) const;
 
  private:
+  friend struct CommonWords;
   void WrapTip(const std::string& text, std::vector<std::string>& lines) const;
-  bool Condition(ScriptReader& reader, const std::string& word);
-  bool GrayCondition(ScriptReader& reader, const std::string& word);
   void AddKeyLink(int key, engine::CvarRecord* switchCvar, std::string command,
                   std::string altCommand);
   void Rescale();

@@ -11,6 +11,7 @@
 #include "menus/controls/model_control.h"
 #include "menus/core/command_queue.h"
 #include "menus/core/engine.h"
+#include "menus/core/keyword_table.h"
 #include "menus/core/module_state.h"
 #include "menus/core/safe_name.h"
 #include "menus/core/script_checks.h"
@@ -387,100 +388,102 @@ void EndTag(Stm& /*stm*/, ScriptReader& reader) {
   reader.ExpectEnd();
 }
 
-struct Keyword {
-  std::string_view name;  // lower case
-  Handler handler;
-};
+using K = ArgKind;
+using Row = KeywordRow<Handler>;
 
-constexpr std::array<Keyword, 62> kTable{{
-    {"font", Font},
-    {"text", AddControl<ControlKind::kText>},
-    {"ctext", AddControl<ControlKind::kCText>},
-    {"image", AddControl<ControlKind::kImage>},
-    {"list", AddControl<ControlKind::kList>},
-    {"slider", AddControl<ControlKind::kSlider>},
-    {"ticker", AddControl<ControlKind::kTicker>},
-    {"hbar", AddControl<ControlKind::kHBar>},
-    {"vbar", AddControl<ControlKind::kVBar>},
-    {"backdrop", ReadBackdrop},
-    {"br", Br},
-    {"hbr", Hbr},
-    {"chbr", Chbr},
-    {"hr", Hr},
-    {"center", SetAlign<Align::kCenter>},
-    {"right", SetAlign<Align::kRight>},
-    {"left", SetAlign<Align::kLeft>},
-    {"normal", SetAlign<Align::kNormal>},
-    {"vazov", AddControl<ControlKind::kModel>},
-    {"rovuzo", BackgroundModel},
-    {"input", AddControl<ControlKind::kInput>},
-    {"setkey", AddControl<ControlKind::kSetKey>},
-    {"cursor", Cursor},
-    {"defaults", ReadDefaults},
-    {"key", Key},
-    {"light", Light},
-    {"ikey", IKey},
-    {"ckey", CKey},
-    {"filebox", AddControl<ControlKind::kFileBox>},
-    {"filereq", AddControl<ControlKind::kFileRequester>},
-    {"loadbox", AddControl<ControlKind::kLoadBox>},
-    {"loadlist", AddControl<ControlKind::kLoadList>},
-    {"selection", AddControl<ControlKind::kSelection>},
-    {"meter", AddControl<ControlKind::kMeter>},
-    {"autoscroll", AutoScroll},
-    {"timeout", Timeout},
-    {"frametimeout", FrameTimeout},
-    {"alias", Alias},
-    {"set", Set},
-    {"exitset", ExitSet},
-    {"enterset", EnterSet},
-    {"cbuf", Cbuf},
-    {"config", Config},
-    {"exitcfg", ExitCfg},
-    {"frame", ReadFrameStatement},
-    {"blank", AddControl<ControlKind::kBlank>},
-    {"tab", Tab},
-    {"comment", Comment},
-    {"includecvar", IncludeCvar},
-    {"cincludecvar", CIncludeCvar},
-    {"cnincludecvar", CnIncludeCvar},
-    {"exincludecvar", ExIncludeCvar},
-    {"eincludecvar", EIncludeCvar},
-    {"include", IncludeKeyword},
-    {"cinclude", CInclude},
-    {"cninclude", CnInclude},
-    {"exinclude", ExInclude},
-    {"einclude", EInclude},
-    {"stm", ReadStmHeader},
-    {"hud", ReadHudHeader},
-    {"/stm", EndTag},
-    {"/hud", EndTag},
+constexpr std::array<Row, 62> kTable{{
+    {"font", ArgsAndWords(), Font, "the font of the text and controls that follow"},
+    {"text", ArgsAndWords(K::kText), AddControl<ControlKind::kText>, "a caption or a button"},
+    {"ctext", ArgsAndWords(), AddControl<ControlKind::kCText>, "a label and a cvar's text"},
+    {"image", ArgsAndWords(K::kName), AddControl<ControlKind::kImage>, "a picture"},
+    {"list", ArgsAndWords(K::kText), AddControl<ControlKind::kList>,
+     "items the player steps through"},
+    {"slider", ArgsAndWords(), AddControl<ControlKind::kSlider>, "moves a cvar in steps"},
+    {"ticker", ArgsAndWords(), AddControl<ControlKind::kTicker>, "a line running through its box"},
+    {"hbar", ArgsAndWords(), AddControl<ControlKind::kHBar>, "a scroll bar along the bottom"},
+    {"vbar", ArgsAndWords(), AddControl<ControlKind::kVBar>, "a scroll bar down the right edge"},
+    {"backdrop", Args(K::kName), ReadBackdrop, "a picture behind the content"},
+    {"br", Args(), Br, "ends the line"},
+    {"hbr", Args(), Hbr, "half an empty line"},
+    {"chbr", Args(K::kCvar), Chbr, "ends the line while the cvar is not 0"},
+    {"hr", ArgsAndWords(), Hr, "a rule across the frame on a line of its own"},
+    {"center", Args(), SetAlign<Align::kCenter>, "the following lines are centred"},
+    {"right", Args(), SetAlign<Align::kRight>, "the following lines are right-aligned"},
+    {"left", Args(), SetAlign<Align::kLeft>, "the following lines are left-aligned"},
+    {"normal", Args(), SetAlign<Align::kNormal>, "alignment back to the start"},
+    {"vazov", ArgsAndWords(K::kName), AddControl<ControlKind::kModel>, "a view of a model"},
+    {"rovuzo", ArgsAndWords(K::kName), BackgroundModel, "the block's background model"},
+    {"input", ArgsAndWords(), AddControl<ControlKind::kInput>, "a line the player types in"},
+    {"setkey", ArgsAndWords(K::kText), AddControl<ControlKind::kSetKey>,
+     "shows and binds the keys of a command"},
+    {"cursor", Args(K::kName), Cursor, "the mouse cursor over the page"},
+    {"defaults", ArgsAndWords(), ReadDefaults, "page defaults"},
+    {"key", Args(K::kName, K::kText), Key, "a hot key of the block"},
+    {"light", Args(K::kNumber, K::kNumber, K::kNumber, K::kNumber, K::kName), Light,
+     "a light in the scene behind the page"},
+    {"ikey", Args(K::kText, K::kText), IKey, "a hot key for every key bound to a command"},
+    {"ckey", Args(K::kName, K::kCvar, K::kText, K::kText), CKey,
+     "a hot key with a command for each state of a cvar"},
+    {"filebox", ArgsAndWords(K::kName, K::kName), AddControl<ControlKind::kFileBox>,
+     "the files of a folder"},
+    {"filereq", ArgsAndWords(K::kName, K::kName), AddControl<ControlKind::kFileRequester>,
+     "the files of a folder and its sub-folders"},
+    {"loadbox", ArgsAndWords(), AddControl<ControlKind::kLoadBox>, "saved games by name"},
+    {"loadlist", ArgsAndWords(), AddControl<ControlKind::kLoadList>,
+     "saved games by the map's name"},
+    {"selection", ArgsAndWords(K::kName), AddControl<ControlKind::kSelection>,
+     "the chosen item of one inventory kind"},
+    {"meter", ArgsAndWords(), AddControl<ControlKind::kMeter>, "a bar showing a cvar's share"},
+    {"autoscroll", ArgsAndWords(K::kNumber), AutoScroll, "the content scrolls up by itself"},
+    {"timeout", Args(K::kNumber), Timeout, "the block goes after that many seconds"},
+    {"frametimeout", Args(K::kNumber), FrameTimeout,
+     "the block leaves its frame after that many seconds"},
+    {"alias", Args(K::kName, K::kText), Alias, "defines a console alias"},
+    {"set", Args(K::kCvar, K::kText), Set, "sets a cvar now"},
+    {"exitset", Args(K::kCvar, K::kText), ExitSet, "sets a cvar when the block goes"},
+    {"enterset", Args(K::kCvar, K::kText), EnterSet,
+     "sets a cvar now and each time the page comes back"},
+    {"cbuf", Args(K::kText), Cbuf, "queues console lines, one a frame"},
+    {"config", Args(K::kName), Config, "runs a menu config now and when the page comes back"},
+    {"exitcfg", Args(K::kCvar, K::kName), ExitCfg,
+     "while the cvar is not 0, leaving the page runs the config"},
+    {"frame", ArgsAndWords(K::kName, K::kConstant, K::kConstant), ReadFrameStatement,
+     "adds a frame"},
+    {"blank", ArgsAndWords(), AddControl<ControlKind::kBlank>, "room in the flow"},
+    {"tab", ArgsAndWords(), Tab, "tab stops"},
+    {"comment", ArgsAndWords(), Comment, "ignored, with all its words"},
+    {"includecvar", Args(K::kCvar), IncludeCvar, "puts the cvar's text here"},
+    {"cincludecvar", Args(K::kCvar, K::kCvar), CIncludeCvar,
+     "the source cvar's text when the cvar is set"},
+    {"cnincludecvar", Args(K::kCvar, K::kCvar), CnIncludeCvar,
+     "the source cvar's text when the cvar's number is 0"},
+    {"exincludecvar", Args(K::kCvar, K::kCvar, K::kCvar), ExIncludeCvar,
+     "the first source's text when the cvar is set, else the second's"},
+    {"eincludecvar", Args(K::kCvar, K::kText, K::kCvar), EIncludeCvar,
+     "the source's text when the cvar's text is the value"},
+    {"include", Args(K::kName), IncludeKeyword, "puts the file's text here"},
+    {"cinclude", Args(K::kCvar, K::kName), CInclude, "includes the file when the cvar is set"},
+    {"cninclude", Args(K::kCvar, K::kName), CnInclude,
+     "includes the file when the cvar's number is 0"},
+    {"exinclude", Args(K::kCvar, K::kName, K::kName), ExInclude,
+     "the first file when the cvar is set, else the second"},
+    {"einclude", Args(K::kCvar, K::kText, K::kName), EInclude,
+     "includes the file when the cvar's text is the value"},
+    {"stm", ArgsAndWords(), ReadStmHeader, "the start tag of a menu block"},
+    {"hud", ArgsAndWords(), ReadHudHeader, "the start tag of a HUD block"},
+    {"/stm", Args(), EndTag, "the end tag of a menu block"},
+    {"/hud", Args(), EndTag, "the end tag of a HUD block"},
 }};
-
-// Room for the longest keyword folded to lower case.
-constexpr std::size_t kKeywordRoom = 16;
-static_assert(std::ranges::all_of(kTable, [](const Keyword& k) {
-  return k.name.size() < kKeywordRoom &&
-         std::ranges::none_of(k.name, [](char c) { return c >= 'A' && c <= 'Z'; });
-}));
+static_assert(WellFormed(kTable));
 
 }  // namespace
 
+constexpr KeywordTableView kCommandKeywords = ViewOf<kTable>("command");
+
 bool DispatchCommand(Stm& stm, ScriptReader& reader) {
-  // Folded once here rather than once per table entry.
-  const std::string& keyword = reader.Arg(0);
-  std::array<char, kKeywordRoom> folded{};
-  if (keyword.size() < folded.size()) {
-    for (std::size_t i = 0; i < keyword.size(); ++i) {
-      folded[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(keyword[i])));
-    }
-    const std::string_view name(folded.data(), keyword.size());
-    for (const Keyword& entry : kTable) {
-      if (entry.name == name) {
-        entry.handler(stm, reader);
-        return true;
-      }
-    }
+  if (const Row* row = FindKeyword<Handler>(kTable, reader.Arg(0))) {
+    row->handler(stm, reader);
+    return true;
   }
   reader.ReportError(true, "Unknown keyword");
   return false;

@@ -1,0 +1,121 @@
+// Keyword tables: the words of one script context, the values each takes,
+// what runs it and the line of help the tools show. The module dispatches
+// through them; the lint, the reference test and the fuzz dictionaries read
+// them through the registry.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace menus {
+
+enum class ArgKind : std::uint8_t { kNumber, kText, kCvar, kTint, kConstant, kName };
+
+// The values a keyword reads after it: `count` of the kinds in `kinds`, and
+// with `more` words of its own after them, up to the bracket.
+struct KeywordArgs {
+  static constexpr std::size_t kMost = 5;
+  std::uint8_t count = 0;
+  std::array<ArgKind, kMost> kinds{};
+  bool more = false;
+};
+
+template <class... Kinds>
+constexpr KeywordArgs Args(Kinds... kinds) {
+  static_assert(sizeof...(Kinds) <= KeywordArgs::kMost);
+  return {static_cast<std::uint8_t>(sizeof...(Kinds)), {kinds...}, false};
+}
+template <class... Kinds>
+constexpr KeywordArgs ArgsAndWords(Kinds... kinds) {
+  KeywordArgs args = Args(kinds...);
+  args.more = true;
+  return args;
+}
+
+// A row without its handler: what tools read.
+struct KeywordDoc {
+  std::string_view keyword;
+  KeywordArgs args;
+  std::string_view help;
+};
+
+template <class Handler>
+struct KeywordRow {
+  std::string_view keyword;  // lower case
+  KeywordArgs args;
+  Handler handler;
+  std::string_view help;
+};
+
+// Room for the longest keyword folded to lower case.
+inline constexpr std::size_t kKeywordRoom = 16;
+
+template <class Handler, std::size_t N>
+constexpr bool WellFormed(const std::array<KeywordRow<Handler>, N>& table) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::string_view k = table[i].keyword;
+    if (k.empty() || k.size() >= kKeywordRoom || table[i].help.empty() ||
+        std::ranges::any_of(k, [](char c) { return c >= 'A' && c <= 'Z'; })) {
+      return false;
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      if (table[j].keyword == k) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// The row of `word` in any letter case; nullptr when the table has none.
+template <class Handler>
+const KeywordRow<Handler>* FindKeyword(std::span<const KeywordRow<Handler>> table,
+                                       std::string_view word) {
+  if (word.size() >= kKeywordRoom) {
+    return nullptr;
+  }
+  // Folded once here rather than once per row.
+  std::array<char, kKeywordRoom> folded{};
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const char c = word[i];
+    folded[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  const std::string_view name(folded.data(), word.size());
+  for (const KeywordRow<Handler>& row : table) {
+    if (row.keyword == name) {
+      return &row;
+    }
+  }
+  return nullptr;
+}
+
+// One context's table as the tools see it.
+struct KeywordTableView {
+  std::string_view context;
+  std::size_t size;
+  KeywordDoc (*row)(std::size_t);
+  KeywordDoc operator[](std::size_t i) const { return row(i); }
+};
+
+template <const auto& Table>
+constexpr KeywordTableView ViewOf(std::string_view context) {
+  return {context, Table.size(), [](std::size_t i) {
+            const auto& r = Table[i];
+            return KeywordDoc{r.keyword, r.args, r.help};
+          }};
+}
+
+// The contexts' tables, each defined beside its handlers.
+extern const KeywordTableView kCommandKeywords;
+extern const KeywordTableView kCommonKeywords;
+
+// Every context's table.
+std::span<const KeywordTableView* const> KeywordTables();
+// The table of a context by its name; nullptr when there is none.
+const KeywordTableView* FindKeywordTable(std::string_view context);
+
+}  // namespace menus
