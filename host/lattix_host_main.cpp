@@ -1,23 +1,6 @@
-// lattix-host: runs the menu module in the stand-in engine over a data folder.
-//   lattix-host --data DIR [--module PATH] [--screen WxH] [STEP]... [--png FILE [--world PIC]]
-//               [--dump]
-//   lattix-host --data DIR [--module PATH] --lint [--werror]
-//   lattix-host --data DIR [--module PATH] [--screen WxH] [STEP]... --view [--png FILE]
-// Steps run in the order given:
-//   --exec "LINE"   a console line, run through the command buffer
-//   --keys "KEYS"   keys by name: "+name" press, "-name" release, "name" both
-//   --mouse DX,DY   a mouse move
-//   --frames N      N frames: the clock moves on, HUDs and menus are drawn
-// Then the module shuts down and the console transcript is printed; --dump
-// adds the draw calls of the last frame, --png writes it as a picture, over
-// the picture PIC of the data folder standing in for the game's world.
-// --screen sets the engine's screen size (640x480 when not given).
-// --lint builds every menu and HUD and lists the script errors and warnings,
-// then a summary; status 1 when there is an error (--werror: or a warning).
-// --png without a drawn frame draws one first.
-// --view opens the live preview after the steps: the pages in a window, read
-// again when their files change; F11 shows the lint messages, F12 writes the
-// frame to FILE (preview.png when not given).
+// lattix-host: runs the menu module in the stand-in engine over a data folder:
+// the steps of its command line in order, then the transcript, a picture, the
+// lint report or the live preview. `lattix-host --help` lists the options.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -29,6 +12,7 @@
 #include <windows.h>
 #endif
 
+#include "host/command_line.h"
 #include "host/engine.h"
 #include "host/host_run.h"
 #include "host/module_library.h"
@@ -39,14 +23,8 @@
 
 namespace {
 
-int Usage() {
-  std::fputs(
-      "usage: lattix-host --data DIR [--module PATH] [--screen WxH] [--exec LINE | --keys KEYS"
-      " | --mouse DX,DY | --frames N]... [--png FILE [--world PIC]] [--dump]\n"
-      "       lattix-host --data DIR [--module PATH] --lint [--werror]\n"
-      "       lattix-host --data DIR [--module PATH] [--screen WxH] [STEP]... --view [--png "
-      "FILE]\n",
-      stderr);
+int Usage(const std::string& reason) {
+  std::fprintf(stderr, "lattix-host: %s\n%s", reason.c_str(), host::kHostUsage);
   return 2;
 }
 
@@ -138,68 +116,32 @@ int main(int argc, char** argv) {
   // The transcript is the same bytes on every system: no CR added.
   _setmode(_fileno(stdout), _O_BINARY);
 #endif
-  std::string data;
-  std::string module;
-  std::string png;
-  std::string world;
-  int screenWidth = 640;
-  int screenHeight = 480;
-  bool lint = false;
-  bool werror = false;
-  bool view = false;
-  bool dump = false;
-  std::vector<host::HostStep> steps;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--lint") {
-      lint = true;
-      continue;
-    }
-    if (arg == "--view") {
-      view = true;
-      continue;
-    }
-    if (arg == "--werror") {
-      werror = true;
-      continue;
-    }
-    if (arg == "--dump") {
-      dump = true;
-      continue;
-    }
-    if (i + 1 >= argc) {
-      return Usage();
-    }
-    const std::string value = argv[++i];
-    if (arg == "--data") {
-      data = value;
-    } else if (arg == "--module") {
-      module = value;
-    } else if (arg == "--png") {
-      png = value;
-    } else if (arg == "--world") {
-      world = value;
-    } else if (arg == "--screen") {
-      if (!host::ParseScreenSize(value, screenWidth, screenHeight)) {
-        std::fprintf(stderr, "lattix-host: bad screen size %s (want WxH)\n", value.c_str());
-        return 2;
-      }
-    } else if (arg == "--exec") {
-      steps.push_back({host::HostStep::Kind::kExec, value});
-    } else if (arg == "--keys") {
-      steps.push_back({host::HostStep::Kind::kKeys, value});
-    } else if (arg == "--mouse") {
-      steps.push_back({host::HostStep::Kind::kMouse, value});
-    } else if (arg == "--frames") {
-      steps.push_back({host::HostStep::Kind::kFrames, value});
-    } else {
-      return Usage();
-    }
+  const host::HostCommandLine commandLine =
+      host::ParseHostCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (commandLine.outcome) {
+    case host::HostCommandLine::Outcome::kHelp:
+      Write(commandLine.text);
+      return 0;
+    case host::HostCommandLine::Outcome::kUsage:
+      return Usage(commandLine.text);
+    case host::HostCommandLine::Outcome::kBadValue:
+      std::fprintf(stderr, "lattix-host: %s\n", commandLine.text.c_str());
+      return 2;
+    case host::HostCommandLine::Outcome::kRun:
+      break;
   }
-  if (data.empty() || (lint && (!steps.empty() || !png.empty() || view)) || (werror && !lint) ||
-      (view && dump) || (!world.empty() && png.empty())) {
-    return Usage();
-  }
+  const host::HostOptions& options = commandLine.options;
+  const std::string& data = options.data;
+  std::string module = options.module;
+  const std::string& png = options.png;
+  const std::string& world = options.world;
+  const int screenWidth = options.screenWidth;
+  const int screenHeight = options.screenHeight;
+  const bool lint = options.lint;
+  const bool werror = options.werror;
+  const bool view = options.view;
+  const bool dump = options.dump;
+  const std::vector<host::HostStep>& steps = options.steps;
 #if !defined(LATTIX_HOST_PNG)
   if (!png.empty() || view) {
     std::fputs("lattix-host: this build writes no pictures\n", stderr);
