@@ -83,6 +83,29 @@ TEST(LattixHost, SampleMenusOpenNavigateAndClose) {
             std::string::npos);
 }
 
+// The sample's quit question after its autoexec (which leaves the cvar that
+// `confirm` reads at 0): Y leaves the game, N runs neither config.
+TEST(LattixHost, SampleQuitQuestionTakesTheAnswer) {
+  struct Case {
+    const char* key;
+    bool leaves;
+  };
+  for (const Case& c : {Case{"y", true}, Case{"n", false}}) {
+    const HostRun run = RunHost(std::string("--data ") + SAMPLE_DIR +
+                                " --exec \"exec autoexec.cfg\" --exec \"menu main\" --frames 1"
+                                " --keys q --frames 2 --keys " +
+                                c.key + " --frames 2");
+    EXPECT_EQ(run.status, 0) << c.key;
+    EXPECT_NE(run.output.find("Creating STM question...\n"), std::string::npos) << c.key;
+    EXPECT_EQ(
+        run.output.find("execing menus/quit_yes.cfg\nLeaving the game\n") != std::string::npos,
+        c.leaves)
+        << c.key << "\n"
+        << run.output;
+    EXPECT_EQ(run.output.find("quit_no"), std::string::npos) << c.key << "\n" << run.output;
+  }
+}
+
 TEST(LattixHost, LintIsCleanOnTheSample) {
   const HostRun run = RunHost(std::string("--data ") + SAMPLE_DIR + " --lint --werror");
   EXPECT_EQ(run.status, 0);
