@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -34,20 +35,44 @@ bool HasBlock(const Engine& engine, const std::string& path, const char* tag) {
 
 // The error lines a build printed, with the file and its line number. The
 // module marks a warning by starting its message with "warning: ", and gives
-// the detail of an error on an indented line right after it.
+// the detail of an error, then its file and line ("at FILE:LINE", with
+// ", included from FILE:LINE" for a piece), on indented lines after it.
 void Collect(const std::string& developer, const std::string& path, int offset, LintReport& out) {
   static const std::string kWarning = "warning: ";
-  static const std::string kDetail = "    ";
+  static const std::string kIndent = "    ";
+  static const std::string kPlace = kIndent + "at ";
+  static const std::string kIncluded = ", included from ";
+  struct Pending {
+    std::string place;
+    std::string message;
+    std::string included;
+  };
+  std::optional<Pending> pending;
+  const auto flush = [&] {
+    if (pending) {
+      out.lines.push_back(pending->place + ": " + pending->message +
+                          (pending->included.empty() ? "" : " (" + pending->included + ")"));
+      pending.reset();
+    }
+  };
   std::istringstream lines(developer);
   std::string line;
-  bool afterError = false;
   while (std::getline(lines, line)) {
-    const bool detail = afterError && line.rfind(kDetail, 0) == 0;
-    afterError = false;
-    if (detail) {
-      out.lines.back() += ": " + line.substr(kDetail.size());
-    } else if (line.rfind("^1", 0) == 0) {
-      afterError = true;
+    if (pending && line.rfind(kPlace, 0) == 0) {
+      const std::string place = line.substr(kPlace.size());
+      const std::size_t included = place.find(kIncluded);
+      pending->place = place.substr(0, included);
+      if (included != std::string::npos) {
+        pending->included = "included from " + place.substr(included + kIncluded.size());
+      }
+      continue;
+    }
+    if (pending && line.rfind(kIndent, 0) == 0) {
+      pending->message += ": " + line.substr(kIndent.size());
+      continue;
+    }
+    flush();
+    if (line.rfind("^1", 0) == 0) {
       const std::size_t colon = line.find(" : ");
       const int number = std::atoi(line.c_str() + 2);
       std::string message = colon == std::string::npos ? line : line.substr(colon + 3);
@@ -58,12 +83,13 @@ void Collect(const std::string& developer, const std::string& path, int offset, 
             kWarning + message.substr(0, mark + 3) + message.substr(mark + 3 + kWarning.size());
       }
       ++(warning ? out.warnings : out.errors);
-      out.lines.push_back(path + ":" + std::to_string(number + offset) + ": " + message);
+      pending = Pending{path + ":" + std::to_string(number + offset), message, {}};
     } else if (line.rfind("Error : ", 0) == 0) {
       ++out.errors;
       out.lines.push_back(path + ": " + line.substr(8));
     }
   }
+  flush();
 }
 
 }  // namespace

@@ -185,6 +185,42 @@ TEST(LattixHost, LintGivesANestedBlockItsOwnMessages) {
   std::filesystem::remove_all(dir);
 }
 
+// Every message names the file and line where the word stands: in a piece,
+// through nested includes, after package text with line breaks, and in a
+// block whose framing tags are not lower-case.
+TEST(LattixHost, LintNamesTheFileAndLineThroughIncludes) {
+  const auto dir = Scratch("lattix-host-lint-includes");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "menus");
+  std::filesystem::create_directories(dir / "strings");
+  std::ofstream(dir / "menus" / "servers.rmf")
+      << "first\n<stm>\n<include servers_filter>\n<include nofilter>\n"
+         "<frame f 100 100 show upper>\n<later>\n<text \"x\" &MENUS_TWO&>\n<last>\n</stm>\n";
+  std::ofstream(dir / "menus" / "servers_filter.rmf")
+      << "<set a 1>\n<text \"open\nmore>\n<include deeper>\n<inner>\n";
+  std::ofstream(dir / "menus" / "deeper.rmf") << "\n\n<deepest>";
+  std::ofstream(dir / "menus" / "upper.rmf") << "note\n<STM>\nx\n</STM>\n";
+  std::ofstream(dir / "strings" / "menus.str") << "TWO width 10\\n\\nheight 5 wibble\n";
+  const HostRun run = RunHost("--data " + dir.string() + " --lint");
+  EXPECT_EQ(WEXITSTATUS(run.status), 1);
+  EXPECT_EQ(run.output.substr(0, run.output.find("(line")),
+            "menus/servers_filter.rmf:2: Command \"text\" : Unclosed quote (opened on line 2) "
+            "(included from menus/servers.rmf:3)\n"
+            "menus/deeper.rmf:3: Command \"deepest\" : Unknown keyword (included from "
+            "menus/servers_filter.rmf:4, included from menus/servers.rmf:3)\n"
+            "menus/servers_filter.rmf:5: Command \"inner\" : Unknown keyword (included from "
+            "menus/servers.rmf:3)\n"
+            "menus/servers.rmf:4: Command \"include\" : Unable to include nofilter: no file "
+            "menus/nofilter.rmf\n"
+            "menus/upper.rmf:1: Command \"\" : File is not in the correct format: no \"<stm\" "
+            "starts a block; the framing tags are lower-case: \"<stm\" and \"</stm>\"\n"
+            "menus/servers.rmf:5: Command \"frame\" : Could not create \"upper\"\n"
+            "menus/servers.rmf:6: Command \"later\" : Unknown keyword\n"
+            "menus/servers.rmf:7: Command \"text\" : Unrecognised text keyword 'wibble'\n"
+            "menus/servers.rmf:8: Command \"last\" : Unknown keyword\n");
+  std::filesystem::remove_all(dir);
+}
+
 // A picture asked for without a frame drawn shows the page, not black.
 TEST(LattixHost, PngWithoutFramesDrawsOne) {
   const auto png = Scratch("lattix-host-first-frame.png");

@@ -1,7 +1,9 @@
 #include "menus/core/script_reader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <limits>
 
 #include "menus/core/engine.h"
 #include "menus/core/printable.h"
@@ -10,6 +12,13 @@
 namespace menus {
 
 namespace {
+
+bool ContainsNoCase(std::string_view text, std::string_view part) {
+  return std::search(text.begin(), text.end(), part.begin(), part.end(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) ==
+                  std::tolower(static_cast<unsigned char>(b));
+         }) != text.end();
+}
 
 bool IsWhiteSpace(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -71,6 +80,10 @@ void ScriptReader::Reset() {
   packageEnd_ = 0;
   packageArgs_.clear();
   line_ = 1;
+  pieces_.clear();
+  depth_ = 0;
+  markDepth_ = 0;
+  markLine_ = 1;
   splices_ = 0;
   splicedBytes_ = 0;
   command_.clear();
@@ -97,18 +110,34 @@ void ScriptReader::OpenScriptFile(std::string_view name, bool isMenu, bool wordP
   const std::string_view text = FileText(file, length);
   const std::size_t start = text.find(isMenu ? "<stm" : "<hud");
   const std::size_t end = text.find(isMenu ? "</stm>" : "</hud>");
+  const int startLine = start == std::string_view::npos
+                            ? 1
+                            : 1 + static_cast<int>(std::count(
+                                      text.begin(), text.begin() + static_cast<long>(start), '\n'));
+  char path[64] = {};
+  ScriptPath(path, fileName.c_str(), isMenu);
+  pieces_.push_back(Piece{std::numeric_limits<int>::max(), path, startLine, true, 0});
+  depth_ = 1;
+  markDepth_ = 1;
+  markLine_ = startLine;
   if (start == std::string_view::npos || end == std::string_view::npos || end < start) {
     // Which tag is wrong, and where the block began: the author looks there.
     const char* open = isMenu ? "<stm" : "<hud";
     const char* close = isMenu ? "</stm>" : "</hud>";
-    char why[160];
+    char why[200];
     if (start == std::string_view::npos) {
-      std::snprintf(why, sizeof why, "no \"%s\" starts a block", open);
+      // Only the framing tags are case-exact: an author who wrote "<STM>"
+      // learns that, not just that nothing was found.
+      const bool otherCase = ContainsNoCase(text, open);
+      std::snprintf(why, sizeof why, "no \"%s\" starts a block%s", open,
+                    otherCase ? isMenu
+                                    ? "; the framing tags are lower-case: \"<stm\" and \"</stm>\""
+                                    : "; the framing tags are lower-case: \"<hud\" and \"</hud>\""
+                              : "");
     } else if (end == std::string_view::npos) {
-      const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(start), '\n');
       std::snprintf(why, sizeof why,
-                    "the block that \"%s\" begins on line %ld of the file never ends (no \"%s\")",
-                    open, static_cast<long>(line), close);
+                    "the block that \"%s\" begins on line %d of the file never ends (no \"%s\")",
+                    open, startLine, close);
     } else {
       std::snprintf(why, sizeof why, "\"%s\" comes before \"%s\"", close, open);
     }
@@ -165,7 +194,7 @@ bool ScriptReader::ReadPackageToken() {
     }
     if (IsWhiteSpace(c) || c == '"') {
       if (c == '\n') {
-        ++line_;
+        NewLine(from);
       }
       ReportMessage(false, "Unexpected control char (invalid character in package token)");
       return false;
@@ -177,7 +206,7 @@ bool ScriptReader::ReadPackageToken() {
     ReportMessage(true, key.c_str());
     return true;
   }
-  Splice(text, true);
+  Splice(text, true, nullptr);
   return true;
 }
 
@@ -198,6 +227,7 @@ bool ScriptReader::ReadArgs(int count) {
     int quoteLine = 0;
     bool atStart = true;
     bool fromPackage = false;
+    bool marked = false;
     // A quote still open when a bracket or the end comes swallowed the text up
     // to there: say where it opened.
     const auto unclosed = [&] {
@@ -210,6 +240,10 @@ bool ScriptReader::ReadArgs(int count) {
       const int from = cursor_;
       int length = 0;
       const int c = ReadCharacter(nullptr, &length);
+      if (!marked && !IsWhiteSpace(c) && c != '\0') {
+        MarkArgument(from);
+        marked = true;
+      }
       if (c == '&') {
         if (!ReadPackageToken()) {
           args.resize(static_cast<std::size_t>(i));
@@ -248,12 +282,12 @@ bool ScriptReader::ReadArgs(int count) {
         return true;
       }
       if (c == '\n') {
-        ++line_;
+        NewLine(from);
       }
       if (c == '"') {
         inQuotes = !inQuotes;
         if (inQuotes) {
-          quoteLine = line_;
+          quoteLine = markLine_;
           continue;
         }
         break;
@@ -352,6 +386,9 @@ void ScriptReader::ReportMessage(bool skip, const char* message, const char* det
   if (detail != nullptr) {
     engine::PrintDeveloper("%s%s\n", kDetailIndent, Printable(detail).c_str());
   }
+  if (const std::string place = Place(); !place.empty()) {
+    engine::PrintDeveloper("%s%s%s\n", kDetailIndent, kPlaceMark, Printable(place).c_str());
+  }
   if (skip) {
     SkipToControl();
   }
@@ -380,17 +417,23 @@ void ScriptReader::IncludeFile(std::string_view name, bool isMenu) {
   int length = 0;
   void* file = LoadScript(fileName, isMenu, length);
   if (file == nullptr) {
-    ReportError(false, "Unable to include %s", fileName.c_str());
+    char message[256];
+    std::snprintf(message, sizeof message, "Unable to include %s", fileName.c_str());
+    char path[64] = {};
+    ScriptPath(path, fileName.c_str(), isMenu);
+    ReportMessage(false, message, (std::string("no file ") + path).c_str());
     return;
   }
   if (TooLarge(file, length, false)) {
     return;
   }
-  InsertAtCursor(FileText(file, length));
+  char path[64] = {};
+  ScriptPath(path, fileName.c_str(), isMenu);
+  Splice(FileText(file, length), false, path);
   engine::FreeFile(file);
 }
 
-bool ScriptReader::Splice(std::string_view text, bool fromPackage) {
+bool ScriptReader::Splice(std::string_view text, bool fromPackage, const char* file) {
   if (!buffer_) {
     return false;
   }
@@ -439,7 +482,37 @@ bool ScriptReader::Splice(std::string_view text, bool fromPackage) {
     packageAt_ = cursor_;
     packageEnd_ = cursor_ + static_cast<int>(length);
   }
+  if (depth_ > 0) {
+    LeavePieces(cursor_);
+    // The pieces round the cursor now end later by the text put in.
+    for (std::size_t i = 1; i < depth_; ++i) {
+      pieces_[i].end += static_cast<int>(length);
+    }
+    const Piece& here = pieces_[depth_ - 1];
+    Piece piece =
+        file != nullptr
+            ? Piece{cursor_ + static_cast<int>(length), file, 1, true, here.line}
+            : Piece{cursor_ + static_cast<int>(length), here.file, here.line, false, here.line};
+    markDepth_ = std::min(markDepth_, depth_);
+    pieces_.resize(depth_);
+    pieces_.push_back(std::move(piece));
+    ++depth_;
+  }
   return true;
+}
+
+std::string ScriptReader::Place() const {
+  if (markDepth_ == 0 || markDepth_ > pieces_.size()) {
+    return {};
+  }
+  std::size_t i = markDepth_ - 1;
+  std::string place = pieces_[i].file + ":" + std::to_string(markLine_);
+  for (; i > 0; --i) {
+    if (pieces_[i].counts) {
+      place += ", included from " + pieces_[i - 1].file + ":" + std::to_string(pieces_[i].fromLine);
+    }
+  }
+  return place;
 }
 
 }  // namespace menus

@@ -25,6 +25,8 @@ inline constexpr bool kFuzzBuild = false;
 // A developer line that starts with this gives the detail of the script error
 // line before it; the lint joins the two.
 inline constexpr char kDetailIndent[] = "    ";
+// The detail line that names the error's file and line.
+inline constexpr char kPlaceMark[] = "at ";
 
 // One argument of a read: a text, possibly empty; "<" or ">" for a bracket.
 using ScriptArg = std::string;
@@ -92,13 +94,18 @@ class ScriptReader {
   void IncludeFile(std::string_view name, bool isMenu);
   // Splices `text` at the cursor; it is read next. Past the splice limits (or
   // on an empty reader) nothing changes and the result is false.
-  bool InsertAtCursor(std::string_view text) { return Splice(text, false); }
+  bool InsertAtCursor(std::string_view text) { return Splice(text, false, nullptr); }
 
   // Empty: nothing was loaded.
   bool IsEmpty() const { return !buffer_; }
   // True while there is text left to read.
   bool HasMore() const { return buffer_ && cursor_ < Size(); }
   int Line() const { return line_; }
+  // Where the argument read last begins in the data folder: "menus/x.rmf:12",
+  // with ", included from menus/y.rmf:3" for each include round it; package
+  // and cvar texts stand where their token or keyword does. Empty for a
+  // text that comes from no file.
+  std::string Place() const;
   // The keyword being handled, shown in error lines.
   const std::string& Command() const { return command_; }
   void SetCommand(std::string_view command) { command_ = command; }
@@ -151,7 +158,31 @@ class ScriptReader {
     AppendCut(token, from, length);
   }
   void AppendCut(std::string& token, int from, int length) const;
-  bool Splice(std::string_view text, bool fromPackage);
+  // `file` names where the text comes from; null pins it to the place of
+  // the cursor (package and cvar texts).
+  bool Splice(std::string_view text, bool fromPackage, const char* file);
+  // A line break at `offset`.
+  void NewLine(int offset) {
+    ++line_;
+    LeavePieces(offset);
+    if (depth_ > 0 && pieces_[depth_ - 1].counts) {
+      ++pieces_[depth_ - 1].line;
+    }
+  }
+  // Leaves the spliced pieces that end at or before `offset`. They stay in
+  // the list until a splice reuses their place, so the place of an argument
+  // that began in one is still known after the read went past its end.
+  void LeavePieces(int offset) {
+    while (depth_ > 1 && offset >= pieces_[depth_ - 1].end) {
+      --depth_;
+    }
+  }
+  // An argument begins at `offset`: its place is noted.
+  void MarkArgument(int offset) {
+    LeavePieces(offset);
+    markDepth_ = depth_;
+    markLine_ = depth_ > 0 ? pieces_[depth_ - 1].line : line_;
+  }
   // Releases a loaded file beyond the size limit, with a script error.
   bool TooLarge(void* file, int length, bool framed);
   bool InPackageText(int offset) const { return offset >= packageAt_ && offset < packageEnd_; }
@@ -179,6 +210,19 @@ class ScriptReader {
   int packageEnd_ = 0;
   std::vector<std::string> packageArgs_;
   int line_ = 1;
+  // The source map: the block's file first, then each splice the cursor is
+  // inside, innermost last.
+  struct Piece {
+    int end;           // text offset just past it
+    std::string file;  // where its text comes from
+    int line;          // the cursor's line in `file`
+    bool counts;       // its line breaks are the file's (not a package's)
+    int fromLine;      // the line of the piece round it where it was put
+  };
+  std::vector<Piece> pieces_;
+  std::size_t depth_ = 0;  // the pieces the cursor is inside
+  std::size_t markDepth_ = 0;
+  int markLine_ = 1;
   bool wordPerCharacter_ = false;
   bool skipping_ = false;
   // Between a command's "<" and its ">".

@@ -260,31 +260,75 @@ TEST_F(ScriptReaderTest, HudFileFraming) {
   EXPECT_EQ(reader.Text(), "<hud>\n<bar>");
 }
 
+// Every word knows the file and line it stands on, through nested includes;
+// package text stands where its token does, whatever line breaks it holds.
+TEST_F(ScriptReaderTest, PlacesFollowIncludesAndPackages) {
+  Write("menus/page.rmf", "note\n<stm>\nA\n<i head>\nB &MENUS_LINES& C\nD\n</stm>");
+  Write("menus/head.rmf", "E\n\nF\n<i deeper>\nG");
+  Write("menus/deeper.rmf", "\nH");
+  const std::pair<const char*, const char*> words[] = {
+      {"A", "menus/page.rmf:3"},
+      {"E", "menus/head.rmf:1, included from menus/page.rmf:4"},
+      {"F", "menus/head.rmf:3, included from menus/page.rmf:4"},
+      {"H", "menus/deeper.rmf:2, included from menus/head.rmf:4, included from menus/page.rmf:4"},
+      {"G", "menus/head.rmf:5, included from menus/page.rmf:4"},
+      {"B", "menus/page.rmf:5"},
+      {"one", "menus/page.rmf:5"},
+      {"two", "menus/page.rmf:5"},
+      {"C", "menus/page.rmf:5"},
+      {"D", "menus/page.rmf:6"},
+  };
+  ScriptReader reader;
+  reader.OpenScriptFile("page", true, false);
+  std::size_t next = 0;
+  while (reader.HasMore() && next < std::size(words)) {
+    if (reader.ReadArgs(1)) {
+      if (reader.Arg(0) != "<") {
+        continue;
+      }
+      reader.ReadArgs(1);
+      if (reader.Arg(0) == "i") {
+        reader.ReadArgs(1);
+        const std::string name = reader.Arg(0);
+        reader.ReadArgs(1);  // ">"
+        reader.IncludeFile(name, true);
+      }
+      continue;
+    }
+    if (reader.Arg(0).empty()) {
+      continue;
+    }
+    ASSERT_EQ(reader.Arg(0), words[next].first);
+    EXPECT_EQ(reader.Place(), words[next].second) << words[next].first;
+    ++next;
+  }
+  EXPECT_EQ(next, std::size(words));
+}
+
 TEST_F(ScriptReaderTest, BadlyFramedFilesLeaveTheReaderEmpty) {
   // Each says which tag is wrong and where the block began, on a line of its
-  // own after the message players know.
+  // own after the message players know, and then the file and line.
   const char* kNoStart = "no \"<stm\" starts a block";
-  const std::tuple<const char*, const char*, std::string> files[] = {
+  const std::tuple<const char*, const char*, std::string, int> files[] = {
       {"noend", "<stm> text",
-       "the block that \"<stm\" begins on line 1 of the "
-       "file never ends (no \"</stm>\")"},
+       "the block that \"<stm\" begins on line 1 of the file never ends (no \"</stm>\")", 1},
       {"noendlater", "notes\nmore\n<stm> text",
-       "the block that \"<stm\" begins on line 3 of the "
-       "file never ends (no \"</stm>\")"},
-      {"nostart", "text </stm>", kNoStart},
-      {"reversed", "</stm> text <stm>", "\"</stm>\" comes before \"<stm\""},
-      {"hudtags", "<hud> text </hud>", kNoStart},
-      {"casediffers", "<STM> text </STM>", kNoStart},
+       "the block that \"<stm\" begins on line 3 of the file never ends (no \"</stm>\")", 3},
+      {"nostart", "text </stm>", kNoStart, 1},
+      {"reversed", "</stm> text <stm>", "\"</stm>\" comes before \"<stm\"", 1},
+      {"hudtags", "<hud> text </hud>", kNoStart, 1},
+      {"casediffers", "note\n<STM> text </STM>",
+       "no \"<stm\" starts a block; the framing tags are lower-case: \"<stm\" and \"</stm>\"", 1},
   };
-  for (const auto& [name, text, message] : files) {
+  for (const auto& [name, text, message, line] : files) {
     Write(std::string("menus/") + name + ".rmf", text);
     Engine().console.Clear();
     ScriptReader reader;
     reader.OpenScriptFile(name, true, false);
     EXPECT_TRUE(reader.IsEmpty()) << name;
     EXPECT_FALSE(reader.ReadArgs(1)) << name;
-    EXPECT_EQ(Developer(),
-              ErrorLine(1, "File is not in the correct format") + "    " + message + "\n")
+    EXPECT_EQ(Developer(), ErrorLine(1, "File is not in the correct format") + "    " + message +
+                               "\n    at menus/" + name + ".rmf:" + std::to_string(line) + "\n")
         << name;
     EXPECT_EQ(Engine().fileBuffers.Outstanding(), 0u) << name;
   }
@@ -347,7 +391,9 @@ TEST_F(ScriptReaderTest, MissingIncludeChangesNothing) {
   reader.ReadArgs(1);
   reader.IncludeFile("nothere", false);
   EXPECT_EQ(reader.Text(), "a b");
-  EXPECT_EQ(Developer(), ErrorLine(1, "Unable to include nothere"));
+  // The path tried follows on a line of its own.
+  EXPECT_EQ(Developer(),
+            ErrorLine(1, "Unable to include nothere") + "    no file huds/nothere.hud\n");
 }
 
 // The loop every loader runs, with an include keyword.
