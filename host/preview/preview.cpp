@@ -183,14 +183,22 @@ void Preview::Frame(const std::vector<PreviewEvent>& events, PreviewWindow& wind
     }
   }
   if (const std::vector<std::string> changed = watch_.Changed(); !changed.empty()) {
+    const auto under = [&changed](const char* folder) {
+      return std::any_of(changed.begin(), changed.end(),
+                         [folder](const std::string& p) { return p.rfind(folder, 0) == 0; });
+    };
+    // The engine keeps a package once read: forgotten, the pages built from
+    // here on (those of the stack first) read the new text.
+    const bool stringsChanged = under("strings/");
+    if (stringsChanged) {
+      engine_.packages.Clear();
+    }
     // The state stays: cvars are the engine's, and the module reads every
     // page of the stack again in place.
     engine_.RunLine("reloadall");
     // HUDs are read again by their own command, in the frames they were
     // shown in (a block may sit in a frame of another): the whole pages first.
-    const bool hudChanged = std::any_of(changed.begin(), changed.end(), [](const std::string& p) {
-      return p.rfind("huds/", 0) == 0;
-    });
+    const bool hudChanged = stringsChanged || under("huds/");
     if (hudChanged) {
       const std::map<std::string, std::string> huds = ShownHuds(engine_.console.Developer());
       for (const bool whole : {true, false}) {

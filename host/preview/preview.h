@@ -1,7 +1,8 @@
 // The live preview of `lattix-host --view`: the module's pages drawn as the
 // engine draws them, in a window of the screen's size; keys and the mouse go
 // to the module as the engine's key numbers; a page whose script changes on
-// disk is read again with the page stack, the focus and the cvars kept.
+// disk is read again with the page stack, the focus and the cvars kept; so
+// are the pages and HUDs when a string package changes.
 //
 // Two keys are the preview's own: F11 shows the lint messages of the pages
 // built so far over the picture, F12 writes the frame as a PNG file.

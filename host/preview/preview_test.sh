@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The live preview under Xvfb, driven by real key presses (xdotool): the window
 # shows the frame lattix-host renders for the same steps; a changed script is
-# read again with the page stack and the focus kept; F11 lays the lint
+# read again with the page stack and the focus kept, and so is a changed
+# string package; F11 lays the lint
 # messages over the picture; F12 writes the frame.
 #   preview_test.sh LATTIX_HOST SAMPLE_DIR
 set -euo pipefail
@@ -132,16 +133,35 @@ unlike "$work/lint_band.png" "$work/plain_band.png" 200 "the lint band"
 convert "$work/lint_band.png" -crop 600x12+4+6 +repage -fill none -format '%[fx:maxima.r>0.3 && maxima.r>maxima.b]' info: |
   grep -qx 1 || fail "no error-coloured text in the lint band"
 
+# A changed string package: the pages of the stack show the new text, and so
+# does a page opened after the change.
+timeout 30 "$host" "${start[@]}" --frames 1 --png "$work/main_old.png" >/dev/null
+sed -i 's/^QUIT .*/QUIT Close the game now/' "$data/strings/menus.str"
+sleep 1
+key Escape
+key F12
+wait_picture 5
+timeout 30 "$host" "${start[@]}" --frames 1 --png "$work/main_strings.png" >/dev/null
+same "$work/f12.png" "$work/main_strings.png" 400 "the main page after the package changed"
+unlike "$work/f12.png" "$work/main_old.png" 50 "the main page against the old text"
+key q
+key F12
+wait_picture 6
+timeout 30 "$host" "${start[@]}" --frames 1 --keys q --frames 2 --png "$work/question.png" >/dev/null
+same "$work/f12.png" "$work/question.png" 400 "a page opened after the package changed"
+timeout 30 "$host" "${start[@]}" --frames 1 --dump --keys q --frames 2 | grep -q 'Close the game now?' ||
+  fail "the reference run shows the old text"
+key n
+
 # A changed HUD block (shown in a frame of the HUD "main") is read again too,
 # once the menus are closed.
-key Escape
 key Escape
 timeout 30 "$host" --data "$data" --exec "exec autoexec.cfg" --exec "hud main" --frames 2 \
   --png "$work/hud_old.png" >/dev/null
 sed -i 's/&HUD_HEALTH&/Life/' "$data/huds/health.hud"
 sleep 1
 key F12
-wait_picture 5
+wait_picture 7
 timeout 30 "$host" --data "$data" --exec "exec autoexec.cfg" --exec "hud main" --frames 2 \
   --png "$work/hud.png" >/dev/null
 same "$work/f12.png" "$work/hud.png" 400 "the reloaded HUD"
