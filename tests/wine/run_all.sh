@@ -66,6 +66,7 @@ cases+=(
   "lattix_reentry_test.sh|WINE_BREAK=lattix-host:status"
   "lattix_nesting_test.sh|WINE_BREAK=lattix-host:status"
   "lattix_view_test.sh|WINE_BREAK=lattix-host:hang"
+  "lattix_sdk_test.sh|WINE_BREAK=lattix-host:status"
   "tarnexmin_detect_test.sh|WINE_BREAK=winprobe:hang"
   "tarnexmin_first_start_test.sh|WINE_BREAK=reg:crash"
   "tarnexmin_hide_restore_test.sh|WINE_BREAK=winprobe:nonone@boxes"
