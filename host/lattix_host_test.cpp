@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -290,6 +291,37 @@ TEST(LattixHost, AnAliasBombEndsAndTheHostGoesOn) {
   EXPECT_LT(page, run.output.find("after the page's fan"));
   EXPECT_LT(console, run.output.find("after the console's fan"));
   EXPECT_NE(run.output.find("after the console's fan"), std::string::npos);
+}
+
+// After `cmake --install`, the reference's commands run as written: the
+// program is on the PATH and finds its module.
+TEST(LattixHost, InstalledItRunsFromThePath) {
+  const auto prefix = Scratch("lattix-host-install");
+  std::filesystem::remove_all(prefix);
+  const std::string install = std::string(CMAKE_COMMAND) + " --install " + BUILD_DIR +
+                              " --prefix " + prefix.string() + " >/dev/null";
+  ASSERT_EQ(std::system(install.c_str()), 0);
+  const auto data = Scratch("lattix-host-install-data");
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data / "menus");
+  std::ofstream(data / "menus" / "hello.rmf") << "<stm>\nHello\n<bogus>\n</stm>\n";
+  FILE* pipe = popen(("cd " + data.string() + " && PATH=" + (prefix / "bin").string() +
+                      " lattix-host --data . --lint 2>&1")
+                         .c_str(),
+                     "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  std::array<char, 4096> buffer{};
+  for (std::size_t n = 0; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
+    output.append(buffer.data(), n);
+  }
+  const int status = pclose(pipe);
+  std::filesystem::remove_all(prefix);
+  std::filesystem::remove_all(data);
+  EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+  EXPECT_NE(output.find("menus/hello.rmf:3: Command \"bogus\" : Unknown keyword\n"),
+            std::string::npos)
+      << output;
 }
 
 TEST(LattixHost, RefusesAMissingDataFolder) {
