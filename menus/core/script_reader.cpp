@@ -84,7 +84,6 @@ void ScriptReader::Reset() {
   depth_ = 0;
   markDepth_ = 0;
   markLine_ = 1;
-  splices_ = 0;
   splicedBytes_ = 0;
   command_.clear();
   lastWord_.clear();
@@ -157,6 +156,9 @@ void ScriptReader::OpenScriptFile(std::string_view name, bool isMenu, bool wordP
 void ScriptReader::OpenScriptText(std::string_view text, bool wordPerCharacter) {
   Reset();
   wordPerCharacter_ = wordPerCharacter;
+  // A text of no file: its splices are counted, but it has no place.
+  pieces_.push_back(Piece{std::numeric_limits<int>::max(), {}, 1, true, 0});
+  depth_ = 1;
   const int size = static_cast<int>(text.size()) + 1;
   buffer_ = EngineBuffer(size);
   if (buffer_) {
@@ -438,14 +440,23 @@ bool ScriptReader::Splice(std::string_view text, bool fromPackage, const char* f
     return false;
   }
   const long length = static_cast<long>(text.size());
-  if (splices_ >= kMaxSplices || length > kMaxSplicedBytes - splicedBytes_) {
-    ReportMessage(false, "Too much included text");
-    return false;
-  }
-  ++splices_;
-  splicedBytes_ += length;
   // Never behind the terminator: the buffer must stay zero-terminated.
   cursor_ = std::min(cursor_, Size() - 1);
+  LeavePieces(cursor_);
+  // The block's own text is the first piece.
+  if (depth_ > static_cast<std::size_t>(kMaxSpliceDepth)) {
+    char detail[80];
+    std::snprintf(detail, sizeof detail, "includes and package texts nested %d deep",
+                  kMaxSpliceDepth);
+    ReportMessage(false, "Too much included text", detail);
+    return false;
+  }
+  if (length > kMaxSplicedBytes - splicedBytes_) {
+    ReportMessage(false, "Too much included text",
+                  "more than 1 MB of included and package text in one block");
+    return false;
+  }
+  splicedBytes_ += length;
   char* data = buffer_.data();
   // The gap moves to the cursor: what was read since the last splice goes
   // in front of it.
@@ -502,7 +513,7 @@ bool ScriptReader::Splice(std::string_view text, bool fromPackage, const char* f
 }
 
 std::string ScriptReader::Place() const {
-  if (markDepth_ == 0 || markDepth_ > pieces_.size()) {
+  if (markDepth_ == 0 || markDepth_ > pieces_.size() || pieces_.front().file.empty()) {
     return {};
   }
   std::size_t i = markDepth_ - 1;

@@ -36,10 +36,12 @@ class ScriptReader {
   // Tokens and package keys longer than this are cut to one byte less.
   static constexpr int kTokenBuffer = 4096;
   // Limits on spliced text (includes and package texts), so that a file that
-  // includes itself or a package text holding its own token ends.
+  // includes itself or a package text holding its own token ends: how deep
+  // splices may stand inside one another, and how much text they may put in.
+  // Side by side, splices are only counted by their bytes.
   // A fuzzed input that includes itself meets them on every run: small ones
   // keep a run short and still reach every check on them.
-  static constexpr int kMaxSplices = kFuzzBuild ? 16 : 1024;
+  static constexpr int kMaxSpliceDepth = kFuzzBuild ? 16 : 64;
   static constexpr long kMaxSplicedBytes = kFuzzBuild ? 16L << 10 : 1L << 20;
   // A script file (or included file) larger than this is refused whole, so
   // that no download can hold the game's thread or memory with one page.
@@ -227,7 +229,6 @@ class ScriptReader {
   bool skipping_ = false;
   // Between a command's "<" and its ">".
   bool inCommand_ = false;
-  int splices_ = 0;
   long splicedBytes_ = 0;
   std::string command_;
   std::string lastWord_;  // the word of the last one-word read

@@ -23,6 +23,14 @@ struct TokenCase {
   bool wordPerCharacter = false;
 };
 
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++n;
+  }
+  return n;
+}
+
 std::string ErrorLine(int line, const std::string& message) {
   return "^1" + std::to_string(line) + " : Command \"\" : " + message + "\n";
 }
@@ -433,8 +441,43 @@ TEST_F(ScriptReaderTest, PackageTextHoldingItsOwnTokenEnds) {
     reader.ReadArgs(1);
     ++words;
   }
-  EXPECT_EQ(words, ScriptReader::kMaxSplices + 1);  // every "again", then "end"
-  EXPECT_NE(Developer().find("Too much included text"), std::string::npos);
+  // Each "again" stands after the last: the splices are side by side, so
+  // only their bytes end them, a splice of "again &MENUS_SELF&" a word.
+  const long perSplice = static_cast<long>(std::string("again &MENUS_SELF&").size());
+  EXPECT_GE(words, ScriptReader::kMaxSplicedBytes / perSplice);
+  EXPECT_LE(words, ScriptReader::kMaxSplicedBytes / perSplice + 2);
+  EXPECT_NE(Developer().find("Too much included text\n    more than 1 MB"), std::string::npos);
+}
+
+// A piece that includes itself with more after it nests: that ends at the
+// depth limit, long before the bytes.
+TEST_F(ScriptReaderTest, IncludesNestedTooDeepEnd) {
+  Write("menus/self.rmf", "<stm>\n<include piece>\n</stm>");
+  Write("menus/piece.rmf", "<include piece> after\n");
+  ScriptReader reader;
+  reader.OpenScriptFile("self", true, false);
+  ReadWithIncludes(reader);
+  EXPECT_EQ(Count(Developer(), "Too much included text\n    includes and package texts nested " +
+                                   std::to_string(ScriptReader::kMaxSpliceDepth) + " deep\n"),
+            1)
+      << Developer().substr(0, 500);
+}
+
+// Package tokens side by side are never too many: 3,000 of them all stay.
+TEST_F(ScriptReaderTest, ManyPackageTokensSideBySideAllStay) {
+  std::string text;
+  for (int i = 0; i < 3000; ++i) {
+    text += "&MENUS_START_GAME& ";
+  }
+  ScriptReader reader;
+  reader.OpenScriptText(text, false);
+  int words = 0;
+  while (reader.HasMore()) {
+    reader.ReadArgs(1);
+    words += reader.Arg(0).empty() ? 0 : 1;
+  }
+  EXPECT_EQ(words, 3000 * 4);  // "Start a new game"
+  EXPECT_EQ(Developer(), "");
 }
 
 TEST_F(ScriptReaderTest, ManyMissingKeysWhileSkippingKeepTheStackFlat) {
