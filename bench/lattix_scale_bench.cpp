@@ -48,6 +48,16 @@ struct Build {
   engine::ModuleExports* exports = nullptr;
 };
 
+// The words of a block's running text.
+std::size_t Words(const menus::Stm& block) {
+  std::size_t words = 0;
+  for (const menus::TextPiece& piece : block.layout.Texts()) {
+    const std::string_view text = block.layout.Text(piece);
+    words += 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), ' '));
+  }
+  return words;
+}
+
 std::string Frames(int count, bool chain) {
   std::string script;
   for (int i = 0; i < count; ++i) {
@@ -121,17 +131,25 @@ void BM_PackageTokens(benchmark::State& state) {
     script += "line &BENCH_WORD& of running text\n";
   }
   Build build(script);
+  std::size_t words = 0;
   for (auto _ : state) {
     build.Open();
-    if (build.Page() == nullptr) {
+    const menus::Stm* block = build.Page() ? build.Page()->DefaultFrame().Top() : nullptr;
+    if (block == nullptr) {
       state.SkipWithError("no page");
       break;
     }
+    words = Words(*block);
     state.PauseTiming();
     build.Close();
     state.ResumeTiming();
   }
+  // Every token's text is on the page: "line word of running text".
+  if (words != 5 * static_cast<std::size_t>(state.range(0))) {
+    state.SkipWithError("the page lacks package text");
+  }
   state.counters["script bytes"] = static_cast<double>(script.size());
+  state.counters["words"] = static_cast<double>(words);
 }
 BENCHMARK(BM_PackageTokens)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
@@ -162,11 +180,7 @@ void HeapPerByte(benchmark::State& state, const std::string& unit, bool textMust
     held = static_cast<double>(after) - static_cast<double>(before);
     perByte = held / static_cast<double>(script.size());
     controls = block->controls.size();
-    words = 0;
-    for (const menus::TextPiece& piece : block->layout.Texts()) {
-      const std::string_view text = block->layout.Text(piece);
-      words += 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), ' '));
-    }
+    words = Words(*block);
     state.PauseTiming();
     build.Close();
     state.ResumeTiming();
