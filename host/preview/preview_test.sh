@@ -153,15 +153,25 @@ timeout 30 "$host" "${start[@]}" --frames 1 --dump --keys q --frames 2 | grep -q
   fail "the reference run shows the old text"
 key n
 
-# A changed HUD block (shown in a frame of the HUD "main") is read again too,
-# once the menus are closed.
+# With the menus closed, a HUD shows the new text of its package.
 key Escape
-timeout 30 "$host" --data "$data" --exec "exec autoexec.cfg" --exec "hud main" --frames 2 \
-  --png "$work/hud_old.png" >/dev/null
-sed -i 's/&HUD_HEALTH&/Life/' "$data/huds/health.hud"
+hud() { timeout 30 "$host" --data "$data" --exec "exec autoexec.cfg" --exec "hud main" --frames 2 "$@"; }
+hud --png "$work/hud_old.png" >/dev/null
+sed -i 's/^HEALTH .*/HEALTH Vigour/' "$data/strings/hud.str"
 sleep 1
 key F12
 wait_picture 7
+hud --png "$work/hud_strings.png" >/dev/null
+hud --dump | grep -q '"Vigour"' || fail "the reference run shows the old HUD text"
+same "$work/f12.png" "$work/hud_strings.png" 400 "the HUD after its package changed"
+unlike "$work/f12.png" "$work/hud_old.png" 20 "the HUD against its old text"
+
+# A changed HUD block (shown in a frame of the HUD "main") is read again too.
+cp "$work/hud_strings.png" "$work/hud_old.png"
+sed -i 's/&HUD_HEALTH&/Life/' "$data/huds/health.hud"
+sleep 1
+key F12
+wait_picture 8
 timeout 30 "$host" --data "$data" --exec "exec autoexec.cfg" --exec "hud main" --frames 2 \
   --png "$work/hud.png" >/dev/null
 same "$work/f12.png" "$work/hud.png" 400 "the reloaded HUD"
