@@ -75,7 +75,6 @@ void Engine::Reset() {
   cut_ = false;
   flushing_ = false;
   flushed_ = 0;
-  full_ = false;
   args_.clear();
   moduleCommands_.clear();
   aliases_.clear();
@@ -123,12 +122,10 @@ bool Engine::RoomFor(std::size_t size) {
   if (pending_.size() + size <= kMaxPendingText) {
     return true;
   }
-  // Said once until the buffer empties: a file that execs itself twice meets
-  // the bound on every exec.
-  if (!full_) {
-    console.Print("Command buffer full; text dropped\n");
-  }
-  full_ = true;
+  // Only a runaway fills it (a file that execs itself twice); dropping just
+  // the new text would keep it near full until the flush bound.
+  console.Print("Command buffer full; rest dropped\n");
+  pending_.clear();
   return false;
 }
 
@@ -160,7 +157,6 @@ void Engine::ExecutePending() {
     }
     Execute(TakeCommand(pending_));
   }
-  full_ = false;
   if (outermost) {
     flushing_ = false;
   }

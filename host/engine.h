@@ -46,7 +46,8 @@ class Engine {
   // The table handed to `GetUIAPI`; every slot is filled.
   engine::ImportTable& Imports() { return imports_; }
 
-  // Command buffer. Text that would make it hold more than this is dropped.
+  // Command buffer. Text that would make it hold more than this is dropped
+  // with all the buffer holds.
   static constexpr std::size_t kMaxPendingText = 1 << 16;
   // Alias text one command may expand to, its nested aliases included.
   static constexpr std::size_t kMaxAliasText = 1 << 14;
@@ -134,7 +135,6 @@ class Engine {
   bool cut_ = false;
   bool flushing_ = false;
   long flushed_ = 0;
-  bool full_ = false;  // text was dropped since the buffer was last empty
   std::vector<std::string> args_;
   std::vector<std::pair<std::string, engine::CommandHandler>> moduleCommands_;
   std::map<std::string, Builtin> builtins_;

@@ -169,20 +169,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EngineTest, TheBufferHoldsItsBoundAndNotAByteMore) {
   Engine& e = *engine_;
-  e.AddCommandText(std::string(Engine::kMaxPendingText - 1, ' '));
-  e.AddCommandText("\n");
+  const auto fill = [&e] {
+    e.AddCommandText(std::string(Engine::kMaxPendingText - 1, ' '));
+    e.AddCommandText("\n");
+  };
+  fill();
   EXPECT_EQ(e.Pending().size(), Engine::kMaxPendingText);
   EXPECT_EQ(e.console.Printed(), "");
   e.AddCommandText("x");
+  EXPECT_EQ(e.console.Printed(), "Command buffer full; rest dropped\n");
+  EXPECT_EQ(e.Pending(), "");
+  fill();
   e.ExecuteNow("exec menus/setup.cfg");
-  EXPECT_EQ(e.console.Printed(), "Command buffer full; text dropped\n");
-  EXPECT_EQ(e.Pending().size(), Engine::kMaxPendingText);
+  EXPECT_EQ(e.Pending(), "");
   e.ExecutePending();
   EXPECT_EQ(e.cvars.Find("from_cfg"), nullptr);
-  // Said again once the buffer was empty.
-  e.AddCommandText(std::string(Engine::kMaxPendingText + 1, ' '));
   EXPECT_EQ(e.console.Printed(),
-            "Command buffer full; text dropped\nCommand buffer full; text dropped\n");
+            "Command buffer full; rest dropped\nCommand buffer full; rest dropped\n");
 }
 
 TEST_F(EngineTest, AnAliasRunsUpToItsBoundOfText) {
