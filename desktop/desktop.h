@@ -147,6 +147,8 @@ inline constexpr std::uint32_t kTpmRightAlign = 0x0008;
 inline constexpr std::uint32_t kTpmBottomAlign = 0x0020;
 inline constexpr std::uint32_t kTpmReturnCmd = 0x0100;
 
+inline constexpr std::size_t kHeldHotKeyLimit = 256;
+
 // Receives the messages of a window subclassed through SetWindowLongA.
 class MessageHandler {
  public:
@@ -184,7 +186,11 @@ class Desktop {
   virtual void RunPendingMessages() = 0;
 
   // Subclassing: SetWindowLongA(GWL_WNDPROC) with a procedure that hands the
-  // messages to `handler`; returns the previous procedure.
+  // messages to `handler`; returns the previous procedure. Hotkeys reach the
+  // handler one at a time: a WM_HOTKEY that comes while it still handles one
+  // (through pending messages it lets run, or a message box's own loop) waits
+  // and is handed over after it, in the order they came. Of more than
+  // kHeldHotKeyLimit waiting, the oldest are let go.
   virtual WindowProcRef SubclassWindow(Window window, MessageHandler* handler) = 0;
   // SetWindowLongA(GWL_WNDPROC) putting a saved procedure back.
   virtual void RestoreWindowProc(Window window, WindowProcRef previous) = 0;

@@ -339,9 +339,30 @@ std::intptr_t FakeDesktop::SendMessageA(Window window, std::uint32_t message, st
   }
   FakeWindow* w = this->window(window);
   if (w == nullptr) return 0;
-  if (w->handler != nullptr) return w->handler->OnMessage(window, message, wParam, lParam);
-  w->base_messages.push_back(message);
-  return 0;
+  if (w->handler == nullptr) {
+    w->base_messages.push_back(message);
+    return 0;
+  }
+  if (message != kWmHotKey) return w->handler->OnMessage(window, message, wParam, lParam);
+  if (w->in_hotkey) {
+    if (w->held_hotkeys.size() == kHeldHotKeyLimit) w->held_hotkeys.pop_front();
+    w->held_hotkeys.emplace_back(wParam, lParam);
+    return 0;
+  }
+  w->in_hotkey = true;
+  const std::intptr_t result = w->handler->OnMessage(window, message, wParam, lParam);
+  // The handler may have closed the window or given up its subclass.
+  while ((w = this->window(window)) != nullptr && w->handler != nullptr &&
+         !w->held_hotkeys.empty()) {
+    const auto [held_wparam, held_lparam] = w->held_hotkeys.front();
+    w->held_hotkeys.pop_front();
+    w->handler->OnMessage(window, message, held_wparam, held_lparam);
+  }
+  if (w != nullptr) {
+    w->held_hotkeys.clear();
+    w->in_hotkey = false;
+  }
+  return result;
 }
 
 bool FakeDesktop::PostMessageA(Window window, std::uint32_t message, std::uintptr_t wParam,
@@ -740,6 +761,11 @@ long FakeDesktop::ChangeDisplaySettingsA(const DisplayMode* mode, std::uint32_t 
     }
   }
   if (logging_) mode_changes_.push_back({wanted.dmPelsWidth, wanted.dmPelsHeight, flags, result});
+  if (result == kDispChangeSuccessful && on_display_change) {
+    auto run = std::move(on_display_change);
+    on_display_change = nullptr;
+    run();
+  }
   return result;
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desktop/desktop.h"
@@ -53,6 +54,9 @@ class FakeDesktop final : public Desktop {
     Rect rect;
     MenuHandle menu = 0;
     MessageHandler* handler = nullptr;
+    // Hotkeys that came while the handler was still handling one.
+    bool in_hotkey = false;
+    std::deque<std::pair<std::uintptr_t, std::intptr_t>> held_hotkeys;
     WindowProcRef base_proc = 0;
     // Messages that reached the window's own (original) procedure.
     std::vector<std::uint32_t> base_messages;
@@ -162,6 +166,9 @@ class FakeDesktop final : public Desktop {
   std::function<void()> on_pending_messages;
   // Runs while a message box is up, as its modal loop dispatches messages.
   std::function<void()> on_message_box;
+  // Runs once after a ChangeDisplaySettingsA that switched: the WM_DISPLAYCHANGE
+  // broadcast waits on other programs, and messages they send come in meanwhile.
+  std::function<void()> on_display_change;
 
   const std::vector<ModeChange>& mode_changes() const { return mode_changes_; }
   std::map<std::uintptr_t, std::uint32_t> timers(Window window) const;

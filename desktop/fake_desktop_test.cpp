@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace desktop {
 namespace {
 
@@ -72,6 +76,52 @@ TEST(FakeDesktop, HotKeyHeldElsewhereFailsWith1409) {
   EXPECT_FALSE(d.RegisterHotKey(own, 2, kModControl | kModShift, 'Z'));
   d.DestroyWindow(own);
   EXPECT_TRUE(d.hotkeys().empty());
+}
+
+// Records what reaches it; while handling hotkey 0 it runs `during`.
+struct Recorder final : MessageHandler {
+  std::vector<std::pair<std::uint32_t, std::uintptr_t>> seen;
+  std::function<void()> during;
+  std::intptr_t OnMessage(Window, std::uint32_t message, std::uintptr_t wParam,
+                          std::intptr_t) override {
+    seen.emplace_back(message, wParam);
+    if (message == kWmHotKey && wParam == 0 && during) during();
+    return 7;
+  }
+};
+
+TEST(FakeDesktop, HotKeysReachAHandlerOneAtATime) {
+  FakeDesktop d;
+  const Window own = d.AddWindow("own", FakeDesktop::kOwnProcess);
+  Recorder r;
+  const WindowProcRef saved = d.SubclassWindow(own, &r);
+  const std::size_t extra = kHeldHotKeyLimit + 10;
+  r.during = [&] {
+    for (std::uintptr_t id = 1; id <= extra; ++id) {
+      EXPECT_EQ(d.SendMessageA(own, kWmHotKey, id, 0), 0);  // waits
+    }
+    EXPECT_EQ(d.SendMessageA(own, kWmTimer, 99, 0), 7);  // anything else goes in at once
+  };
+  EXPECT_EQ(d.SendMessageA(own, kWmHotKey, 0, 0), 7);
+  // The first, the timer inside it, then the newest of those that waited, in order.
+  ASSERT_EQ(r.seen.size(), 2 + kHeldHotKeyLimit);
+  EXPECT_EQ(r.seen[0], std::make_pair(kWmHotKey, std::uintptr_t{0}));
+  EXPECT_EQ(r.seen[1], std::make_pair(kWmTimer, std::uintptr_t{99}));
+  for (std::size_t i = 0; i < kHeldHotKeyLimit; ++i) {
+    EXPECT_EQ(r.seen[2 + i], std::make_pair(kWmHotKey, extra - kHeldHotKeyLimit + 1 + i));
+  }
+
+  // A handler that gives its window back gets none of those still waiting.
+  r.seen.clear();
+  r.during = [&] {
+    d.SendMessageA(own, kWmHotKey, 5, 0);
+    d.RestoreWindowProc(own, saved);
+  };
+  d.SendMessageA(own, kWmHotKey, 0, 0);
+  ASSERT_EQ(r.seen.size(), 1u);
+  EXPECT_TRUE(d.window(own)->base_messages.empty());
+  d.SendMessageA(own, kWmHotKey, 6, 0);
+  EXPECT_EQ(d.window(own)->base_messages, std::vector<std::uint32_t>{kWmHotKey});
 }
 
 TEST(FakeDesktop, DisplayRefusesUnlistedAndScriptedModes) {

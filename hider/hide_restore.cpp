@@ -22,6 +22,8 @@ void SubliminalForm::HandleHotKey(int id) {
   if (done_) return;
   const desktop::Window game = FindGameWindow();
   desktop_.RunPendingMessages();
+  // An exit among those messages has shown the game for good.
+  if (done_) return;
   if (id == kHideKeyId) {
     if (chkMinimized == 1 || game == desktop::kNoWindow) return;
     if (DynaOn()) {

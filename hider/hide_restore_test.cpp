@@ -1,6 +1,11 @@
 // The hotkeys at work: hide and restore, with and without the modifier.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "hider/test_app.h"
 
 namespace hider::testing {
@@ -173,6 +178,130 @@ TEST(HideRestore, TickInsidePendingMessagesSeesTheGame) {
   app.HandleHotKey(0);
   EXPECT_EQ(app.chkMinimized, 1);
   EXPECT_EQ(app.chkKeysRegistered, 1);
+}
+
+constexpr int kHide = 0;
+constexpr int kRestore = 1;
+
+void Press(GameRunning& t, int key) {
+  const std::uint32_t modifiers =
+      key == kHide ? desktop::kModControl : desktop::kModControl | desktop::kModShift;
+  ASSERT_TRUE(t.d.PressHotKey(modifiers, 'Z'));
+}
+
+// Shown in the game's mode with no record of a hidden game, or hidden in the
+// desktop's with the whole record: nothing in between.
+void ExpectConsistent(GameRunning& t, const std::string& when) {
+  SCOPED_TRACE(when);
+  const SubliminalForm& app = *t.app;
+  const desktop::DisplayMode mode = t.d.current_mode();
+  if (t.GameVisible()) {
+    EXPECT_EQ(app.chkMinimized, 0);
+    EXPECT_EQ(mode.dmPelsWidth, 800u);
+    EXPECT_EQ(mode.dmPelsHeight, 600u);
+    for (const char* name : {kHiddenWindowValue, kHiddenCaptionValue, kHiddenProcessValue,
+                             kHiddenDesktopModeValue, kHiddenGameModeValue}) {
+      EXPECT_FALSE(t.Stored(name).has_value()) << name;
+    }
+  } else {
+    EXPECT_EQ(app.chkMinimized, 1);
+    EXPECT_EQ(mode.dmPelsWidth, 1024u);
+    EXPECT_EQ(mode.dmPelsHeight, 768u);
+    EXPECT_EQ(t.Stored(kHiddenWindowValue), std::to_string(t.game));
+    EXPECT_EQ(t.Stored(kHiddenCaptionValue), "Tarn 3: Ringfall");
+    EXPECT_EQ(t.Stored(kHiddenProcessValue), std::to_string(FakeDesktop::kOtherProcess));
+    EXPECT_EQ(t.Stored(kHiddenDesktopModeValue), "1024x768");
+    EXPECT_EQ(t.Stored(kHiddenGameModeValue), "800x600");
+  }
+}
+
+// Presses keys[0]; every later key comes while the one before lets pending
+// messages run, as keys pressed faster than they are handled do.
+void PressInABurst(GameRunning& t, const std::vector<int>& keys) {
+  std::size_t next = 1;
+  std::function<void()> arm = [&] {
+    t.d.on_pending_messages = [&] {
+      ExpectConsistent(t, "before key " + std::to_string(next));
+      if (next >= keys.size()) return;
+      const int key = keys[next++];
+      arm();
+      Press(t, key);
+    };
+  };
+  arm();
+  Press(t, keys[0]);
+  t.d.on_pending_messages = nullptr;
+}
+
+TEST(HideRestore, KeysDuringASequenceRunAfterItInTheirOrder) {
+  std::vector<int> pairs;
+  for (int i = 0; i < 100; ++i) pairs.insert(pairs.end(), {kHide, kRestore});
+  const struct {
+    const char* name;
+    bool start_hidden;
+    std::vector<int> keys;
+  } cases[] = {
+      {"hide then restore", false, {kHide, kRestore}},
+      {"restore then hide", true, {kRestore, kHide}},
+      {"hide, restore, hide", false, {kHide, kRestore, kHide}},
+      {"each key twice", false, {kHide, kHide, kRestore, kRestore}},
+      {"a hundred pairs", false, pairs},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameRunning t;
+    t.Run("1");
+    if (c.start_hidden) Press(t, kHide);
+    const std::size_t switches_before = t.d.mode_changes().size();
+    PressInABurst(t, c.keys);
+    // Every key had its effect, one after the other: a hide of a shown game
+    // and a restore of a hidden one each switch the display once.
+    bool hidden = c.start_hidden;
+    std::size_t flips = 0;
+    for (const int key : c.keys) {
+      if ((key == kHide) != hidden) ++flips;
+      hidden = key == kHide;
+    }
+    EXPECT_EQ(t.d.mode_changes().size() - switches_before, flips);
+    EXPECT_EQ(t.GameVisible(), c.keys.back() == kRestore);
+    ExpectConsistent(t, "at the end");
+  }
+}
+
+// The restart question's own message loop lets a key in too.
+TEST(HideRestore, RestoreKeyDuringTheRestartQuestionWaitsForTheHide) {
+  GameRunning t;
+  SubliminalForm& app = t.Run("1");
+  t.d.RefuseMode(1024, 768, desktop::kDispChangeRestart);
+  t.d.on_message_box = [&] { Press(t, kRestore); };
+  Press(t, kHide);
+  ASSERT_EQ(t.d.boxes().size(), 1u);
+  EXPECT_EQ(t.d.boxes()[0].caption, "Screen Resolution Changed");
+  // The hide ended whole (its record names the game's mode) before the
+  // restore showed the game again.
+  const auto& log = t.d.log();
+  const std::string recorded =
+      "RegSetValueExA(" + kKey + ", " + kHiddenGameModeValue + ", 800x600)";
+  const auto record_at = std::find(log.begin(), log.end(), recorded);
+  const auto show_at =
+      std::find(log.begin(), log.end(), "ShowWindow(" + FakeDesktop::Handle(t.game) + ", 9)");
+  EXPECT_NE(record_at, log.end());
+  EXPECT_LT(record_at, show_at);
+  EXPECT_TRUE(t.GameVisible());
+  EXPECT_EQ(app.chkMinimized, 0);
+  EXPECT_EQ(app.chkScreenResCheck, 0);
+  ExpectConsistent(t, "after both keys");
+}
+
+TEST(HideRestore, ExitAmongPendingMessagesLeavesTheGameShown) {
+  GameRunning t;
+  SubliminalForm& app = t.Run("1");
+  t.d.on_pending_messages = [&] { app.OnMenuCommand(SubliminalForm::mPopExit); };
+  Press(t, kHide);
+  EXPECT_TRUE(app.done());
+  EXPECT_TRUE(t.GameVisible());
+  EXPECT_EQ(t.d.current_mode().dmPelsWidth, 800u);
+  EXPECT_FALSE(t.Stored(kHiddenWindowValue).has_value());
 }
 
 TEST(HotKeyWindowProc, HotKeysStopHereEverythingElsePassesOn) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -183,6 +184,54 @@ TEST_F(Form1Test, CtrlZMinimisesToTheDesktopModeAndShowsInTheGameMode) {
   const auto& seen = desk_.window(windows_.form)->base_messages;
   EXPECT_EQ(std::count(seen.begin(), seen.end(), desktop::kWmHotKey), 2);
 }
+
+struct BurstCase {
+  bool start_minimised;
+  int presses;
+};
+
+void PrintTo(const BurstCase& c, std::ostream* out) {
+  *out << c.presses << " presses from " << (c.start_minimised ? "minimised" : "shown");
+}
+
+class CtrlZBursts : public Form1Test, public ::testing::WithParamInterface<BurstCase> {};
+
+// Each Ctrl+Z comes while the toggle before it switches the display, as
+// presses faster than the toggles do (a WM_HOTKEY sent by another program
+// gets in while the switch waits on the others).
+TEST_P(CtrlZBursts, EveryPressTogglesOnceAfterTheOneBefore) {
+  const BurstCase c = GetParam();
+  const desktop::Window game = StartThenGameAt800();
+  if (c.start_minimised) {
+    ASSERT_TRUE(PressCtrlZ());
+  }
+  const std::size_t switches_before = desk_.mode_changes().size();
+  int pressed = 1;
+  std::function<void()> arm = [&] {
+    desk_.on_display_change = [&] {
+      if (pressed == c.presses) return;
+      ++pressed;
+      arm();
+      PressCtrlZ();
+    };
+  };
+  arm();
+  ASSERT_TRUE(PressCtrlZ());
+  desk_.on_display_change = nullptr;
+  EXPECT_EQ(pressed, c.presses);
+  EXPECT_EQ(desk_.mode_changes().size() - switches_before, static_cast<std::size_t>(c.presses));
+  const bool minimised = c.start_minimised != (c.presses % 2 == 1);
+  EXPECT_EQ(desk_.IsIconic(game), minimised);
+  EXPECT_EQ(form_->State, !minimised);
+  ExpectMenu(minimised, !minimised);
+  EXPECT_EQ(desk_.current_mode().dmPelsWidth, minimised ? 1024u : 800u);
+  EXPECT_EQ(desk_.current_mode().dmPelsHeight, minimised ? 768u : 600u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1Test, CtrlZBursts,
+                         ::testing::Values(BurstCase{false, 2}, BurstCase{false, 3},
+                                           BurstCase{true, 2}, BurstCase{true, 3},
+                                           BurstCase{false, 201}));
 
 TEST_F(Form1Test, BothMenuTogglesRunTheSameToggle) {
   const desktop::Window game = StartThenGameAt800();

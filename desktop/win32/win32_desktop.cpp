@@ -5,8 +5,16 @@
 #include <shellapi.h>
 
 #include <cstring>
+#include <deque>
+#include <utility>
 
 namespace desktop {
+
+struct Win32Subclass {
+  MessageHandler* handler = nullptr;  // null once the window has its own back
+  bool in_hotkey = false;
+  std::deque<std::pair<WPARAM, LPARAM>> held;
+};
 
 namespace {
 
@@ -23,13 +31,30 @@ HKEY K(RegKey key) {
   return key == kHkeyCurrentUser ? HKEY_CURRENT_USER : reinterpret_cast<HKEY>(key);
 }
 
-// The subclassed window keeps its handler in a window property.
+// The subclassed window keeps its record in a window property.
 constexpr const char* kHandlerProp = "desktop.MessageHandler";
 
 LRESULT CALLBACK Trampoline(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* handler = static_cast<MessageHandler*>(::GetPropA(hwnd, kHandlerProp));
-  if (handler == nullptr) return ::DefWindowProcA(hwnd, message, wParam, lParam);
-  return handler->OnMessage(H(hwnd), message, wParam, lParam);
+  auto* sub = static_cast<Win32Subclass*>(::GetPropA(hwnd, kHandlerProp));
+  if (sub == nullptr || sub->handler == nullptr) {
+    return ::DefWindowProcA(hwnd, message, wParam, lParam);
+  }
+  if (message != WM_HOTKEY) return sub->handler->OnMessage(H(hwnd), message, wParam, lParam);
+  if (sub->in_hotkey) {
+    if (sub->held.size() == kHeldHotKeyLimit) sub->held.pop_front();
+    sub->held.emplace_back(wParam, lParam);
+    return 0;
+  }
+  sub->in_hotkey = true;
+  const LRESULT result = sub->handler->OnMessage(H(hwnd), message, wParam, lParam);
+  while (sub->handler != nullptr && !sub->held.empty()) {
+    const auto [held_wparam, held_lparam] = sub->held.front();
+    sub->held.pop_front();
+    sub->handler->OnMessage(H(hwnd), message, held_wparam, held_lparam);
+  }
+  sub->held.clear();
+  sub->in_hotkey = false;
+  return result;
 }
 
 }  // namespace
@@ -119,15 +144,26 @@ void Win32Desktop::RunPendingMessages() {
   }
 }
 
+Win32Desktop::Win32Desktop() = default;
+Win32Desktop::~Win32Desktop() = default;
+
 WindowProcRef Win32Desktop::SubclassWindow(Window window, MessageHandler* handler) {
-  ::SetPropA(W(window), kHandlerProp, handler);
+  if (auto* old = static_cast<Win32Subclass*>(::GetPropA(W(window), kHandlerProp))) {
+    old->handler = nullptr;
+  }
+  auto sub = std::make_unique<Win32Subclass>();
+  sub->handler = handler;
+  ::SetPropA(W(window), kHandlerProp, sub.get());
+  subclasses_.push_back(std::move(sub));
   return static_cast<WindowProcRef>(
       ::SetWindowLongA(W(window), GWL_WNDPROC, reinterpret_cast<LONG>(&Trampoline)));
 }
 
 void Win32Desktop::RestoreWindowProc(Window window, WindowProcRef previous) {
   ::SetWindowLongA(W(window), GWL_WNDPROC, static_cast<LONG>(previous));
-  ::RemovePropA(W(window), kHandlerProp);
+  if (auto* sub = static_cast<Win32Subclass*>(::RemovePropA(W(window), kHandlerProp))) {
+    sub->handler = nullptr;
+  }
 }
 
 std::intptr_t Win32Desktop::CallWindowProcA(WindowProcRef previous, Window window,

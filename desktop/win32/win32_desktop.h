@@ -1,12 +1,24 @@
 // The Desktop port on Windows: each method is the Win32 call of its name.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "desktop/desktop.h"
 
 namespace desktop {
 
+// What the procedure of a subclassed window needs: its handler and the
+// hotkeys waiting for it.
+struct Win32Subclass;
+
 class Win32Desktop final : public Desktop {
  public:
+  Win32Desktop();
+  ~Win32Desktop() override;
+  Win32Desktop(const Win32Desktop&) = delete;
+  Win32Desktop& operator=(const Win32Desktop&) = delete;
+
   Window FindWindowA(const char* class_name, const char* window_name) override;
   bool ShowWindow(Window window, int command) override;
   bool SetForegroundWindow(Window window) override;
@@ -66,6 +78,11 @@ class Win32Desktop final : public Desktop {
   KernelHandle CreateMutexA(const char* name) override;
   bool CloseHandle(KernelHandle handle) override;
   std::string GetModuleFileNameA() override;
+
+ private:
+  // Kept until the end: a procedure may still be handing hotkeys over when
+  // its window is given back its own.
+  std::vector<std::unique_ptr<Win32Subclass>> subclasses_;
 };
 
 }  // namespace desktop
