@@ -28,6 +28,7 @@ pass "the kit unpacks with the programs, the sample mod and the reference"
 # The read-me's commands, as a mod author types them in the kit's folder.
 mapfile -t commands < <(tr -d '\r' <"$kit/README.txt" | sed -n 's/^   \(lattix-host .*\)$/\1/p')
 [ "${#commands[@]}" -eq 3 ] || fail "the read-me has ${#commands[@]} commands, not 3"
+args=()
 words() { eval "args=(${commands[$1]})"; }
 cd "$kit"
 
