@@ -192,6 +192,18 @@ bool RunStep(Engine& engine, engine::ModuleExports& exports, const HostStep& ste
   return false;
 }
 
+std::string BlockOfLintLine(const std::string& line) {
+  static const std::string kIncluded = "included from ";
+  const std::size_t included = line.rfind(kIncluded);
+  const std::size_t from = included == std::string::npos ? 0 : included + kIncluded.size();
+  const std::size_t slash = line.find('/', from);
+  const std::size_t dot = line.find('.', slash == std::string::npos ? from : slash);
+  if (slash == std::string::npos || dot == std::string::npos) {
+    return {};
+  }
+  return line.substr(slash + 1, dot - slash - 1);
+}
+
 std::string LintReport::Summary() const {
   const auto count = [](int n, const char* what) {
     return std::to_string(n) + " " + what + (n == 1 ? "" : "s");

@@ -56,6 +56,11 @@ inline constexpr const char* kLintLineNote =
     "(line numbers are the files' own; in the console, \"^1N\" counts from the block's start "
     "tag as line 1)";
 
+// The block a lint line is about: the name of the outermost file it names
+// ("menus/options.rmf:12: ..." is "options"; a line about an included piece
+// belongs to the file that includes it). Empty when it names none.
+std::string BlockOfLintLine(const std::string& line);
+
 // Builds the defines, every menu ("menus/*.rmf") and every HUD ("huds/*.hud")
 // that holds a block, and reports what the module said about each. Line
 // numbers are the file's own: the module counts from the block's start tag.

@@ -58,16 +58,6 @@ std::map<std::string, std::string> ShownHuds(const std::string& developer) {
   return huds;
 }
 
-// "menus/options.rmf:12: ..." -> "options".
-std::string BlockOfLintLine(const std::string& line) {
-  const std::size_t slash = line.find('/');
-  const std::size_t dot = line.find('.', slash == std::string::npos ? 0 : slash);
-  if (slash == std::string::npos || dot == std::string::npos) {
-    return {};
-  }
-  return line.substr(slash + 1, dot - slash - 1);
-}
-
 }  // namespace
 
 ScriptWatch::ScriptWatch(std::filesystem::path root) : root_(std::move(root)), seen_(Scan()) {}
