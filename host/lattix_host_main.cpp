@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
 #endif
   const host::HostCommandLine commandLine =
-      host::ParseHostCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+      host::ParseHostCommandLine(std::vector<std::string>(argc > 0 ? argv + 1 : argv, argv + argc));
   switch (commandLine.outcome) {
     case host::HostCommandLine::Outcome::kHelp:
       Write(commandLine.text);
