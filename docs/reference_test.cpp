@@ -240,10 +240,7 @@ TEST_F(ReferenceTest, HasItsTablesAndExamples) {
 
 // Contexts whose words the module still reads outside a keyword table: their
 // reference tables are checked by the probes alone.
-const std::set<std::string> kContextsWithoutTable = {
-    "stm-header", "hud-header", "frame",   "font",     "defaults",  "defines", "text",  "ctext",
-    "image",      "list",       "slider",  "ticker",   "input",     "setkey",  "vazov", "hbar",
-    "filebox",    "filereq",    "loadbox", "loadlist", "selection", "meter",   "hr"};
+const std::set<std::string> kContextsWithoutTable = {"font", "defaults", "defines"};
 
 TEST_F(ReferenceTest, ListsExactlyTheKeywordsOfEachTable) {
   std::map<std::string, std::set<std::string>> listed;  // context -> its reference's keywords

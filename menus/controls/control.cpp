@@ -280,10 +280,6 @@ struct CommonWords {
     c.dtint = c.ColourValue(r.Arg(0));
     c.greyTint = true;
   }
-  template <bool Control::*Field>
-  static void Flag(C& c, R& /*r*/) {
-    c.*Field = true;
-  }
   static void NoScale(C& c, R& /*r*/) {
     // Sizes and offsets read before it were scaled to the screen: undo that.
     if (!c.noscale && !c.inPixels) {
@@ -466,7 +462,7 @@ constexpr std::array<KeywordRow<CommonHandler>, 62> kCommon{{
     {"btint", Args(K::kTint), W::OtherTint<&Control::btint>, "the back colour"},
     {"ctint", Args(K::kTint), W::OtherTint<&Control::ctint>, "a fourth colour"},
     {"dtint", Args(K::kTint), W::DTint, "the colour of its text while greyed"},
-    {"noshade", Args(), W::Flag<&Control::noshade>, "no drop shadow for its text"},
+    {"noshade", Args(), SetFlag<&Control::noshade>, "no drop shadow for its text"},
     {"noscale", Args(), W::NoScale, "keeps its size and offsets in screen pixels"},
     {"border", Args(K::kConstant, K::kConstant, K::kTint), W::BorderWord,
      "a border round the box, with a second value other than 0 only while hovered"},
@@ -478,7 +474,7 @@ constexpr std::array<KeywordRow<CommonHandler>, 62> kCommon{{
     {"cvaralpha", Args(K::kCvar), W::CvarAlpha, "a cvar whose value fades it"},
     {"inc", Args(K::kConstant), W::Inc, "a click adds the number to the cvar"},
     {"mod", Args(K::kNumber), W::Mod, "and wraps it round at this number"},
-    {"archive", Args(), W::Flag<&Control::archive>, "the cvar is saved with the settings"},
+    {"archive", Args(), SetFlag<&Control::archive>, "the cvar is saved with the settings"},
     {"tip", Args(K::kText), W::Tip, "the tip shown while it is hovered"},
     {"itip", Args(K::kConstant, K::kText), W::ItemTip, "the tip of one item of a list"},
     {"xoff", Args(K::kConstant), W::Offset<&Control::xoff, true>, "moves it right"},
@@ -523,7 +519,7 @@ constexpr std::array<KeywordRow<CommonHandler>, 62> kCommon{{
     {"grayifblank", Args(K::kCvar), W::GrayIf<kGrayBlank>, "greyed while empty"},
     {"grayifnotblank", Args(K::kCvar), W::GrayIf<kGrayNotBlank>, "greyed while not empty"},
     {"name", Args(K::kName), W::Name, "what the console command select finds it by"},
-    {"clickable", Args(), W::Flag<&Control::clickable>, "keys still work while greyed"},
+    {"clickable", Args(), SetFlag<&Control::clickable>, "keys still work while greyed"},
     {"change", Args(K::kNumber), W::Change, "a value the control uses for itself"},
 }};
 static_assert(WellFormed(kCommon));
@@ -537,10 +533,14 @@ bool Control::CommonKeyword(ScriptReader& reader, const std::string& word) {
   if (row == nullptr) {
     return false;
   }
-  if (row->args.count == 0 || ReadValues(reader, row->args.count)) {
+  if (TakeValues(reader, row->args)) {
     row->handler(*this, reader);
   }
   return true;
+}
+
+bool Control::TakeValues(ScriptReader& reader, const KeywordArgs& args) {
+  return args.count == 0 || ReadValues(reader, args.count);
 }
 
 bool Control::IsGrayed(bool ignoreConditions) const {

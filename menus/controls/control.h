@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "menus/core/engine_api.h"
 #include "menus/core/format.h"
+#include "menus/core/keyword_table.h"
 #include "menus/core/text_case.h"
 
 namespace menus {
@@ -85,6 +87,18 @@ enum GrayKind : std::uint8_t {
   kGrayBlank,
   kGrayNotBlank,
 };
+
+class Control;
+
+// A row of a concrete control's own keyword table.
+template <class Self>
+using ControlKeyword = KeywordRow<void (*)(Self&, ScriptReader&)>;
+
+// The handler of a keyword without values that sets a flag of its control.
+template <auto Field, class Self>
+void SetFlag(Self& control, ScriptReader& /*reader*/) {
+  control.*Field = true;
+}
 
 class Control {
  public:
@@ -229,17 +243,25 @@ class Control {
   bool inPixels = false;
 
  protected:
-  // The block loop every concrete control runs: its own keywords through
-  // `own` (true when it knew the word), then the common ones; an unknown word
-  // reports `unknown` and fails.
-  template <class Own>
-  bool ParseBlock(ScriptReader& reader, Own own, engine::Format unknown);
+  // The block loop every concrete control runs: a word of its own table
+  // `own`, else a common one; an unknown word reports `unknown` and fails.
+  template <class Self>
+  bool ParseBlock(ScriptReader& reader, std::span<const ControlKeyword<Self>> own,
+                  engine::Format unknown);
+  // One word of `own` or of the common table, its values read first; false
+  // when neither has it.
+  template <class Self>
+  bool Keyword(ScriptReader& reader, std::span<const ControlKeyword<Self>> own,
+               const std::string& word);
   // Reads `count` arguments of a keyword; false when the block's bracket came
   // first (the block has then ended).
   bool ReadValues(ScriptReader& reader, int count);
   const std::string& Value(ScriptReader& reader, int index) const;
   // One word of the common keyword table; false when the table has none.
   bool CommonKeyword(ScriptReader& reader, const std::string& word);
+  // Reads the values `args` has the keyword take; false when the block's
+  // bracket came first.
+  bool TakeValues(ScriptReader& reader, const KeywordArgs& args);
 
   // Value conversions of the owning page (defines or literals).
   int IntValue(const std::string& text) const;

@@ -7,11 +7,25 @@
 
 namespace menus {
 
-template <class Own>
-bool Control::ParseBlock(ScriptReader& reader, Own own, engine::Format unknown) {
+template <class Self>
+bool Control::Keyword(ScriptReader& reader, std::span<const ControlKeyword<Self>> own,
+                      const std::string& word) {
+  const ControlKeyword<Self>* row = FindKeyword(own, word);
+  if (row == nullptr) {
+    return CommonKeyword(reader, word);
+  }
+  if (TakeValues(reader, row->args)) {
+    row->handler(static_cast<Self&>(*this), reader);
+  }
+  return true;
+}
+
+template <class Self>
+bool Control::ParseBlock(ScriptReader& reader, std::span<const ControlKeyword<Self>> own,
+                         engine::Format unknown) {
   while (!ended_ && reader.HasMore() && !reader.ReadArgs(1)) {
     const std::string word = reader.Arg(0);
-    if (!own(word) && !CommonKeyword(reader, word)) {
+    if (!Keyword<Self>(reader, own, word)) {
       reader.ReportError(true, unknown, word.c_str());
       return false;
     }

@@ -1,5 +1,7 @@
 #include "menus/controls/file_boxes.h"
 
+#include <array>
+
 #include "menus/controls/file_list.h"
 #include "menus/core/safe_name.h"
 #include "menus/core/script_reader.h"
@@ -8,15 +10,24 @@ namespace menus {
 
 FileBoxControl::FileBoxControl(Stm& stm, ControlKind k) : RowBoxControl(stm, k) {}
 
-bool FileBoxControl::FileKeyword(ScriptReader& reader, const std::string& word) {
-  if (EqualsNoCase(word, "sort")) {
-    if (ReadValues(reader, 1)) {
-      sort_ = Value(reader, 0);
-    }
-    return true;
-  }
-  return EqualsNoCase(word, "backfill") && RowKeyword(reader, word);
-}
+struct FileWords {
+  static void Sort(FileBoxControl& c, ScriptReader& r) { c.sort_ = r.Arg(0); }
+};
+
+namespace {
+
+constexpr std::array<ControlKeyword<FileBoxControl>, 2> kFileBox{{
+    {"sort", Args(ArgKind::kName), FileWords::Sort, "orders the rows"},
+    {"backfill", Args(ArgKind::kTint), RowWords::Backfill<FileBoxControl>,
+     "the colour behind the chosen row"},
+}};
+static_assert(WellFormed(kFileBox));
+
+}  // namespace
+
+// A file requester reads a file box's words.
+constexpr KeywordTableView kFileBoxKeywords = ViewOf<kFileBox>("filebox");
+constexpr KeywordTableView kFileRequesterKeywords = ViewOf<kFileBox>("filereq");
 
 bool FileBoxControl::Parse(ScriptReader& reader) {
   return ParseFiles(reader, "Unrecognised filebox keyword '%s'");
@@ -27,8 +38,7 @@ bool FileBoxControl::ParseFiles(ScriptReader& reader, engine::Format unknown) {
     dir_ = Value(reader, 0);
     ext_ = Value(reader, 1);
   }
-  return ParseBlock(
-      reader, [&](const std::string& word) { return FileKeyword(reader, word); }, unknown);
+  return ParseBlock<FileBoxControl>(reader, kFileBox, unknown);
 }
 
 std::vector<Row> FileBoxControl::ReadRows() {

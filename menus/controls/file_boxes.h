@@ -11,13 +11,14 @@ namespace menus {
 
 // The files of one folder.
 class FileBoxControl : public RowBoxControl {
+  friend struct FileWords;
+
  public:
   explicit FileBoxControl(Stm& stm, ControlKind kind = ControlKind::kFileBox);
   bool Parse(ScriptReader& reader) override;
 
  protected:
   std::vector<Row> ReadRows() override;
-  bool FileKeyword(ScriptReader& reader, const std::string& word);
   // The folder, the extension and the block; `unknown` reports a keyword.
   bool ParseFiles(ScriptReader& reader, engine::Format unknown);
 

@@ -24,6 +24,41 @@ bool Size(int shader, int& w, int& h) {
 
 }  // namespace
 
+// The image's own keywords; the table reads their values first.
+struct ImageWords {
+  // The fields the table names.
+  static constexpr auto kProportional = &ImageControl::proportional_;
+  static constexpr auto kHFlip = &ImageControl::hflip_;
+  static constexpr auto kVFlip = &ImageControl::vflip_;
+  static constexpr auto kSaving = &ImageControl::saving_;
+  static constexpr auto kSet = &ImageControl::setShader_;
+  static constexpr auto kBase = &ImageControl::baseShader_;
+
+  template <int ImageControl::*Field>
+  static void Picture(ImageControl& c, ScriptReader& r) {
+    c.*Field = ScriptPicture(r, r.Arg(0));
+  }
+};
+
+namespace {
+
+using W = ImageWords;
+
+constexpr std::array<ControlKeyword<ImageControl>, 6> kImage{{
+    {"proportional", Args(), SetFlag<W::kProportional>, "keeps the picture's shape inside the box"},
+    {"hflip", Args(), SetFlag<W::kHFlip>, "mirrors it left to right"},
+    {"vflip", Args(), SetFlag<W::kVFlip>, "mirrors it top to bottom"},
+    {"saving", Args(), SetFlag<W::kSaving>, "shows the shot of the saved game"},
+    {"setimage", Args(ArgKind::kName), W::Picture<W::kSet>,
+     "shown instead while the cvar is not 0"},
+    {"baseimage", Args(ArgKind::kName), W::Picture<W::kBase>, "drawn under the picture"},
+}};
+static_assert(WellFormed(kImage));
+
+}  // namespace
+
+constexpr KeywordTableView kImageKeywords = ViewOf<kImage>("image");
+
 bool ImageControl::Parse(ScriptReader& reader) {
   if (ReadValues(reader, 1)) {
     name_ = Value(reader, 0);
@@ -35,28 +70,7 @@ bool ImageControl::Parse(ScriptReader& reader) {
       missing_ = true;
     }
   }
-  const bool read = ParseBlock(
-      reader,
-      [&](const std::string& word) {
-        const auto is = [&](const char* k) { return EqualsNoCase(word, k); };
-        if (is("proportional")) {
-          proportional_ = true;
-        } else if (is("hflip")) {
-          hflip_ = true;
-        } else if (is("vflip")) {
-          vflip_ = true;
-        } else if (is("saving")) {
-          saving_ = true;
-        } else if (is("setimage") || is("baseimage")) {
-          if (ReadValues(reader, 1)) {
-            (is("setimage") ? setShader_ : baseShader_) = ScriptPicture(reader, Value(reader, 0));
-          }
-        } else {
-          return false;
-        }
-        return true;
-      },
-      "Unrecognised pic keyword '%s'");
+  const bool read = ParseBlock<ImageControl>(reader, kImage, "Unrecognised pic keyword '%s'");
   return read && !missing_;
 }
 

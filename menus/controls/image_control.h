@@ -16,6 +16,8 @@
 namespace menus {
 
 class ImageControl : public Control {
+  friend struct ImageWords;
+
  public:
   explicit ImageControl(Stm& stm) : Control(stm, ControlKind::kImage) {}
   bool Parse(ScriptReader& reader) override;

@@ -1,6 +1,7 @@
 #include "menus/controls/input_control.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "menus/core/engine.h"
@@ -61,29 +62,39 @@ InputControl::~InputControl() {
   }
 }
 
+// The input line's own keywords; the table reads their values first.
+struct InputWords {
+  // The fields the table names.
+  static constexpr auto kHidden = &InputControl::hidden_;
+  static constexpr auto kGlobal = &InputControl::global_;
+
+  static void MaxChars(InputControl& c, ScriptReader& r) {
+    c.maxChars_ = static_cast<std::size_t>(std::clamp(c.IntValue(r.Arg(0)), 1, 1023));
+  }
+  static void History(InputControl& c, ScriptReader& r) {
+    c.historySize_ = static_cast<std::size_t>(std::clamp(c.IntValue(r.Arg(0)), 0, 64));
+  }
+};
+
+namespace {
+
+using W = InputWords;
+
+constexpr std::array<ControlKeyword<InputControl>, 4> kInput{{
+    {"maxchars", Args(ArgKind::kConstant), W::MaxChars, "the longest text"},
+    {"history", Args(ArgKind::kConstant), W::History,
+     "how many earlier texts the arrows bring back"},
+    {"hidden", Args(), SetFlag<W::kHidden>, "shows stars"},
+    {"global", Args(), SetFlag<W::kGlobal>, "stores the text at every key"},
+}};
+static_assert(WellFormed(kInput));
+
+}  // namespace
+
+constexpr KeywordTableView kInputKeywords = ViewOf<kInput>("input");
+
 bool InputControl::Parse(ScriptReader& reader) {
-  return ParseBlock(
-      reader,
-      [&](const std::string& word) {
-        const auto is = [&](const char* k) { return EqualsNoCase(word, k); };
-        if (is("maxchars")) {
-          if (ReadValues(reader, 1)) {
-            maxChars_ = static_cast<std::size_t>(std::clamp(IntValue(Value(reader, 0)), 1, 1023));
-          }
-        } else if (is("history")) {
-          if (ReadValues(reader, 1)) {
-            historySize_ = static_cast<std::size_t>(std::clamp(IntValue(Value(reader, 0)), 0, 64));
-          }
-        } else if (is("hidden")) {
-          hidden_ = true;
-        } else if (is("global")) {
-          global_ = true;
-        } else {
-          return false;
-        }
-        return true;
-      },
-      "Unrecognised input keyword '%s'");
+  return ParseBlock<InputControl>(reader, kInput, "Unrecognised input keyword '%s'");
 }
 
 void InputControl::FinishParse() {

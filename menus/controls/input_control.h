@@ -17,6 +17,8 @@
 namespace menus {
 
 class InputControl : public Control {
+  friend struct InputWords;
+
  public:
   explicit InputControl(Stm& stm);
   ~InputControl() override;

@@ -1,6 +1,7 @@
 #include "menus/controls/list_control.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "menus/controls/file_list.h"
@@ -33,43 +34,48 @@ ListControl::ListControl(Stm& stm) : Control(stm, ControlKind::kList) {
   active = true;
 }
 
+// The list's own keywords; the table reads their values first.
+struct ListWords {
+  static void Label(ListControl& c, ScriptReader& r) { c.label_ = r.Arg(0); }
+  static void Match(ListControl& c, ScriptReader& r) {
+    c.match_ = SplitItems(r.Arg(0));
+    c.mismatch_ = c.match_.size() != c.items_.size();
+  }
+  static void Files(ListControl& c, ScriptReader& r) {
+    c.filesDir_ = r.Arg(0);
+    c.filesExt_ = r.Arg(1);
+    c.ReadFiles();
+  }
+  static void Bitmask(ListControl& c, ScriptReader& r) {
+    c.bit_ = std::clamp(c.IntValue(r.Arg(0)), 0, 31);
+  }
+  static void Lock(ListControl& c, ScriptReader& /*r*/) { c.lock_ = true; }
+};
+
+namespace {
+
+using K = ArgKind;
+using W = ListWords;
+
+constexpr std::array<ControlKeyword<ListControl>, 5> kList{{
+    {"atext", Args(K::kText), W::Label, "the label"},
+    {"match", Args(K::kText), W::Match, "the cvar text of each item"},
+    {"files", Args(K::kName, K::kName), W::Files, "the items are the files of a folder"},
+    {"bitmask", Args(K::kConstant), W::Bitmask, "a two-item switch of one bit of the cvar"},
+    {"lock", Args(), W::Lock, "stops at the ends instead of going round"},
+}};
+static_assert(WellFormed(kList));
+
+}  // namespace
+
+constexpr KeywordTableView kListKeywords = ViewOf<kList>("list");
+
 bool ListControl::Parse(ScriptReader& reader) {
   if (ReadValues(reader, 1)) {
     items_ = SplitItems(Value(reader, 0));
   }
-  bool mismatch = false;
-  const bool read = ParseBlock(
-      reader,
-      [&](const std::string& word) {
-        const auto is = [&](const char* k) { return EqualsNoCase(word, k); };
-        if (is("atext")) {
-          if (ReadValues(reader, 1)) {
-            label_ = Value(reader, 0);
-          }
-        } else if (is("match")) {
-          if (ReadValues(reader, 1)) {
-            match_ = SplitItems(Value(reader, 0));
-            mismatch = match_.size() != items_.size();
-          }
-        } else if (is("files")) {
-          if (ReadValues(reader, 2)) {
-            filesDir_ = Value(reader, 0);
-            filesExt_ = Value(reader, 1);
-            ReadFiles();
-          }
-        } else if (is("bitmask")) {
-          if (ReadValues(reader, 1)) {
-            bit_ = std::clamp(IntValue(Value(reader, 0)), 0, 31);
-          }
-        } else if (is("lock")) {
-          lock_ = true;
-        } else {
-          return false;
-        }
-        return true;
-      },
-      "Unrecognised list keyword '%s'");
-  if (mismatch) {
+  const bool read = ParseBlock<ListControl>(reader, kList, "Unrecognised list keyword '%s'");
+  if (mismatch_) {
     reader.ReportError(false, "Different number of match parameters to list parameters");
     match_.clear();
   }

@@ -15,6 +15,8 @@
 namespace menus {
 
 class ListControl : public Control {
+  friend struct ListWords;
+
  public:
   explicit ListControl(Stm& stm);
   bool Parse(ScriptReader& reader) override;
@@ -39,6 +41,8 @@ class ListControl : public Control {
   std::string label_;
   std::vector<std::string> items_;
   std::vector<std::string> match_;
+  // "match" had another number of items than the list then had.
+  bool mismatch_ = false;
   std::string filesDir_;
   std::string filesExt_;
   int bit_ = -1;

@@ -1,6 +1,7 @@
 #include "menus/controls/meter_control.h"
 
 #include <algorithm>
+#include <array>
 
 #include "menus/core/engine.h"
 #include "menus/core/script_reader.h"
@@ -17,17 +18,23 @@ MeterControl::MeterControl(Stm& stm) : Control(stm, ControlKind::kMeter) {
   RecomputeOuterSize();
 }
 
+struct MeterWords {
+  static void Timed(MeterControl& c, ScriptReader& /*r*/) { c.timed_ = true; }
+};
+
+namespace {
+
+constexpr std::array<ControlKeyword<MeterControl>, 1> kMeter{{
+    {"timed", Args(), MeterWords::Timed, "fills by itself over change seconds"},
+}};
+static_assert(WellFormed(kMeter));
+
+}  // namespace
+
+constexpr KeywordTableView kMeterKeywords = ViewOf<kMeter>("meter");
+
 bool MeterControl::Parse(ScriptReader& reader) {
-  const bool read = ParseBlock(
-      reader,
-      [&](const std::string& word) {
-        if (EqualsNoCase(word, "timed")) {
-          timed_ = true;
-          return true;
-        }
-        return false;
-      },
-      "Unrecognised meter keyword '%s'");
+  const bool read = ParseBlock<MeterControl>(reader, kMeter, "Unrecognised meter keyword '%s'");
   if (read && cvar == nullptr && !timed_) {
     reader.ReportError(false, "Unable to create meter");
     return false;

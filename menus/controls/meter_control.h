@@ -10,6 +10,8 @@
 namespace menus {
 
 class MeterControl : public Control {
+  friend struct MeterWords;
+
  public:
   explicit MeterControl(Stm& stm);
   bool Parse(ScriptReader& reader) override;

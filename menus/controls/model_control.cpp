@@ -1,6 +1,7 @@
 #include "menus/controls/model_control.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -61,62 +62,77 @@ bool ModelControl::Load() {
   return true;
 }
 
+// The model's own keywords (a view's and a background's); the table reads
+// their values first.
+struct ModelWords {
+  static void Cvar2(ModelControl& c, ScriptReader& r) {
+    c.cvar2_ = engine::CvarGet(r.Arg(0).c_str(), "0", 0);
+  }
+  template <float ModelControl::*Field>
+  static void Number(ModelControl& c, ScriptReader& r) {
+    c.*Field = c.FloatValue(r.Arg(0));
+  }
+  template <float ModelControl::*Field, float Low, float High>
+  static void Clamped(ModelControl& c, ScriptReader& r) {
+    c.*Field = std::clamp(c.FloatValue(r.Arg(0)), Low, High);
+  }
+  static void Anim(ModelControl& c, ScriptReader& r) {
+    c.firstFrame_ = std::max(0, c.IntValue(r.Arg(0)));
+    c.lastFrame_ = std::max(c.firstFrame_, c.IntValue(r.Arg(1)));
+  }
+  // The fields the table names.
+  static constexpr auto kYaw = &ModelControl::yaw_;
+  static constexpr auto kPitch = &ModelControl::pitch_;
+  static constexpr auto kRoll = &ModelControl::roll_;
+  static constexpr auto kRotate = &ModelControl::rotate_;
+  static constexpr auto kScale = &ModelControl::scale_;
+  static constexpr auto kFps = &ModelControl::fps_;
+  static constexpr auto kWait = &ModelControl::wait_;
+  static constexpr auto kOneshot = &ModelControl::oneshot_;
+  static constexpr auto kMouseX = &ModelControl::mouseX_;
+  static constexpr auto kMouseY = &ModelControl::mouseY_;
+
+  static void Control(ModelControl& c, ScriptReader& /*r*/) {
+    c.control_ = true;
+    c.active = true;
+  }
+};
+
+namespace {
+
+using K = ArgKind;
+using W = ModelWords;
+
+constexpr std::array<ControlKeyword<ModelControl>, 13> kModel{{
+    {"cvar2", Args(K::kCvar), W::Cvar2, "is given the angle it shows"},
+    {"rotation", Args(K::kConstant), W::Number<W::kYaw>, "the turn it shows"},
+    {"pitch", Args(K::kConstant), W::Number<W::kPitch>, "the tilt forward"},
+    {"roll", Args(K::kConstant), W::Number<W::kRoll>, "the tilt sideways"},
+    {"rotate", Args(K::kConstant), W::Number<W::kRotate>, "turns it that many degrees a second"},
+    {"gscale", Args(K::kConstant), W::Clamped<W::kScale, 0.01f, 100.0f>, "its size"},
+    {"animate", Args(K::kConstant), W::Clamped<W::kFps, 0.0f, 1000.0f>, "frames a second"},
+    {"time", Args(K::kConstant), W::Clamped<W::kWait, 0.0f, 3600.0f>, "waits before playing"},
+    {"anim", Args(K::kConstant, K::kConstant), W::Anim, "plays those frames"},
+    {"oneshot", Args(), SetFlag<W::kOneshot>, "plays them once"},
+    {"mousex", Args(), SetFlag<W::kMouseX>, "turns it after the mouse, left and right"},
+    {"mousey", Args(), SetFlag<W::kMouseY>, "turns it after the mouse, up and down"},
+    {"control", Args(), W::Control, "a click stops and starts the turning"},
+}};
+static_assert(WellFormed(kModel));
+
+}  // namespace
+
+constexpr KeywordTableView kModelKeywords = ViewOf<kModel>("vazov");
+
 bool ModelControl::Parse(ScriptReader& reader) {
   const bool background = role_ == Role::kBackground;
   if (ReadValues(reader, 1)) {
     folder_ = Value(reader, 0);
   }
-  const bool read = ParseBlock(
-      reader,
-      [&](const std::string& word) {
-        const auto is = [&](const char* k) { return EqualsNoCase(word, k); };
-        const auto number = [&](float& into) {
-          if (ReadValues(reader, 1)) {
-            into = FloatValue(Value(reader, 0));
-          }
-        };
-        if (is("cvar2")) {
-          if (ReadValues(reader, 1)) {
-            cvar2_ = engine::CvarGet(Value(reader, 0).c_str(), "0", 0);
-          }
-        } else if (is("rotation")) {
-          number(yaw_);
-        } else if (is("pitch")) {
-          number(pitch_);
-        } else if (is("roll")) {
-          number(roll_);
-        } else if (is("rotate")) {
-          number(rotate_);
-        } else if (is("gscale")) {
-          number(scale_);
-          scale_ = std::clamp(scale_, 0.01f, 100.0f);
-        } else if (is("animate")) {
-          number(fps_);
-          fps_ = std::clamp(fps_, 0.0f, 1000.0f);
-        } else if (is("time")) {
-          number(wait_);
-          wait_ = std::clamp(wait_, 0.0f, 3600.0f);
-        } else if (is("anim")) {
-          if (ReadValues(reader, 2)) {
-            firstFrame_ = std::max(0, IntValue(Value(reader, 0)));
-            lastFrame_ = std::max(firstFrame_, IntValue(Value(reader, 1)));
-          }
-        } else if (is("oneshot")) {
-          oneshot_ = true;
-        } else if (is("mousex")) {
-          mouseX_ = true;
-        } else if (is("mousey")) {
-          mouseY_ = true;
-        } else if (is("control")) {
-          control_ = true;
-          active = true;
-        } else {
-          return false;
-        }
-        return true;
-      },
-      background ? engine::Format("Unrecognised rovuzo keyword '%s'")
-                 : engine::Format("Unrecognised vazov keyword '%s'"));
+  const bool read =
+      ParseBlock<ModelControl>(reader, kModel,
+                               background ? engine::Format("Unrecognised rovuzo keyword '%s'")
+                                          : engine::Format("Unrecognised vazov keyword '%s'"));
   if (read && !Load()) {
     if (background) {
       reader.ReportError(false, "Invalid rovuzo model");

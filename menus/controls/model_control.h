@@ -21,6 +21,8 @@
 namespace menus {
 
 class ModelControl : public Control {
+  friend struct ModelWords;
+
  public:
   enum class Role { kView, kBackground };
   explicit ModelControl(Stm& stm, Role role = Role::kView);

@@ -22,22 +22,6 @@ RowBoxControl::RowBoxControl(Stm& stm, ControlKind k) : Control(stm, k) {
   RecomputeOuterSize();
 }
 
-bool RowBoxControl::RowKeyword(ScriptReader& reader, const std::string& word) {
-  if (EqualsNoCase(word, "backfill")) {
-    if (ReadValues(reader, 1)) {
-      backfill_ = ColourValue(Value(reader, 0));
-    }
-    return true;
-  }
-  if (EqualsNoCase(word, "spacing")) {
-    if (ReadValues(reader, 1)) {
-      spacing_ = std::clamp(IntValue(Value(reader, 0)), 0, 64);
-    }
-    return true;
-  }
-  return false;
-}
-
 void RowBoxControl::FinishParse() {
   Control::FinishParse();
   Reload();

@@ -5,10 +5,12 @@
 // chosen row. Rows are read again whenever the page is entered again.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "menus/controls/control.h"
+#include "menus/core/script_reader.h"
 
 namespace menus {
 
@@ -18,7 +20,21 @@ struct Row {
   std::string detail;  // shown at the right, may be empty
 };
 
+// The handlers of the keywords that row boxes share, for the kinds' tables.
+struct RowWords {
+  template <class Self>
+  static void Backfill(Self& c, ScriptReader& r) {
+    c.backfill_ = c.ColourValue(r.Arg(0));
+  }
+  template <class Self>
+  static void Spacing(Self& c, ScriptReader& r) {
+    c.spacing_ = std::clamp(c.IntValue(r.Arg(0)), 0, 64);
+  }
+};
+
 class RowBoxControl : public Control {
+  friend struct RowWords;
+
  public:
   RowBoxControl(Stm& stm, ControlKind kind);
   void FinishParse() override;
@@ -38,8 +54,6 @@ class RowBoxControl : public Control {
   virtual std::vector<Row> ReadRows() = 0;
   // A row was picked (its value is already in the cvar).
   virtual void Picked(const Row& /*row*/) {}
-  // The keywords every row box has: "backfill" and "spacing".
-  bool RowKeyword(ScriptReader& reader, const std::string& word);
   void Reload();
   void Pick(int index);
 

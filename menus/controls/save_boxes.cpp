@@ -1,5 +1,6 @@
 #include "menus/controls/save_boxes.h"
 
+#include <array>
 #include <sstream>
 
 #include "menus/controls/file_list.h"
@@ -62,23 +63,58 @@ SaveInfo ReadSaveInfo(const std::string& name) {
 
 LoadBoxControl::LoadBoxControl(Stm& stm) : RowBoxControl(stm, ControlKind::kLoadBox) {}
 
+// The saved-game boxes' own keywords; the tables read their values first.
+struct SaveWords {
+  template <class Self>
+  static void Saving(Self& c, ScriptReader& /*r*/) {
+    c.saving_ = true;
+  }
+  template <class Self>
+  static void Sort(Self& c, ScriptReader& r) {
+    c.sort_ = r.Arg(0);
+  }
+  static void Auto(LoadListControl& c, ScriptReader& /*r*/) { c.auto_ = true; }
+  // The fields the table names.
+  static constexpr auto kTimeCvar = &LoadListControl::timeCvar_;
+  static constexpr auto kDiffCvar = &LoadListControl::diffCvar_;
+  template <engine::CvarRecord* LoadListControl::*Field>
+  static void Cvar(LoadListControl& c, ScriptReader& r) {
+    c.*Field = engine::CvarGet(r.Arg(0).c_str(), "", 0);
+  }
+};
+
+namespace {
+
+using K = ArgKind;
+using Box = LoadBoxControl;
+using List = LoadListControl;
+
+constexpr std::array<ControlKeyword<Box>, 4> kLoadBox{{
+    {"sort", Args(K::kName), SaveWords::Sort<Box>, "orders the rows"},
+    {"saving", Args(), SaveWords::Saving<Box>, "a first row for a new saved game"},
+    {"backfill", Args(K::kTint), RowWords::Backfill<Box>, "the colour behind the chosen row"},
+    {"spacing", Args(K::kConstant), RowWords::Spacing<Box>, "room between the rows"},
+}};
+static_assert(WellFormed(kLoadBox));
+
+constexpr std::array<ControlKeyword<List>, 6> kLoadList{{
+    {"sort", Args(K::kName), SaveWords::Sort<List>, "orders the rows"},
+    {"auto", Args(), SaveWords::Auto, "shows the automatic saves too"},
+    {"saving", Args(), SaveWords::Saving<List>, "a first row for a new saved game"},
+    {"timecvar", Args(K::kCvar), SaveWords::Cvar<SaveWords::kTimeCvar>,
+     "gets the chosen game's time played"},
+    {"diffcvar", Args(K::kCvar), SaveWords::Cvar<SaveWords::kDiffCvar>, "gets its difficulty"},
+    {"backfill", Args(K::kTint), RowWords::Backfill<List>, "the colour behind the chosen row"},
+}};
+static_assert(WellFormed(kLoadList));
+
+}  // namespace
+
+constexpr KeywordTableView kLoadBoxKeywords = ViewOf<kLoadBox>("loadbox");
+constexpr KeywordTableView kLoadListKeywords = ViewOf<kLoadList>("loadlist");
+
 bool LoadBoxControl::Parse(ScriptReader& reader) {
-  return ParseBlock(
-      reader,
-      [&](const std::string& word) {
-        if (EqualsNoCase(word, "sort")) {
-          if (ReadValues(reader, 1)) {
-            sort_ = Value(reader, 0);
-          }
-          return true;
-        }
-        if (EqualsNoCase(word, "saving")) {
-          saving_ = true;
-          return true;
-        }
-        return RowKeyword(reader, word);
-      },
-      "Unrecognised loadbox keyword '%s'");
+  return ParseBlock<LoadBoxControl>(reader, kLoadBox, "Unrecognised loadbox keyword '%s'");
 }
 
 std::vector<Row> LoadBoxControl::ReadRows() {
@@ -95,31 +131,7 @@ std::vector<Row> LoadBoxControl::ReadRows() {
 LoadListControl::LoadListControl(Stm& stm) : RowBoxControl(stm, ControlKind::kLoadList) {}
 
 bool LoadListControl::Parse(ScriptReader& reader) {
-  return ParseBlock(
-      reader,
-      [&](const std::string& word) {
-        const auto is = [&](const char* k) { return EqualsNoCase(word, k); };
-        if (is("sort")) {
-          if (ReadValues(reader, 1)) {
-            sort_ = Value(reader, 0);
-          }
-        } else if (is("auto")) {
-          auto_ = true;
-        } else if (is("saving")) {
-          saving_ = true;
-        } else if (is("timecvar") || is("diffcvar")) {
-          if (ReadValues(reader, 1)) {
-            (is("timecvar") ? timeCvar_ : diffCvar_) =
-                engine::CvarGet(Value(reader, 0).c_str(), "", 0);
-          }
-        } else if (is("backfill")) {
-          return RowKeyword(reader, word);
-        } else {
-          return false;
-        }
-        return true;
-      },
-      "Unrecognised loadlist keyword '%s'");
+  return ParseBlock<LoadListControl>(reader, kLoadList, "Unrecognised loadlist keyword '%s'");
 }
 
 std::vector<Row> LoadListControl::ReadRows() {

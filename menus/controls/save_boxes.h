@@ -23,6 +23,8 @@ SaveInfo ReadSaveInfo(const std::string& name);
 // Saved games by name with the time played at the right; "spacing" adds
 // room between the rows.
 class LoadBoxControl : public RowBoxControl {
+  friend struct SaveWords;
+
  public:
   explicit LoadBoxControl(Stm& stm);
   bool Parse(ScriptReader& reader) override;
@@ -41,6 +43,8 @@ class LoadBoxControl : public RowBoxControl {
 // "auto", as "GENERIC_ENTERING" and the map. On a pick "timecvar" gets the
 // time played and "diffcvar" the difficulty ("GENERIC_<difficulty>").
 class LoadListControl : public RowBoxControl {
+  friend struct SaveWords;
+
  public:
   explicit LoadListControl(Stm& stm);
   bool Parse(ScriptReader& reader) override;

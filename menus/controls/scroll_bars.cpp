@@ -1,6 +1,7 @@
 #include "menus/controls/scroll_bars.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "menus/core/engine.h"
@@ -48,8 +49,7 @@ VBarControl::VBarControl(Stm& stm) : Control(stm, ControlKind::kVBar) {
 }
 
 bool VBarControl::Parse(ScriptReader& reader) {
-  const bool read = ParseBlock(
-      reader, [](const std::string&) { return false; }, "Unrecognised vbar keyword '%s'");
+  const bool read = ParseBlock<VBarControl>(reader, {}, "Unrecognised vbar keyword '%s'");
   arrow_ = engine::RegisterShader("misc/scroll_arrow");
   bar_ = engine::RegisterShader("misc/scroll_bar");
   return read;
@@ -163,21 +163,26 @@ HBarControl::HBarControl(Stm& stm) : Control(stm, ControlKind::kHBar) {
   btint = 0x60000000u;
 }
 
+struct BarWords {
+  // The fields the table names.
+  static constexpr auto kInvert = &HBarControl::invert_;
+  static constexpr auto kInvisible = &HBarControl::invisible_;
+};
+
+namespace {
+
+constexpr std::array<ControlKeyword<HBarControl>, 2> kHBar{{
+    {"invert", Args(), SetFlag<BarWords::kInvert>, "runs from right to left"},
+    {"invisible", Args(), SetFlag<BarWords::kInvisible>, "takes clicks and keys but draws nothing"},
+}};
+static_assert(WellFormed(kHBar));
+
+}  // namespace
+
+constexpr KeywordTableView kHBarKeywords = ViewOf<kHBar>("hbar");
+
 bool HBarControl::Parse(ScriptReader& reader) {
-  return ParseBlock(
-      reader,
-      [&](const std::string& word) {
-        if (EqualsNoCase(word, "invert")) {
-          invert_ = true;
-          return true;
-        }
-        if (EqualsNoCase(word, "invisible")) {
-          invisible_ = true;
-          return true;
-        }
-        return false;
-      },
-      "Unrecognised hbar keyword '%s'");
+  return ParseBlock<HBarControl>(reader, kHBar, "Unrecognised hbar keyword '%s'");
 }
 
 void HBarControl::FinishParse() {

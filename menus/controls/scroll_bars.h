@@ -38,6 +38,8 @@ class VBarControl : public Control {
 // from right to left; "invisible" keeps the clicks and keys but draws
 // nothing. The content gets room below it, so the bar covers no line.
 class HBarControl : public Control {
+  friend struct BarWords;
+
  public:
   explicit HBarControl(Stm& stm);
   bool Parse(ScriptReader& reader) override;

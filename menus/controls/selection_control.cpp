@@ -1,6 +1,7 @@
 #include "menus/controls/selection_control.h"
 
 #include <algorithm>
+#include <array>
 
 #include "menus/controls/image_control.h"
 #include "menus/core/engine.h"
@@ -91,29 +92,40 @@ SelectionControl::~SelectionControl() {
   }
 }
 
+// The selection's own keywords; the table reads their values first.
+struct SelectionWords {
+  template <std::size_t Type>
+  static void Kind(SelectionControl& c, ScriptReader& /*r*/) {
+    c.type_ = kTypes[Type];
+  }
+  static void BackImage(SelectionControl& c, ScriptReader& r) {
+    c.back_ = ScriptPicture(r, r.Arg(0));
+  }
+  static void Proportional(SelectionControl& c, ScriptReader& /*r*/) { c.proportional_ = true; }
+};
+
+namespace {
+
+using W = SelectionWords;
+
+constexpr std::array<ControlKeyword<SelectionControl>, 8> kSelection{{
+    {"rifle", Args(), W::Kind<0>, "the rifle kind"},
+    {"pistol", Args(), W::Kind<1>, "the pistol kind"},
+    {"item", Args(), W::Kind<2>, "the item kind"},
+    {"ammo", Args(), W::Kind<3>, "the ammo kind"},
+    {"misc", Args(), W::Kind<4>, "the misc kind"},
+    {"grenade", Args(), W::Kind<5>, "the grenade kind"},
+    {"backimage", Args(ArgKind::kName), W::BackImage, "drawn under the item"},
+    {"proportional", Args(), W::Proportional, "keeps the item's shape"},
+}};
+static_assert(WellFormed(kSelection));
+
+}  // namespace
+
+constexpr KeywordTableView kSelectionKeywords = ViewOf<kSelection>("selection");
+
 bool SelectionControl::Parse(ScriptReader& reader) {
-  return ParseBlock(
-      reader,
-      [&](const std::string& word) {
-        for (const char* type : kTypes) {
-          if (EqualsNoCase(word, type)) {
-            type_ = type;
-            return true;
-          }
-        }
-        if (EqualsNoCase(word, "backimage")) {
-          if (ReadValues(reader, 1)) {
-            back_ = ScriptPicture(reader, Value(reader, 0));
-          }
-          return true;
-        }
-        if (EqualsNoCase(word, "proportional")) {
-          proportional_ = true;
-          return true;
-        }
-        return false;
-      },
-      "Unrecognised selection keyword '%s'");
+  return ParseBlock<SelectionControl>(reader, kSelection, "Unrecognised selection keyword '%s'");
 }
 
 void SelectionControl::FinishParse() {

@@ -17,6 +17,8 @@
 namespace menus {
 
 class SelectionControl : public Control {
+  friend struct SelectionWords;
+
  public:
   explicit SelectionControl(Stm& stm);
   ~SelectionControl() override;

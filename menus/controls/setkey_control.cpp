@@ -1,5 +1,6 @@
 #include "menus/controls/setkey_control.h"
 
+#include <array>
 #include <cstring>
 
 #include "menus/core/engine.h"
@@ -35,6 +36,27 @@ SetKeyControl::~SetKeyControl() {
   StopWaiting();
 }
 
+// The key binder's own keywords; the table reads their values first.
+struct SetKeyWords {
+  static void Label(SetKeyControl& c, ScriptReader& r) { c.label_ = r.Arg(0); }
+  static void NoBind(SetKeyControl& c, ScriptReader& /*r*/) {
+    c.noBind_ = true;
+    c.active = false;
+  }
+};
+
+namespace {
+
+constexpr std::array<ControlKeyword<SetKeyControl>, 2> kSetKey{{
+    {"atext", Args(ArgKind::kText), SetKeyWords::Label, "the label"},
+    {"nobind", Args(), SetKeyWords::NoBind, "only shows the keys"},
+}};
+static_assert(WellFormed(kSetKey));
+
+}  // namespace
+
+constexpr KeywordTableView kSetKeyKeywords = ViewOf<kSetKey>("setkey");
+
 bool SetKeyControl::Parse(ScriptReader& reader) {
   if (ReadValues(reader, 1)) {
     command_ = Value(reader, 0);
@@ -42,23 +64,7 @@ bool SetKeyControl::Parse(ScriptReader& reader) {
   width = static_cast<std::int16_t>(ReadKeys());
   height = static_cast<std::int16_t>(engine::FontHeight(font_, 1.0f));
   RecomputeOuterSize();
-  return ParseBlock(
-      reader,
-      [&](const std::string& word) {
-        if (EqualsNoCase(word, "atext")) {
-          if (ReadValues(reader, 1)) {
-            label_ = Value(reader, 0);
-          }
-          return true;
-        }
-        if (EqualsNoCase(word, "nobind")) {
-          noBind_ = true;
-          active = false;
-          return true;
-        }
-        return false;
-      },
-      "Unrecognised setkey keyword '%s'");
+  return ParseBlock<SetKeyControl>(reader, kSetKey, "Unrecognised setkey keyword '%s'");
 }
 
 int SetKeyControl::ReadKeys() {

@@ -15,6 +15,8 @@
 namespace menus {
 
 class SetKeyControl : public Control {
+  friend struct SetKeyWords;
+
  public:
   explicit SetKeyControl(Stm& stm);
   ~SetKeyControl() override;

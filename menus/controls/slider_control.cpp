@@ -1,6 +1,7 @@
 #include "menus/controls/slider_control.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "menus/core/engine.h"
@@ -19,35 +20,42 @@ SliderControl::SliderControl(Stm& stm) : Control(stm, ControlKind::kSlider) {
   RecomputeOuterSize();
 }
 
+// The slider's own keywords; the table reads their values first.
+struct SliderWords {
+  static void Button(SliderControl& c, ScriptReader& r) {
+    c.buttonName_ = r.Arg(0);
+    ScriptPicture(r, c.buttonName_);
+  }
+  template <bool Vertical>
+  static void Direction(SliderControl& c, ScriptReader& /*r*/) {
+    c.vertical_ = Vertical;
+  }
+  static void Step(SliderControl& c, ScriptReader& r) {
+    c.step_ = std::fabs(c.FloatValue(r.Arg(0)));
+  }
+  static void Max(SliderControl& c, ScriptReader& r) { c.max_ = c.FloatValue(r.Arg(0)); }
+};
+
+namespace {
+
+using K = ArgKind;
+using W = SliderWords;
+
+constexpr std::array<ControlKeyword<SliderControl>, 5> kSlider{{
+    {"button", Args(K::kName), W::Button, "another knob picture"},
+    {"horizontal", Args(), W::Direction<false>, "lies along the line"},
+    {"vertical", Args(), W::Direction<true>, "stands up"},
+    {"step", Args(K::kConstant), W::Step, "one step"},
+    {"cvarmax", Args(K::kConstant), W::Max, "the top of the range"},
+}};
+static_assert(WellFormed(kSlider));
+
+}  // namespace
+
+constexpr KeywordTableView kSliderKeywords = ViewOf<kSlider>("slider");
+
 bool SliderControl::Parse(ScriptReader& reader) {
-  std::string button;
-  const bool read = ParseBlock(
-      reader,
-      [&](const std::string& word) {
-        const auto is = [&](const char* k) { return EqualsNoCase(word, k); };
-        if (is("button")) {
-          if (ReadValues(reader, 1)) {
-            button = Value(reader, 0);
-            ScriptPicture(reader, button);
-          }
-        } else if (is("horizontal")) {
-          vertical_ = false;
-        } else if (is("vertical")) {
-          vertical_ = true;
-        } else if (is("step")) {
-          if (ReadValues(reader, 1)) {
-            step_ = std::fabs(FloatValue(Value(reader, 0)));
-          }
-        } else if (is("cvarmax")) {
-          if (ReadValues(reader, 1)) {
-            max_ = FloatValue(Value(reader, 0));
-          }
-        } else {
-          return false;
-        }
-        return true;
-      },
-      "Unrecognised slider keyword '%s'");
+  const bool read = ParseBlock<SliderControl>(reader, kSlider, "Unrecognised slider keyword '%s'");
   // A range of nothing has no place for the knob.
   if (!(max_ > 0.0f)) {
     max_ = 1.0f;
@@ -57,8 +65,8 @@ bool SliderControl::Parse(ScriptReader& reader) {
   }
   cap_ = engine::RegisterShader(vertical_ ? "misc/capv" : "misc/cap");
   bar_ = engine::RegisterShader(vertical_ ? "misc/barv" : "misc/bar");
-  button_ = engine::RegisterShader(!button.empty() ? button.c_str()
-                                                   : (vertical_ ? "misc/buttonv" : "misc/button"));
+  button_ = engine::RegisterShader(
+      !buttonName_.empty() ? buttonName_.c_str() : (vertical_ ? "misc/buttonv" : "misc/button"));
   return read;
 }
 

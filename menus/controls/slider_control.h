@@ -5,11 +5,15 @@
 // pictures. A click puts the knob under the mouse; the arrow keys step.
 #pragma once
 
+#include <string>
+
 #include "menus/controls/control.h"
 
 namespace menus {
 
 class SliderControl : public Control {
+  friend struct SliderWords;
+
  public:
   explicit SliderControl(Stm& stm);
   bool Parse(ScriptReader& reader) override;
@@ -31,6 +35,8 @@ class SliderControl : public Control {
 
   float max_ = 1.0f;
   float step_ = 0.0f;
+  // The knob picture "button" named; registered when the block is read.
+  std::string buttonName_;
   bool vertical_ = false;
   bool dragging_ = false;
   int cap_ = 0;

@@ -1,6 +1,7 @@
 #include "menus/controls/text_controls.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "menus/core/engine.h"
@@ -35,26 +36,52 @@ void TextControl::Prepare(int fontValue, int colour) {
   tint = static_cast<engine::Colour>(colour);
 }
 
+// The own keywords of the text controls; the table reads their values first.
+struct TextWords {
+  static void Regular(TextControl& c, ScriptReader& /*r*/) { c.font_ &= ~kFontStyleMask; }
+  static void HoverText(TextControl& c, ScriptReader& r) { c.hoverText_ = r.Arg(0); }
+  static void Label(CTextControl& c, ScriptReader& r) { c.label_ = r.Arg(0); }
+  static void Invisible(CTextControl& c, ScriptReader& /*r*/) { c.invisible_ = true; }
+  static void Integer(CTextControl& c, ScriptReader& /*r*/) { c.integer_ = true; }
+  static void Line(LineControl& c, ScriptReader& r) {
+    c.line_ = std::clamp(c.IntValue(r.Arg(0)), 0, 64);
+  }
+};
+
+namespace {
+
+using K = ArgKind;
+using W = TextWords;
+
+constexpr std::array<ControlKeyword<TextControl>, 2> kText{{
+    {"regular", Args(), W::Regular, "drops the font's style flags for this text"},
+    {"atext", Args(K::kText), W::HoverText, "the text shown while hovered or focused"},
+}};
+static_assert(WellFormed(kText));
+
+constexpr std::array<ControlKeyword<CTextControl>, 3> kCText{{
+    {"atext", Args(K::kText), W::Label, "the label"},
+    {"invisible", Args(), W::Invisible, "keeps the room, shows only the label"},
+    {"integer", Args(), W::Integer, "shows the cvar's whole number"},
+}};
+static_assert(WellFormed(kCText));
+
+constexpr std::array<ControlKeyword<LineControl>, 1> kLine{{
+    {"line", Args(K::kConstant), W::Line, "the thickness of the line in pixels"},
+}};
+static_assert(WellFormed(kLine));
+
+}  // namespace
+
+constexpr KeywordTableView kTextKeywords = ViewOf<kText>("text");
+constexpr KeywordTableView kCTextKeywords = ViewOf<kCText>("ctext");
+constexpr KeywordTableView kLineKeywords = ViewOf<kLine>("hr");
+
 bool TextControl::Parse(ScriptReader& reader) {
   if (ReadValues(reader, 1)) {
     text_ = Value(reader, 0);
   }
-  return ParseBlock(
-      reader,
-      [&](const std::string& word) {
-        if (EqualsNoCase(word, "regular")) {
-          font_ &= ~kFontStyleMask;
-          return true;
-        }
-        if (EqualsNoCase(word, "atext")) {
-          if (ReadValues(reader, 1)) {
-            hoverText_ = Value(reader, 0);
-          }
-          return true;
-        }
-        return false;
-      },
-      "Unrecognised text keyword '%s'");
+  return ParseBlock<TextControl>(reader, kText, "Unrecognised text keyword '%s'");
 }
 
 void TextControl::FinishParse() {
@@ -125,26 +152,7 @@ CTextControl::CTextControl(Stm& stm) : Control(stm, ControlKind::kCText) {
 }
 
 bool CTextControl::Parse(ScriptReader& reader) {
-  return ParseBlock(
-      reader,
-      [&](const std::string& word) {
-        if (EqualsNoCase(word, "atext")) {
-          if (ReadValues(reader, 1)) {
-            label_ = Value(reader, 0);
-          }
-          return true;
-        }
-        if (EqualsNoCase(word, "invisible")) {
-          invisible_ = true;
-          return true;
-        }
-        if (EqualsNoCase(word, "integer")) {
-          integer_ = true;
-          return true;
-        }
-        return false;
-      },
-      "Unrecognised ctext keyword '%s'");
+  return ParseBlock<CTextControl>(reader, kCText, "Unrecognised ctext keyword '%s'");
 }
 
 std::string CTextControl::ValueText() const {
@@ -248,8 +256,7 @@ void CTextControl::Fit(const std::string& value) {
 }
 
 bool BlankControl::Parse(ScriptReader& reader) {
-  return ParseBlock(
-      reader, [](const std::string&) { return false; }, "Unrecognised blank keyword '%s'");
+  return ParseBlock<BlankControl>(reader, {}, "Unrecognised blank keyword '%s'");
 }
 
 void BlankControl::Draw() {
@@ -270,18 +277,7 @@ LineControl::LineControl(Stm& stm) : Control(stm, ControlKind::kLine) {
 }
 
 bool LineControl::Parse(ScriptReader& reader) {
-  return ParseBlock(
-      reader,
-      [&](const std::string& word) {
-        if (EqualsNoCase(word, "line")) {
-          if (ReadValues(reader, 1)) {
-            line_ = std::clamp(IntValue(Value(reader, 0)), 0, 64);
-          }
-          return true;
-        }
-        return false;
-      },
-      "Unrecognised line keyword '%s'");
+  return ParseBlock<LineControl>(reader, kLine, "Unrecognised line keyword '%s'");
 }
 
 void LineControl::Draw() {

@@ -14,6 +14,8 @@ namespace menus {
 // "regular" drops the style flags of the font. A typematic font types the
 // text out (the printout sound plays as it starts).
 class TextControl : public Control {
+  friend struct TextWords;
+
  public:
   explicit TextControl(Stm& stm);
   void Prepare(int fontValue, int colour) override;
@@ -42,6 +44,8 @@ class TextControl : public Control {
 // the end of the line); a value longer than that room, or than a width the
 // script gave, shows only the whole characters that fit.
 class CTextControl : public Control {
+  friend struct TextWords;
+
  public:
   explicit CTextControl(Stm& stm);
   bool Parse(ScriptReader& reader) override;
@@ -82,6 +86,8 @@ class BlankControl : public Control {
 // A rule ("hr"): a line of "line" pixels across its width (the frame's text
 // width by default), in its tint, in the middle of its height.
 class LineControl : public Control {
+  friend struct TextWords;
+
  public:
   explicit LineControl(Stm& stm);
   bool Parse(ScriptReader& reader) override;

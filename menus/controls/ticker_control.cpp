@@ -1,6 +1,7 @@
 #include "menus/controls/ticker_control.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "menus/core/engine.h"
@@ -15,30 +16,41 @@ TickerControl::TickerControl(Stm& stm) : Control(stm, ControlKind::kTicker) {
   tint = atint = stm.font.tint;
 }
 
-bool TickerControl::Parse(ScriptReader& reader) {
-  const auto own = [&](const std::string& word) {
-    if (EqualsNoCase(word, "delay") || EqualsNoCase(word, "speed")) {
-      if (ReadValues(reader, 1)) {
-        const float v = FloatValue(Value(reader, 0));
-        if (EqualsNoCase(word, "delay")) {
-          delay_ = std::clamp(v, 0.0f, 3600.0f);
-        } else if (v > 0.0f) {
-          speed_ = std::min(v, 10000.0f);
-        }
-      }
-      return true;
+// The ticker's own keywords; the table reads their values first.
+struct TickerWords {
+  static void Delay(TickerControl& c, ScriptReader& r) {
+    c.delay_ = std::clamp(c.FloatValue(r.Arg(0)), 0.0f, 3600.0f);
+  }
+  static void Speed(TickerControl& c, ScriptReader& r) {
+    if (const float v = c.FloatValue(r.Arg(0)); v > 0.0f) {
+      c.speed_ = std::min(v, 10000.0f);
     }
-    return false;
-  };
+  }
+};
+
+namespace {
+
+constexpr std::array<ControlKeyword<TickerControl>, 2> kTicker{{
+    {"delay", Args(ArgKind::kConstant), TickerWords::Delay,
+     "waits before it starts and between runs"},
+    {"speed", Args(ArgKind::kConstant), TickerWords::Speed, "pixels a second"},
+}};
+static_assert(WellFormed(kTicker));
+
+}  // namespace
+
+constexpr KeywordTableView kTickerKeywords = ViewOf<kTicker>("ticker");
+
+bool TickerControl::Parse(ScriptReader& reader) {
   // A first word that is a keyword starts the keywords; any other is the
   // ticker's own text.
   if (ReadValues(reader, 1)) {
     const std::string first = Value(reader, 0);
-    if (!own(first) && !CommonKeyword(reader, first)) {
+    if (!Keyword<TickerControl>(reader, kTicker, first)) {
       text_ = first;
     }
   }
-  return ParseBlock(reader, own, "Unrecognised ticker keyword '%s'");
+  return ParseBlock<TickerControl>(reader, kTicker, "Unrecognised ticker keyword '%s'");
 }
 
 void TickerControl::FinishParse() {

@@ -11,6 +11,8 @@
 namespace menus {
 
 class TickerControl : public Control {
+  friend struct TickerWords;
+
  public:
   explicit TickerControl(Stm& stm);
   bool Parse(ScriptReader& reader) override;

@@ -112,6 +112,26 @@ constexpr KeywordTableView ViewOf(std::string_view context) {
 // The contexts' tables, each defined beside its handlers.
 extern const KeywordTableView kCommandKeywords;
 extern const KeywordTableView kCommonKeywords;
+extern const KeywordTableView kTextKeywords;
+extern const KeywordTableView kCTextKeywords;
+extern const KeywordTableView kLineKeywords;
+extern const KeywordTableView kStmHeaderKeywords;
+extern const KeywordTableView kHudHeaderKeywords;
+extern const KeywordTableView kFrameKeywords;
+extern const KeywordTableView kImageKeywords;
+extern const KeywordTableView kListKeywords;
+extern const KeywordTableView kSliderKeywords;
+extern const KeywordTableView kMeterKeywords;
+extern const KeywordTableView kModelKeywords;
+extern const KeywordTableView kInputKeywords;
+extern const KeywordTableView kSetKeyKeywords;
+extern const KeywordTableView kHBarKeywords;
+extern const KeywordTableView kSelectionKeywords;
+extern const KeywordTableView kTickerKeywords;
+extern const KeywordTableView kFileBoxKeywords;
+extern const KeywordTableView kFileRequesterKeywords;
+extern const KeywordTableView kLoadBoxKeywords;
+extern const KeywordTableView kLoadListKeywords;
 
 // Every context's table.
 std::span<const KeywordTableView* const> KeywordTables();

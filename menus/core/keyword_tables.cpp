@@ -7,7 +7,14 @@ namespace menus {
 
 namespace {
 
-constexpr std::array<const KeywordTableView*, 2> kTables{&kCommandKeywords, &kCommonKeywords};
+constexpr std::array kTables{
+    &kCommandKeywords,       &kCommonKeywords,    &kTextKeywords,     &kCTextKeywords,
+    &kLineKeywords,          &kImageKeywords,     &kListKeywords,     &kSliderKeywords,
+    &kMeterKeywords,         &kModelKeywords,     &kInputKeywords,    &kSetKeyKeywords,
+    &kHBarKeywords,          &kSelectionKeywords, &kTickerKeywords,   &kFileBoxKeywords,
+    &kFileRequesterKeywords, &kLoadBoxKeywords,   &kLoadListKeywords, &kStmHeaderKeywords,
+    &kHudHeaderKeywords,     &kFrameKeywords,
+};
 
 }  // namespace
 

@@ -1,11 +1,14 @@
 #include "menus/pages/page_headers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "menus/core/engine.h"
+#include "menus/core/keyword_table.h"
 #include "menus/core/script_checks.h"
 #include "menus/core/script_reader.h"
 #include "menus/core/text_case.h"
@@ -39,25 +42,41 @@ std::int16_t FramePlace(int place) {
   return static_cast<std::int16_t>(std::clamp(place, -32768, 32767));
 }
 
+// Reads the `count` values of a word into `values`; false when the header
+// or statement ended among them.
+bool NextValues(ScriptReader& reader, std::size_t count, std::span<std::string> values) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!NextWord(reader, values[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+using Values = std::span<const std::string>;
+
+// A header word's handler: false when the header ends with it.
+using HeaderRun = bool (*)(Stm&, ScriptReader&, Values);
+
+enum HeaderKinds : std::uint8_t { kMenuHeader = 1, kHudHeader = 2, kBothHeaders = 3 };
+
+// The headers that take the word, and what it does there.
+struct HeaderHandler {
+  HeaderKinds kinds;
+  HeaderRun run;
+};
+
 // "resize W H": the default frame becomes a window of that virtual size in
 // the middle of the screen, and its page can be dragged.
-bool Resize(Stm& stm, ScriptReader& reader) {
-  std::string w;
-  std::string h;
-  const bool complete = NextWord(reader, w) && NextWord(reader, h);
+bool Resize(Stm& stm, ScriptReader& reader, Values v) {
   Frame& frame = stm.GetFrame();
   Page& page = stm.GetPage();
   if (frame.name != "default") {
-    if (complete) {
-      reader.ReportError(true, "Can only resize default frame");
-    }
+    reader.ReportError(true, "Can only resize default frame");
     return false;
   }
-  if (!complete) {
-    return false;
-  }
-  const int width = Scaled(page, w, page.scaleX);
-  const int height = Scaled(page, h, page.scaleY);
+  const int width = Scaled(page, v[0], page.scaleX);
+  const int height = Scaled(page, v[1], page.scaleY);
   frame.width = FrameSize(width);
   frame.height = FrameSize(height);
   frame.x = FramePlace((page.space.width - frame.width) / 2);
@@ -67,141 +86,196 @@ bool Resize(Stm& stm, ScriptReader& reader) {
   return true;
 }
 
-// What a word that both kinds of header take did.
-enum class Shared { kNotShared, kTaken, kHeaderEnds };
-
-// "resize", "complete" and "window": the words block and HUD headers share.
-Shared SharedHeaderWord(Stm& stm, ScriptReader& reader, const std::string& key, std::string& word) {
-  if (key == "resize") {
-    return Resize(stm, reader) ? Shared::kTaken : Shared::kHeaderEnds;
-  }
-  if (key == "complete") {
-    if (!NextWord(reader, word)) {
-      return Shared::kHeaderEnds;
-    }
-    if (!reader.RefusedCommandText(word)) {
-      stm.completeCommand = word;
-    }
-    return Shared::kTaken;
-  }
-  if (key == "window") {
-    stm.GetPage().covers = false;
-    return Shared::kTaken;
-  }
-  return Shared::kNotShared;
-}
-
-// A word of the other kind of header: its values are read and it is said to
-// do nothing here; false when the header ended among them.
-bool OtherKindWord(ScriptReader& reader, std::string& word, int values, const char* here) {
-  reader.ReportError(false, "warning: header word '%s' has no effect in a %s", word.c_str(), here);
-  for (int i = 0; i < values; ++i) {
-    if (!NextWord(reader, word)) {
-      return false;
-    }
+bool Complete(Stm& stm, ScriptReader& reader, Values v) {
+  if (!reader.RefusedCommandText(v[0])) {
+    stm.completeCommand = v[0];
   }
   return true;
 }
 
-// How many values a header word of the other kind takes; -1: none of them.
-int OtherKindValues(const std::string& key, bool hudWords) {
-  if (hudWords) {
-    return key == "translucent" || key == "topmost" ? 0
-           : key == "backfill"                      ? 2
-           : key == "escapable"                     ? 1
-                                                    : -1;
-  }
-  return key == "nopush" || key == "waitanim" || key == "fragile" || key == "global" ? 0
-         : key == "command"                                                          ? 1
-                                                                                     : -1;
+bool Window(Stm& stm, ScriptReader& /*reader*/, Values /*v*/) {
+  stm.GetPage().covers = false;
+  return true;
 }
 
-// A word that is not this header's: one of the other kind's (its values
-// read, said to do nothing here) or none at all. False when the header ended.
-bool OtherOrUnknownWord(ScriptReader& reader, std::string& word, bool hudWords, const char* here) {
-  if (const int values = OtherKindValues(Lower(word), hudWords); values >= 0) {
-    return OtherKindWord(reader, word, values, here);
-  }
-  reader.ReportError(false, "Unknown header word '%s'", word.c_str());
+bool NoPush(Stm& stm, ScriptReader& /*reader*/, Values /*v*/) {
+  stm.GetPage().SetNoPush();
   return true;
+}
+
+bool WaitAnim(Stm& stm, ScriptReader& /*reader*/, Values /*v*/) {
+  stm.GetPage().DisableInput();
+  return true;
+}
+
+bool Fragile(Stm& stm, ScriptReader& /*reader*/, Values /*v*/) {
+  stm.GetPage().SetFragile();
+  return true;
+}
+
+// Kept for old scripts; nothing reads it, and the author should know.
+bool Global(Stm& stm, ScriptReader& reader, Values /*v*/) {
+  stm.global = true;
+  reader.ReportError(false, "warning: header word 'global' has no effect");
+  return true;
+}
+
+bool Command(Stm& /*stm*/, ScriptReader& reader, Values v) {
+  if (!reader.RefusedCommandText(v[0])) {
+    CheckCommandFiles(reader, v[0]);
+    engine::ExecuteCommandText(0, engine::FormatTemp("%s\n", v[0].c_str()));
+  }
+  return true;
+}
+
+bool Translucent(Stm& stm, ScriptReader& /*reader*/, Values /*v*/) {
+  stm.translucent = true;
+  return true;
+}
+
+bool Topmost(Stm& stm, ScriptReader& /*reader*/, Values /*v*/) {
+  stm.GetPage().SetTopmost();
+  return true;
+}
+
+bool Backfill(Stm& stm, ScriptReader& /*reader*/, Values v) {
+  stm.GetPage().BindCvar(v[0], v[1]);
+  return true;
+}
+
+bool Escapable(Stm& stm, ScriptReader& reader, Values v) {
+  if (!reader.RefusedCommandText(v[0])) {
+    CheckCommandFiles(reader, v[0]);
+    stm.escapeCommand = v[0];
+    stm.escapable = true;
+  }
+  return true;
+}
+
+using K = ArgKind;
+
+constexpr std::array<KeywordRow<HeaderHandler>, 12> kHeader{{
+    {"resize",
+     Args(K::kConstant, K::kConstant),
+     {kBothHeaders, Resize},
+     "the default frame becomes a window of that size"},
+    {"complete",
+     Args(K::kText),
+     {kBothHeaders, Complete},
+     "the console line run when the auto-scroll completes"},
+    {"window", Args(), {kBothHeaders, Window}, "the pages below are drawn first"},
+    {"nopush", Args(), {kMenuHeader, NoPush}, "not pushed again when opened again"},
+    {"waitanim", Args(), {kMenuHeader, WaitAnim}, "takes no input until what it shows has played"},
+    {"fragile", Args(), {kMenuHeader, Fragile}, "passed over when the page above it goes"},
+    {"global", Args(), {kMenuHeader, Global}, "kept for old scripts; has no effect"},
+    {"command", Args(K::kText), {kMenuHeader, Command}, "run as a console line when built"},
+    {"translucent", Args(), {kHudHeader, Translucent}, "the block below it is drawn first"},
+    {"topmost", Args(), {kHudHeader, Topmost}, "stays above HUDs shown after it"},
+    {"backfill",
+     Args(K::kCvar, K::kTint),
+     {kHudHeader, Backfill},
+     "sets the cvar to the colour whenever the HUD comes back"},
+    {"escapable",
+     Args(K::kText),
+     {kHudHeader, Escapable},
+     "the console line sent when the HUDs are asked to give way"},
+}};
+static_assert(WellFormed(kHeader));
+
+// The rows of the header table that one kind of header takes, for tools.
+template <HeaderKinds Kind>
+struct HeaderRows {
+  static constexpr std::size_t kSize = static_cast<std::size_t>(std::ranges::count_if(
+      kHeader, [](const auto& row) { return (row.handler.kinds & Kind) != 0; }));
+  static constexpr std::array<std::size_t, kSize> kRows = [] {
+    std::array<std::size_t, kSize> rows{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < kHeader.size(); ++i) {
+      if ((kHeader[i].handler.kinds & Kind) != 0) {
+        rows[n++] = i;
+      }
+    }
+    return rows;
+  }();
+  static KeywordDoc Row(std::size_t i) {
+    const auto& row = kHeader[kRows[i]];
+    return {row.keyword, row.args, row.help};
+  }
+};
+
+// What the words of a "frame" statement set.
+struct FramePlacement {
+  Page& page;
+  Frame& frame;
+  bool right = false;
+  bool bottom = false;
+  bool center = false;
+};
+
+using FrameHandler = void (*)(FramePlacement&, Values);
+
+constexpr std::array<KeywordRow<FrameHandler>, 8> kFrame{{
+    {"in", Args(K::kName),
+     [](FramePlacement& f, Values v) { f.frame.referenceName = v[0].empty() ? "default" : v[0]; },
+     "the frame of the page it is placed in"},
+    {"right", Args(), [](FramePlacement& f, Values) { f.right = true; },
+     "against the right edge of that frame"},
+    {"bottom", Args(), [](FramePlacement& f, Values) { f.bottom = true; },
+     "against its bottom edge"},
+    {"center", Args(), [](FramePlacement& f, Values) { f.center = true; }, "in its middle"},
+    {"inset", Args(K::kConstant),
+     [](FramePlacement& f, Values v) { f.frame.inset = Scaled(f.page, v[0], f.page.scaleX); },
+     "a margin kept free inside the frame"},
+    {"border", Args(K::kTint),
+     [](FramePlacement& f, Values v) { f.frame.decoration = FrameBorder{f.page.LookUpTint(v[0])}; },
+     "a box of that colour round the frame"},
+    {"noborder", Args(), [](FramePlacement& f, Values) { f.frame.decoration.reset(); }, "no box"},
+    {"show", Args(K::kName), [](FramePlacement& f, Values v) { f.frame.contentName = v[0]; },
+     "the block the frame shows"},
+}};
+static_assert(WellFormed(kFrame));
+
+// The words of a block's start tag; `here` names the block in warnings.
+void ReadHeader(Stm& stm, ScriptReader& reader, HeaderKinds kind, const char* here) {
+  std::string word;
+  std::array<std::string, KeywordArgs::kMost> values;
+  while (NextWord(reader, word)) {
+    // Keywords in any letter case; values as written.
+    const auto* row = FindKeyword<HeaderHandler>(kHeader, word);
+    if (row == nullptr) {
+      reader.ReportError(false, "Unknown header word '%s'", word.c_str());
+      continue;
+    }
+    if ((row->handler.kinds & kind) == 0) {
+      // The other kind's word: its values are read and it does nothing here.
+      reader.ReportError(false, "warning: header word '%s' has no effect in a %s", word.c_str(),
+                         here);
+      if (!NextValues(reader, row->args.count, values)) {
+        return;
+      }
+      continue;
+    }
+    if (!NextValues(reader, row->args.count, values) || !row->handler.run(stm, reader, values)) {
+      return;
+    }
+  }
 }
 
 }  // namespace
 
+constexpr KeywordTableView kStmHeaderKeywords = {"stm-header", HeaderRows<kMenuHeader>::kSize,
+                                                 HeaderRows<kMenuHeader>::Row};
+constexpr KeywordTableView kHudHeaderKeywords = {"hud-header", HeaderRows<kHudHeader>::kSize,
+                                                 HeaderRows<kHudHeader>::Row};
+
+constexpr KeywordTableView kFrameKeywords = ViewOf<kFrame>("frame");
+
 void ReadStmHeader(Stm& stm, ScriptReader& reader) {
-  Page& page = stm.GetPage();
-  std::string word;
-  while (NextWord(reader, word)) {
-    // Keywords in any letter case; values as written.
-    const std::string key = Lower(word);
-    const Shared shared = SharedHeaderWord(stm, reader, key, word);
-    if (shared == Shared::kHeaderEnds) {
-      return;
-    }
-    if (shared == Shared::kTaken) {
-      continue;
-    }
-    if (key == "nopush") {
-      page.SetNoPush();
-    } else if (key == "waitanim") {
-      page.DisableInput();
-    } else if (key == "fragile") {
-      page.SetFragile();
-    } else if (key == "global") {
-      // Kept for old scripts; nothing reads it, and the author should know.
-      stm.global = true;
-      reader.ReportError(false, "warning: header word 'global' has no effect");
-    } else if (key == "command") {
-      if (!NextWord(reader, word)) {
-        return;
-      }
-      if (!reader.RefusedCommandText(word)) {
-        CheckCommandFiles(reader, word);
-        engine::ExecuteCommandText(0, engine::FormatTemp("%s\n", word.c_str()));
-      }
-    } else if (!OtherOrUnknownWord(reader, word, true, "menu block")) {
-      return;
-    }
-  }
+  ReadHeader(stm, reader, kMenuHeader, "menu block");
 }
 
 void ReadHudHeader(Stm& stm, ScriptReader& reader) {
-  Page& page = stm.GetPage();
-  std::string word;
-  while (NextWord(reader, word)) {
-    // Keywords in any letter case; values as written.
-    const std::string key = Lower(word);
-    const Shared shared = SharedHeaderWord(stm, reader, key, word);
-    if (shared == Shared::kHeaderEnds) {
-      return;
-    }
-    if (shared == Shared::kTaken) {
-      continue;
-    }
-    if (key == "translucent") {
-      stm.translucent = true;
-    } else if (key == "topmost") {
-      page.SetTopmost();
-    } else if (key == "backfill") {
-      std::string name;
-      std::string value;
-      if (!NextWord(reader, name) || !NextWord(reader, value)) {
-        return;
-      }
-      page.BindCvar(name, value);
-    } else if (key == "escapable") {
-      if (!NextWord(reader, word)) {
-        return;
-      }
-      if (!reader.RefusedCommandText(word)) {
-        CheckCommandFiles(reader, word);
-        stm.escapeCommand = word;
-        stm.escapable = true;
-      }
-    } else if (!OtherOrUnknownWord(reader, word, false, "HUD block")) {
-      return;
-    }
-  }
+  ReadHeader(stm, reader, kHudHeader, "HUD block");
 }
 
 // frame NAME WIDTH HEIGHT [words]: a frame of that virtual size (0: all that
@@ -228,38 +302,20 @@ void ReadFrameStatement(Stm& stm, ScriptReader& reader) {
     frame = &page.AddFrame(name);
   }
   frame->referenceName = "default";
-  bool right = false;
-  bool bottom = false;
-  bool center = false;
+  FramePlacement place{page, *frame};
   std::string word;
+  std::array<std::string, KeywordArgs::kMost> values;
   while (NextWord(reader, word)) {
     // Keywords in any letter case; values as written.
-    const std::string key = Lower(word);
-    std::string value;
-    if (key == "right") {
-      right = true;
-    } else if (key == "bottom") {
-      bottom = true;
-    } else if (key == "center") {
-      center = true;
-    } else if (key == "noborder") {
-      frame->decoration.reset();
-    } else if ((key == "in" || key == "inset" || key == "border" || key == "show")) {
-      if (!NextWord(reader, value)) {
-        break;
-      }
-      if (key == "in") {
-        frame->referenceName = value.empty() ? "default" : value;
-      } else if (key == "inset") {
-        frame->inset = Scaled(page, value, page.scaleX);
-      } else if (key == "border") {
-        frame->decoration = FrameBorder{page.LookUpTint(value)};
-      } else {
-        frame->contentName = value;
-      }
-    } else {
+    const auto* row = FindKeyword<FrameHandler>(kFrame, word);
+    if (row == nullptr) {
       reader.ReportError(false, "Unknown frame word '%s'", word.c_str());
+      continue;
     }
+    if (!NextValues(reader, row->args.count, values)) {
+      break;
+    }
+    row->handler(place, values);
   }
   if (isNew) {
     const Frame* ref = page.FindFrame(frame->referenceName);
@@ -282,14 +338,14 @@ void ReadFrameStatement(Stm& stm, ScriptReader& reader) {
     frame->height = frame->baseHeight = static_cast<std::uint16_t>(height);
     int x = ref->x;
     int y = ref->y;
-    if (center) {
+    if (place.center) {
       x += (ref->width - width) / 2;
       y += (ref->height - height) / 2;
     }
-    if (right) {
+    if (place.right) {
       x = ref->x + ref->width - width;
     }
-    if (bottom) {
+    if (place.bottom) {
       y = ref->y + ref->height - height;
     }
     frame->x = FramePlace(x);
