@@ -223,24 +223,14 @@ class ReferenceTest : public ::testing::Test {
 TEST_F(ReferenceTest, HasItsTablesAndExamples) {
   // The reader of the reference itself: a marker or fence it cannot read
   // would let whole sections go unchecked.
-  std::set<std::string> contexts;
   for (const KeywordTable& table : ref_.tables) {
     EXPECT_FALSE(table.keywords.empty()) << "docs/scripting.md:" << table.line;
-    contexts.insert(table.context);
   }
   for (const int line : ref_.badMarkers) {
     ADD_FAILURE() << "docs/scripting.md:" << line << ": a keywords marker it cannot read";
   }
-  for (const char* context : {"command", "stm-header", "hud-header", "frame", "font", "defaults",
-                              "defines", "common", "text", "slider", "hr"}) {
-    EXPECT_TRUE(contexts.count(context)) << context;
-  }
   EXPECT_GE(ref_.examples.size(), 20u);
 }
-
-// Contexts whose words the module still reads outside a keyword table: their
-// reference tables are checked by the probes alone.
-const std::set<std::string> kContextsWithoutTable = {"font", "defaults", "defines"};
 
 TEST_F(ReferenceTest, ListsExactlyTheKeywordsOfEachTable) {
   std::map<std::string, std::set<std::string>> listed;  // context -> its reference's keywords
@@ -269,7 +259,7 @@ TEST_F(ReferenceTest, ListsExactlyTheKeywordsOfEachTable) {
     }
   }
   for (const auto& [context, keywords] : listed) {
-    EXPECT_TRUE(tables.count(context) != 0 || kContextsWithoutTable.count(context) != 0)
+    EXPECT_TRUE(tables.count(context) != 0)
         << "the reference table " << context << " is of no keyword table";
   }
 }
@@ -286,7 +276,6 @@ TEST_F(ReferenceTest, NamesEveryWordTheModuleReads) {
 }
 
 TEST_F(ReferenceTest, EveryListedKeywordExists) {
-  const std::map<std::string, std::string> words = SourceWords(fs::path(SOURCE_DIR) / "menus");
   // Each keyword in its own probe, so that a message points at one keyword.
   struct Probe {
     std::string path;
@@ -298,8 +287,6 @@ TEST_F(ReferenceTest, EveryListedKeywordExists) {
   std::map<std::string, std::string> lineFiles;
   for (const KeywordTable& table : ref_.tables) {
     for (const std::string& keyword : table.keywords) {
-      EXPECT_TRUE(words.count(Lower(keyword)) != 0) << "docs/scripting.md:" << table.line << ": `"
-                                                    << keyword << "` is not a word of the module";
       if (table.probe.empty() || keyword.find('/') != std::string::npos) {
         continue;
       }

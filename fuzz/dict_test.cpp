@@ -152,6 +152,7 @@ TEST_F(DictionaryTest, ReadsTheTablesItChecksAgainst) {
   EXPECT_GE(menus::FindKeywordTable("command")->size, 50u);
   ASSERT_NE(menus::FindKeywordTable("common"), nullptr);
   EXPECT_GE(menus::FindKeywordTable("common")->size, 50u);
+  EXPECT_GE(menus::KeywordTables().size(), 20u);
   EXPECT_GE(ref_.tables, 20);
   EXPECT_GE(ref_.keywords.size(), 200u);
   for (const char* command : {"menu", "select", "hudxfade", "usergrenades"}) {

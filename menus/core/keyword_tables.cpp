@@ -13,7 +13,8 @@ constexpr std::array kTables{
     &kMeterKeywords,         &kModelKeywords,     &kInputKeywords,    &kSetKeyKeywords,
     &kHBarKeywords,          &kSelectionKeywords, &kTickerKeywords,   &kFileBoxKeywords,
     &kFileRequesterKeywords, &kLoadBoxKeywords,   &kLoadListKeywords, &kStmHeaderKeywords,
-    &kHudHeaderKeywords,     &kFrameKeywords,
+    &kHudHeaderKeywords,     &kFrameKeywords,     &kDefaultsKeywords, &kFontKeywords,
+    &kDefinesKeywords,
 };
 
 }  // namespace

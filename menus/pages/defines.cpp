@@ -1,9 +1,11 @@
 #include "menus/pages/defines.h"
 
+#include <array>
 #include <cstdlib>
 #include <string>
 
 #include "menus/core/engine.h"
+#include "menus/core/keyword_table.h"
 #include "menus/core/script_number.h"
 #include "menus/core/script_reader.h"
 #include "menus/core/text_case.h"
@@ -122,21 +124,101 @@ void ReadDefines(DefineTables& tables, bool isHud) {
   ReadDefineStatements(reader, tables, isHud);
 }
 
+namespace {
+
+// A colour of the defines: a number, as nothing is defined yet.
+engine::Colour DefinedTint(ScriptReader& reader, const std::string& text) {
+  if (!IsTintNumber(text) && !IsFiller(text)) {
+    reader.ReportError(false, "'%s' is not a colour number", text.c_str());
+  }
+  return TintLiteral(text);
+}
+
+void DefineTint(DefineTables& tables, ScriptReader& reader) {
+  const std::string name = reader.Arg(0);
+  const engine::Colour value = DefinedTint(reader, reader.Arg(1));
+  if (reader.ExpectEnd()) {
+    tables.tints[name] = value;
+  }
+}
+
+void DefineConst(DefineTables& tables, ScriptReader& reader) {
+  const std::string name = reader.Arg(0);
+  CheckDecimal(reader, reader.Arg(1));
+  const ConstValue value{IntegerLiteral(reader.Arg(1)), FloatLiteral(reader.Arg(1))};
+  if (reader.ExpectEnd()) {
+    tables.constants[name] = value;
+  }
+}
+
+void DefineFont(DefineTables& tables, ScriptReader& reader) {
+  const std::string name = reader.Arg(0);
+  if (reader.ExpectEnd()) {
+    engine::RegisterFont(name.c_str(), 0, 1.0f);
+    tables.fonts.insert(name);
+  }
+}
+
+void DefineFontRemap(DefineTables& tables, ScriptReader& reader) {
+  const std::string name = reader.Arg(0);
+  CheckDecimal(reader, reader.Arg(1));
+  CheckDecimal(reader, reader.Arg(2));
+  const int target = IntegerLiteral(reader.Arg(1));
+  const float scale = FloatLiteral(reader.Arg(2));
+  if (reader.ExpectEnd()) {
+    engine::RegisterFont(name.c_str(), target, scale);
+    tables.fonts.insert(name);
+  }
+}
+
+void DefineShader(DefineTables& /*tables*/, ScriptReader& reader) {
+  const std::string name = reader.Arg(0);
+  if (reader.ExpectEnd()) {
+    const int shader =
+        engine::RegisterShader(engine::FormatTemp("%s/%s", "gfx/menus", name.c_str()));
+    std::int16_t w = 0;
+    std::int16_t h = 0;
+    engine::GetShaderSize(&w, &h, shader);
+    if (w <= 0 || h <= 0) {
+      reader.ReportError(false, "Unable to find \"gfx/menus/%s\"", name.c_str());
+    }
+  }
+}
+
+// A statement's handler, and whether only the HUD defines take it.
+struct DefineHandler {
+  bool hudOnly;
+  void (*run)(DefineTables&, ScriptReader&);
+};
+
+using K = ArgKind;
+
+constexpr std::array<KeywordRow<DefineHandler>, 5> kDefines{{
+    {"tint", Args(K::kName, K::kNumber), {false, DefineTint}, "a colour name"},
+    {"const", Args(K::kName, K::kNumber), {false, DefineConst}, "a number name"},
+    {"font", Args(K::kName), {false, DefineFont}, "registers the font"},
+    {"fontremap",
+     Args(K::kName, K::kNumber, K::kNumber),
+     {true, DefineFontRemap},
+     "registers the font with a scale (HUD defines only)"},
+    {"shader", Args(K::kName), {false, DefineShader}, "registers a picture of gfx/menus"},
+}};
+static_assert(WellFormed(kDefines));
+
+// The values of a statement; nothing in a defines file is left unsaid.
+bool StatementValues(ScriptReader& reader, int count) {
+  if (reader.ReadArgs(count) && (reader.Arg(0) == ">" || reader.Arg(0) == "<")) {
+    reader.ReportNotEnough(count);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+constexpr KeywordTableView kDefinesKeywords = ViewOf<kDefines>("defines");
+
 void ReadDefineStatements(ScriptReader& reader, DefineTables& tables, bool isHud) {
-  // The values of the statements; nothing in a defines file is left unsaid.
-  const auto values = [&reader](int count) {
-    if (reader.ReadArgs(count) && (reader.Arg(0) == ">" || reader.Arg(0) == "<")) {
-      reader.ReportNotEnough(count);
-      return false;
-    }
-    return true;
-  };
-  const auto tint = [&reader](const std::string& text) {
-    if (!IsTintNumber(text) && !IsFiller(text)) {
-      reader.ReportError(false, "'%s' is not a colour number", text.c_str());
-    }
-    return TintLiteral(text);
-  };
   while (reader.HasMore()) {
     if (!reader.ReadArgs(1)) {
       if (!reader.Arg(0).empty()) {
@@ -154,113 +236,95 @@ void ReadDefineStatements(ScriptReader& reader, DefineTables& tables, bool isHud
     // Statements in any letter case, as every keyword.
     const std::string keyword = Lower(reader.Arg(0));
     reader.SetCommand(reader.Arg(0));
-    if (keyword == "tint") {
-      if (!values(2)) {
-        continue;
-      }
-      const std::string name = reader.Arg(0);
-      const engine::Colour value = tint(reader.Arg(1));
-      if (reader.ExpectEnd()) {
-        tables.tints[name] = value;
-      }
-    } else if (keyword == "const") {
-      if (!values(2)) {
-        continue;
-      }
-      const std::string name = reader.Arg(0);
-      CheckDecimal(reader, reader.Arg(1));
-      const ConstValue value{IntegerLiteral(reader.Arg(1)), FloatLiteral(reader.Arg(1))};
-      if (reader.ExpectEnd()) {
-        tables.constants[name] = value;
-      }
-    } else if (keyword == "font") {
-      if (!values(1)) {
-        continue;
-      }
-      const std::string name = reader.Arg(0);
-      if (reader.ExpectEnd()) {
-        engine::RegisterFont(name.c_str(), 0, 1.0f);
-        tables.fonts.insert(name);
-      }
-    } else if (keyword == "fontremap" && isHud) {
-      if (!values(3)) {
-        continue;
-      }
-      const std::string name = reader.Arg(0);
-      CheckDecimal(reader, reader.Arg(1));
-      CheckDecimal(reader, reader.Arg(2));
-      const int target = IntegerLiteral(reader.Arg(1));
-      const float scale = FloatLiteral(reader.Arg(2));
-      if (reader.ExpectEnd()) {
-        engine::RegisterFont(name.c_str(), target, scale);
-        tables.fonts.insert(name);
-      }
-    } else if (keyword == "shader") {
-      if (!values(1)) {
-        continue;
-      }
-      const std::string name = reader.Arg(0);
-      if (reader.ExpectEnd()) {
-        const int shader =
-            engine::RegisterShader(engine::FormatTemp("%s/%s", "gfx/menus", name.c_str()));
-        std::int16_t w = 0;
-        std::int16_t h = 0;
-        engine::GetShaderSize(&w, &h, shader);
-        if (w <= 0 || h <= 0) {
-          reader.ReportError(false, "Unable to find \"gfx/menus/%s\"", name.c_str());
-        }
+    if (const auto* row = FindKeyword<DefineHandler>(kDefines, keyword)) {
+      if (row->handler.hudOnly && !isHud) {
+        reader.ReportError(true, "warning: '%s' has no effect in the menu defines",
+                           std::string(row->keyword).c_str());
+      } else if (StatementValues(reader, row->args.count)) {
+        row->handler.run(tables, reader);
       }
     } else if (keyword == (isHud ? "hud" : "stm") || keyword == (isHud ? "/hud" : "/stm")) {
       reader.SkipToControl();  // the file's own tags
-    } else if (keyword == "fontremap") {
-      reader.ReportError(true, "warning: 'fontremap' has no effect in the menu defines");
     } else {
       reader.ReportError(true, "Unknown defines statement");
     }
   }
 }
 
-bool ReadFontStatement(ScriptReader& reader, FontState& state, const DefineTables* tables) {
-  const auto tint = [&](const std::string& text) {
+namespace {
+
+// What the words of a "font" statement change.
+struct FontWords {
+  FontState& state;
+  const DefineTables* tables;
+
+  engine::Colour Tint(const std::string& text) const {
     return tables != nullptr ? tables->Tint(text) : TintLiteral(text);
-  };
+  }
+};
+
+void FontType(FontWords& f, ScriptReader& reader) {
+  const std::string& name = reader.Arg(0);
+  if (f.tables != nullptr && f.tables->fonts.count(name) == 0 && name != ">" && name != "<") {
+    reader.ReportError(false, "warning: font '%s' is not registered by the defines file",
+                       name.c_str());
+  }
+  f.state.font = static_cast<std::uint32_t>(engine::RegisterFont(name.c_str(), 0, 1.0f));
+}
+
+template <std::uint32_t Flag>
+void FontFlag(FontWords& f, ScriptReader& /*reader*/) {
+  f.state.font |= Flag;
+}
+
+void FontSpeed(FontWords& f, ScriptReader& reader) {
+  CheckDecimal(reader, reader.Arg(0));
+  const float speed = FloatLiteral(reader.Arg(0));
+  if (speed != 0.0f) {
+    f.state.speed = 1.0f / speed;
+  }
+}
+
+using FontHandler = void (*)(FontWords&, ScriptReader&);
+
+constexpr std::array<KeywordRow<FontHandler>, 8> kFont{{
+    {"type", Args(K::kName), FontType, "the font of that name; drops the style flags"},
+    {"tint", Args(K::kTint),
+     [](FontWords& f, ScriptReader& r) { f.state.tint = f.state.atint = f.Tint(r.Arg(0)); },
+     "the text colour, and the hover colour too"},
+    {"atint", Args(K::kTint),
+     [](FontWords& f, ScriptReader& r) { f.state.atint = f.Tint(r.Arg(0)); },
+     "the colour of a button's text while hovered or focused"},
+    {"dropshadow", Args(), FontFlag<kFontDropShadow>, "a dark shadow one pixel down and right"},
+    {"blink", Args(), FontFlag<kFontBlink>, "text blinks"},
+    {"typematic", Args(), FontFlag<kFontTypematic>, "text types itself out"},
+    {"reset", Args(),
+     [](FontWords& f, ScriptReader&) {
+       f.state.reset1 = 0;
+       f.state.reset2 = 0;
+     },
+     "resets the typing state"},
+    {"speed", Args(K::kNumber), FontSpeed, "characters a second of typematic text"},
+}};
+static_assert(WellFormed(kFont));
+
+}  // namespace
+
+constexpr KeywordTableView kFontKeywords = ViewOf<kFont>("font");
+
+bool ReadFontStatement(ScriptReader& reader, FontState& state, const DefineTables* tables) {
+  FontWords words{state, tables};
   while (reader.HasMore() && !reader.ReadArgs(1)) {
     const std::string written = reader.Arg(0);
-    const std::string word = Lower(written);
-    if (word == "type") {
-      reader.ReadArgs(1);
-      const std::string& name = reader.Arg(0);
-      if (tables != nullptr && tables->fonts.count(name) == 0 && name != ">" && name != "<") {
-        reader.ReportError(false, "warning: font '%s' is not registered by the defines file",
-                           name.c_str());
-      }
-      state.font = static_cast<std::uint32_t>(engine::RegisterFont(name.c_str(), 0, 1.0f));
-    } else if (word == "tint") {
-      reader.ReadArgs(1);
-      state.tint = state.atint = tint(reader.Arg(0));
-    } else if (word == "atint") {
-      reader.ReadArgs(1);
-      state.atint = tint(reader.Arg(0));
-    } else if (word == "dropshadow") {
-      state.font |= kFontDropShadow;
-    } else if (word == "blink") {
-      state.font |= kFontBlink;
-    } else if (word == "typematic") {
-      state.font |= kFontTypematic;
-    } else if (word == "reset") {
-      state.reset1 = 0;
-      state.reset2 = 0;
-    } else if (word == "speed") {
-      reader.ReadArgs(1);
-      CheckDecimal(reader, reader.Arg(0));
-      const float speed = FloatLiteral(reader.Arg(0));
-      if (speed != 0.0f) {
-        state.speed = 1.0f / speed;
-      }
-    } else {
+    const auto* row = FindKeyword<FontHandler>(kFont, written);
+    if (row == nullptr) {
       reader.ReportError(true, "Unrecognised font keyword '%s'", written.c_str());
       return false;
     }
+    if (row->args.count > 0) {
+      reader.ReadArgs(row->args.count);
+    }
+    row->handler(words, reader);
     if (reader.ArgCount() > 0 && (reader.Arg(0) == ">" || reader.Arg(0) == "<")) {
       return true;  // a value word met the bracket
     }

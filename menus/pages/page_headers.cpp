@@ -235,6 +235,33 @@ constexpr std::array<KeywordRow<FrameHandler>, 8> kFrame{{
 }};
 static_assert(WellFormed(kFrame));
 
+// The border every later control of the block starts with, in the words of
+// the control keyword: thickness, second value, colour.
+void DefaultBorder(Stm& stm, Values v) {
+  const Page& page = stm.GetPage();
+  Border border;
+  border.thickness = static_cast<std::uint16_t>(std::clamp(page.LookUpConstInteger(v[0]), 0, 256));
+  border.second = page.LookUpConstInteger(v[1]);
+  border.colour = page.LookUpTint(v[2]);
+  stm.defaultBorder = border;
+}
+
+using DefaultsHandler = void (*)(Stm&, Values);
+
+constexpr std::array<KeywordRow<DefaultsHandler>, 5> kDefaults{{
+    {"border", Args(K::kConstant, K::kConstant, K::kTint), DefaultBorder,
+     "the border every later control starts with"},
+    {"noborder", Args(), [](Stm& stm, Values) { stm.defaultBorder.reset(); },
+     "later controls start without a border"},
+    {"tipfont", Args(K::kName), [](Stm& stm, Values v) { stm.GetPage().SetTipFont(v[0]); },
+     "the font of the page's tips"},
+    {"tipbtint", Args(K::kTint), [](Stm& stm, Values v) { stm.GetPage().SetTipBackColour(v[0]); },
+     "the colour behind the tips"},
+    {"tiptint", Args(K::kTint), [](Stm& stm, Values v) { stm.GetPage().SetTipTextColour(v[0]); },
+     "the colour of the tips' text"},
+}};
+static_assert(WellFormed(kDefaults));
+
 // The words of a block's start tag; `here` names the block in warnings.
 void ReadHeader(Stm& stm, ScriptReader& reader, HeaderKinds kind, const char* here) {
   std::string word;
@@ -269,6 +296,7 @@ constexpr KeywordTableView kHudHeaderKeywords = {"hud-header", HeaderRows<kHudHe
                                                  HeaderRows<kHudHeader>::Row};
 
 constexpr KeywordTableView kFrameKeywords = ViewOf<kFrame>("frame");
+constexpr KeywordTableView kDefaultsKeywords = ViewOf<kDefaults>("defaults");
 
 void ReadStmHeader(Stm& stm, ScriptReader& reader) {
   ReadHeader(stm, reader, kMenuHeader, "menu block");
@@ -358,43 +386,19 @@ void ReadFrameStatement(Stm& stm, ScriptReader& reader) {
 }
 
 void ReadDefaults(Stm& stm, ScriptReader& reader) {
-  Page& page = stm.GetPage();
   std::string word;
+  std::array<std::string, KeywordArgs::kMost> values;
   while (NextWord(reader, word)) {
     // Keywords in any letter case; values as written.
-    const std::string key = Lower(word);
-    std::string value;
-    if (key == "border") {
-      // The border every later control of the block starts with, in the
-      // words of the control keyword: thickness, second value, colour.
-      std::string thickness;
-      std::string second;
-      if (!NextWord(reader, thickness) || !NextWord(reader, second) || !NextWord(reader, value)) {
-        return;
-      }
-      Border border;
-      border.thickness =
-          static_cast<std::uint16_t>(std::clamp(page.LookUpConstInteger(thickness), 0, 256));
-      border.second = page.LookUpConstInteger(second);
-      border.colour = page.LookUpTint(value);
-      stm.defaultBorder = border;
-    } else if (key == "noborder") {
-      stm.defaultBorder.reset();
-    } else if (key == "tipfont" || key == "tipbtint" || key == "tiptint") {
-      if (!NextWord(reader, value)) {
-        return;
-      }
-      if (key == "tipfont") {
-        page.SetTipFont(value);
-      } else if (key == "tipbtint") {
-        page.SetTipBackColour(value);
-      } else {
-        page.SetTipTextColour(value);
-      }
-    } else {
+    const auto* row = FindKeyword<DefaultsHandler>(kDefaults, word);
+    if (row == nullptr) {
       reader.ReportError(true, "Unrecognised default parameter '%s'", word.c_str());
       return;
     }
+    if (!NextValues(reader, row->args.count, values)) {
+      return;
+    }
+    row->handler(stm, values);
   }
 }
 
