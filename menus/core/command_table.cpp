@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,8 +27,6 @@ namespace menus {
 
 namespace {
 
-using Handler = void (*)(Stm&, ScriptReader&);
-
 std::string CvarText(const std::string& name, int size) {
   std::string buffer(static_cast<std::size_t>(size), '\0');
   engine::CvarString(name.c_str(), buffer.data(), size);
@@ -40,26 +39,31 @@ bool CvarIsSet(const std::string& name) {
   return engine::CvarInteger(name.c_str()) != 0 || CvarText(name, 64).size() > 1;
 }
 
-// Reads `count` parameters and the closing bracket; the parameters.
-template <std::size_t N>
-std::array<std::string, N> Params(ScriptReader& reader) {
-  reader.ReadArgs(static_cast<int>(N));
-  std::array<std::string, N> params;
-  for (std::size_t i = 0; i < N; ++i) {
-    params[i] = reader.Arg(static_cast<int>(i));
-  }
-  // A bracket met among the parameters was already the end of the command.
+using Values = std::span<const std::string>;
+using Handler = void (*)(Stm&, ScriptReader&, Values);
+
+// Reads the `count` values of a command and its closing bracket into
+// `values`.
+void ReadCommandValues(ScriptReader& reader, std::size_t count, std::span<std::string> values) {
+  reader.ReadArgs(static_cast<int>(count));
+  // A bracket met among the values was already the end of the command.
   bool ended = false;
-  for (const std::string& p : params) {
-    ended = ended || p == ">" || p == "<";
+  for (std::size_t i = 0; i < count; ++i) {
+    values[i] = reader.Arg(static_cast<int>(i));
+    ended = ended || values[i] == ">" || values[i] == "<";
   }
   if (!ended) {
     reader.ExpectEnd();
-  } else if (N > 0 && (params[0] == ">" || params[0] == "<")) {
+  } else if (count > 0 && (values[0] == ">" || values[0] == "<")) {
     // The reader says nothing when the bracket comes first.
-    reader.ReportNotEnough(static_cast<int>(N));
+    reader.ReportNotEnough(static_cast<int>(count));
   }
-  return params;
+}
+
+// A handler that reads the words of its command itself.
+template <void (*Read)(Stm&, ScriptReader&)>
+void ReadsItself(Stm& stm, ScriptReader& reader, Values /*v*/) {
+  Read(stm, reader);
 }
 
 void SpliceCvar(ScriptReader& reader, const std::string& cvar) {
@@ -98,16 +102,14 @@ void Font(Stm& stm, ScriptReader& reader) {
   ReadFontStatement(reader, stm.font, stm.Tables());
 }
 
-void Br(Stm& stm, ScriptReader& reader) {
-  reader.ExpectEnd();
+void Br(Stm& stm, ScriptReader& /*reader*/, Values /*v*/) {
   stm.layout.Break(1.0f);
 }
-void Hbr(Stm& stm, ScriptReader& reader) {
-  reader.ExpectEnd();
+void Hbr(Stm& stm, ScriptReader& /*reader*/, Values /*v*/) {
   stm.layout.Break(0.5f);
 }
-void Chbr(Stm& stm, ScriptReader& reader) {
-  const auto [cvar] = Params<1>(reader);
+void Chbr(Stm& stm, ScriptReader& /*reader*/, Values v) {
+  const std::string& cvar = v[0];
   if (engine::CvarInteger(cvar.c_str()) != 0) {
     stm.layout.Break(1.0f);
   }
@@ -120,8 +122,7 @@ void Hr(Stm& stm, ScriptReader& reader) {
 }
 
 template <Align A>
-void SetAlign(Stm& stm, ScriptReader& reader) {
-  reader.ExpectEnd();
+void SetAlign(Stm& stm, ScriptReader& /*reader*/, Values /*v*/) {
   stm.layout.SetAlign(A);
 }
 
@@ -134,8 +135,8 @@ bool MenuPageOnly(Stm& stm, ScriptReader& reader) {
   return false;
 }
 
-void Cursor(Stm& stm, ScriptReader& reader) {
-  const auto [name] = Params<1>(reader);
+void Cursor(Stm& stm, ScriptReader& reader, Values v) {
+  const std::string& name = v[0];
   if (MenuPageOnly(stm, reader)) {
     stm.GetPage().SetCursor(name);
   }
@@ -156,15 +157,17 @@ void AddHotKey(Stm& stm, ScriptReader& reader, PageHotKey hotKey, const std::str
   stm.hotKeys.push_back(std::move(hotKey));
 }
 
-void Key(Stm& stm, ScriptReader& reader) {
-  const auto [key, command] = Params<2>(reader);
+void Key(Stm& stm, ScriptReader& reader, Values v) {
+  const std::string& key = v[0];
+  const std::string& command = v[1];
   if (!reader.RefusedCommandText(command)) {
     AddHotKey(stm, reader, {ScriptKeyNumber(reader, key), nullptr, command, {}}, key);
   }
 }
 
-void IKey(Stm& stm, ScriptReader& reader) {
-  const auto [bound, command] = Params<2>(reader);
+void IKey(Stm& stm, ScriptReader& reader, Values v) {
+  const std::string& bound = v[0];
+  const std::string& command = v[1];
   if (reader.RefusedCommandText(command)) {
     return;
   }
@@ -174,8 +177,11 @@ void IKey(Stm& stm, ScriptReader& reader) {
   }
 }
 
-void CKey(Stm& stm, ScriptReader& reader) {
-  const auto [key, cvar, first, second] = Params<4>(reader);
+void CKey(Stm& stm, ScriptReader& reader, Values v) {
+  const std::string& key = v[0];
+  const std::string& cvar = v[1];
+  const std::string& first = v[2];
+  const std::string& second = v[3];
   if (reader.RefusedCommandText(first) || reader.RefusedCommandText(second)) {
     return;
   }
@@ -184,8 +190,12 @@ void CKey(Stm& stm, ScriptReader& reader) {
             key);
 }
 
-void Light(Stm& stm, ScriptReader& reader) {
-  const auto [a, b, c, d, name] = Params<5>(reader);
+void Light(Stm& stm, ScriptReader& reader, Values v) {
+  const std::string& a = v[0];
+  const std::string& b = v[1];
+  const std::string& c = v[2];
+  const std::string& d = v[3];
+  const std::string& name = v[4];
   PageLight light;
   for (const std::string* value : {&a, &b, &c, &d}) {
     CheckDecimal(reader, *value);
@@ -219,13 +229,13 @@ void AutoScroll(Stm& stm, ScriptReader& reader) {
   }
 }
 
-void Timeout(Stm& stm, ScriptReader& reader) {
-  const auto [seconds] = Params<1>(reader);
+void Timeout(Stm& stm, ScriptReader& reader, Values v) {
+  const std::string& seconds = v[0];
   CheckDecimal(reader, seconds);
   stm.timeout = FloatLiteral(seconds);
 }
-void FrameTimeout(Stm& stm, ScriptReader& reader) {
-  Timeout(stm, reader);
+void FrameTimeout(Stm& stm, ScriptReader& reader, Values v) {
+  Timeout(stm, reader, v);
   stm.frameTimeout = true;
 }
 
@@ -246,8 +256,9 @@ bool RefusedValue(ScriptReader& reader, const std::string& value, bool quoted) {
   return true;
 }
 
-void Alias(Stm& /*stm*/, ScriptReader& reader) {
-  const auto [name, text] = Params<2>(reader);
+void Alias(Stm& /*stm*/, ScriptReader& reader, Values v) {
+  const std::string& name = v[0];
+  const std::string& text = v[1];
   // The text stands in quotes: a ';' in it is the alias's own.
   if (RefusedName(reader, name) || RefusedValue(reader, text, true)) {
     return;
@@ -259,8 +270,9 @@ void Alias(Stm& /*stm*/, ScriptReader& reader) {
   engine::ExecuteCommandText(0, line);
 }
 
-void Set(Stm& /*stm*/, ScriptReader& reader) {
-  const auto [cvar, value] = Params<2>(reader);
+void Set(Stm& /*stm*/, ScriptReader& reader, Values v) {
+  const std::string& cvar = v[0];
+  const std::string& value = v[1];
   if (RefusedName(reader, cvar) || RefusedValue(reader, value, false)) {
     return;
   }
@@ -271,23 +283,25 @@ void Set(Stm& /*stm*/, ScriptReader& reader) {
   }
 }
 
-void ExitSet(Stm& stm, ScriptReader& reader) {
-  const auto [cvar, value] = Params<2>(reader);
+void ExitSet(Stm& stm, ScriptReader& reader, Values v) {
+  const std::string& cvar = v[0];
+  const std::string& value = v[1];
   if (stm.WithinBudget(reader, 2 * sizeof(std::string) + cvar.size() + value.size())) {
     stm.exitSettings.push_back({cvar, value});
   }
 }
 
-void EnterSet(Stm& stm, ScriptReader& reader) {
-  const auto [cvar, value] = Params<2>(reader);
+void EnterSet(Stm& stm, ScriptReader& reader, Values v) {
+  const std::string& cvar = v[0];
+  const std::string& value = v[1];
   if (stm.WithinBudget(reader, 2 * sizeof(std::string) + cvar.size() + value.size())) {
     stm.enterSettings.push_back({cvar, value});
   }
   engine::CvarSet(cvar.c_str(), value.c_str());
 }
 
-void Cbuf(Stm& /*stm*/, ScriptReader& reader) {
-  const auto [text] = Params<1>(reader);
+void Cbuf(Stm& /*stm*/, ScriptReader& reader, Values v) {
+  const std::string& text = v[0];
   if (reader.RefusedCommandText(text)) {
     return;
   }
@@ -298,8 +312,8 @@ void Cbuf(Stm& /*stm*/, ScriptReader& reader) {
   Module().queue.Add(line, true);
 }
 
-void Config(Stm& stm, ScriptReader& reader) {
-  const auto [name] = Params<1>(reader);
+void Config(Stm& stm, ScriptReader& reader, Values v) {
+  const std::string& name = v[0];
   if (reader.Refused(name)) {
     return;
   }
@@ -308,8 +322,9 @@ void Config(Stm& stm, ScriptReader& reader) {
   RunMenuConfig(name);
 }
 
-void ExitCfg(Stm& stm, ScriptReader& reader) {
-  const auto [cvar, name] = Params<2>(reader);
+void ExitCfg(Stm& stm, ScriptReader& reader, Values v) {
+  const std::string& cvar = v[0];
+  const std::string& name = v[1];
   if (reader.Refused(name)) {
     return;
   }
@@ -331,110 +346,134 @@ void Comment(Stm& /*stm*/, ScriptReader& reader) {
   }
 }
 
-void IncludeCvar(Stm& /*stm*/, ScriptReader& reader) {
-  const auto [cvar] = Params<1>(reader);
+void IncludeCvar(Stm& /*stm*/, ScriptReader& reader, Values v) {
+  const std::string& cvar = v[0];
   reader.InsertAtCursor(CvarText(cvar, 4096));
 }
-void CIncludeCvar(Stm& /*stm*/, ScriptReader& reader) {
-  const auto [test, source] = Params<2>(reader);
+void CIncludeCvar(Stm& /*stm*/, ScriptReader& reader, Values v) {
+  const std::string& test = v[0];
+  const std::string& source = v[1];
   if (CvarIsSet(test)) {
     SpliceCvar(reader, source);
   }
 }
-void CnIncludeCvar(Stm& /*stm*/, ScriptReader& reader) {
-  const auto [test, source] = Params<2>(reader);
+void CnIncludeCvar(Stm& /*stm*/, ScriptReader& reader, Values v) {
+  const std::string& test = v[0];
+  const std::string& source = v[1];
   if (engine::CvarInteger(test.c_str()) == 0) {
     SpliceCvar(reader, source);
   }
 }
-void ExIncludeCvar(Stm& /*stm*/, ScriptReader& reader) {
-  const auto [test, ifSet, ifNot] = Params<3>(reader);
+void ExIncludeCvar(Stm& /*stm*/, ScriptReader& reader, Values v) {
+  const std::string& test = v[0];
+  const std::string& ifSet = v[1];
+  const std::string& ifNot = v[2];
   SpliceCvar(reader, CvarIsSet(test) ? ifSet : ifNot);
 }
-void EIncludeCvar(Stm& /*stm*/, ScriptReader& reader) {
-  const auto [cvar, value, source] = Params<3>(reader);
+void EIncludeCvar(Stm& /*stm*/, ScriptReader& reader, Values v) {
+  const std::string& cvar = v[0];
+  const std::string& value = v[1];
+  const std::string& source = v[2];
   if (EqualsNoCase(CvarText(cvar, 64), value)) {
     SpliceCvar(reader, source);
   }
 }
-void IncludeKeyword(Stm& stm, ScriptReader& reader) {
-  const auto [name] = Params<1>(reader);
+void IncludeKeyword(Stm& stm, ScriptReader& reader, Values v) {
+  const std::string& name = v[0];
   reader.IncludeFile(name, stm.GetPage().IsMenuPage());
 }
-void CInclude(Stm& stm, ScriptReader& reader) {
-  const auto [test, name] = Params<2>(reader);
+void CInclude(Stm& stm, ScriptReader& reader, Values v) {
+  const std::string& test = v[0];
+  const std::string& name = v[1];
   if (CvarIsSet(test)) {
     Include(stm, reader, name);
   }
 }
-void CnInclude(Stm& stm, ScriptReader& reader) {
-  const auto [test, name] = Params<2>(reader);
+void CnInclude(Stm& stm, ScriptReader& reader, Values v) {
+  const std::string& test = v[0];
+  const std::string& name = v[1];
   if (engine::CvarInteger(test.c_str()) == 0) {
     Include(stm, reader, name);
   }
 }
-void ExInclude(Stm& stm, ScriptReader& reader) {
-  const auto [test, ifSet, ifNot] = Params<3>(reader);
+void ExInclude(Stm& stm, ScriptReader& reader, Values v) {
+  const std::string& test = v[0];
+  const std::string& ifSet = v[1];
+  const std::string& ifNot = v[2];
   Include(stm, reader, CvarIsSet(test) ? ifSet : ifNot);
 }
-void EInclude(Stm& stm, ScriptReader& reader) {
-  const auto [cvar, value, name] = Params<3>(reader);
+void EInclude(Stm& stm, ScriptReader& reader, Values v) {
+  const std::string& cvar = v[0];
+  const std::string& value = v[1];
+  const std::string& name = v[2];
   if (EqualsNoCase(CvarText(cvar, 64), value)) {
     Include(stm, reader, name);
   }
 }
 
-void EndTag(Stm& /*stm*/, ScriptReader& reader) {
-  reader.ExpectEnd();
-}
+// The end tags: nothing but their bracket.
+void EndTag(Stm& /*stm*/, ScriptReader& /*reader*/, Values /*v*/) {}
 
 using K = ArgKind;
 using Row = KeywordRow<Handler>;
 
 constexpr std::array<Row, 62> kTable{{
-    {"font", ArgsAndWords(), Font, "the font of the text and controls that follow"},
-    {"text", ArgsAndWords(K::kText), AddControl<ControlKind::kText>, "a caption or a button"},
-    {"ctext", ArgsAndWords(), AddControl<ControlKind::kCText>, "a label and a cvar's text"},
-    {"image", ArgsAndWords(K::kName), AddControl<ControlKind::kImage>, "a picture"},
-    {"list", ArgsAndWords(K::kText), AddControl<ControlKind::kList>,
+    {"font", ArgsAndWords(), ReadsItself<Font>, "the font of the text and controls that follow"},
+    {"text", ArgsAndWords(K::kText), ReadsItself<AddControl<ControlKind::kText>>,
+     "a caption or a button"},
+    {"ctext", ArgsAndWords(), ReadsItself<AddControl<ControlKind::kCText>>,
+     "a label and a cvar's text"},
+    {"image", ArgsAndWords(K::kName), ReadsItself<AddControl<ControlKind::kImage>>, "a picture"},
+    {"list", ArgsAndWords(K::kText), ReadsItself<AddControl<ControlKind::kList>>,
      "items the player steps through"},
-    {"slider", ArgsAndWords(), AddControl<ControlKind::kSlider>, "moves a cvar in steps"},
-    {"ticker", ArgsAndWords(), AddControl<ControlKind::kTicker>, "a line running through its box"},
-    {"hbar", ArgsAndWords(), AddControl<ControlKind::kHBar>, "a scroll bar along the bottom"},
-    {"vbar", ArgsAndWords(), AddControl<ControlKind::kVBar>, "a scroll bar down the right edge"},
-    {"backdrop", Args(K::kName), ReadBackdrop, "a picture behind the content"},
+    {"slider", ArgsAndWords(), ReadsItself<AddControl<ControlKind::kSlider>>,
+     "moves a cvar in steps"},
+    {"ticker", ArgsAndWords(), ReadsItself<AddControl<ControlKind::kTicker>>,
+     "a line running through its box"},
+    {"hbar", ArgsAndWords(), ReadsItself<AddControl<ControlKind::kHBar>>,
+     "a scroll bar along the bottom"},
+    {"vbar", ArgsAndWords(), ReadsItself<AddControl<ControlKind::kVBar>>,
+     "a scroll bar down the right edge"},
+    {"backdrop", ArgsAndWords(K::kName), ReadsItself<ReadBackdrop>, "a picture behind the content"},
     {"br", Args(), Br, "ends the line"},
     {"hbr", Args(), Hbr, "half an empty line"},
     {"chbr", Args(K::kCvar), Chbr, "ends the line while the cvar is not 0"},
-    {"hr", ArgsAndWords(), Hr, "a rule across the frame on a line of its own"},
+    {"hr", ArgsAndWords(), ReadsItself<Hr>, "a rule across the frame on a line of its own"},
     {"center", Args(), SetAlign<Align::kCenter>, "the following lines are centred"},
     {"right", Args(), SetAlign<Align::kRight>, "the following lines are right-aligned"},
     {"left", Args(), SetAlign<Align::kLeft>, "the following lines are left-aligned"},
     {"normal", Args(), SetAlign<Align::kNormal>, "alignment back to the start"},
-    {"vazov", ArgsAndWords(K::kName), AddControl<ControlKind::kModel>, "a view of a model"},
-    {"rovuzo", ArgsAndWords(K::kName), BackgroundModel, "the block's background model"},
-    {"input", ArgsAndWords(), AddControl<ControlKind::kInput>, "a line the player types in"},
-    {"setkey", ArgsAndWords(K::kText), AddControl<ControlKind::kSetKey>,
+    {"vazov", ArgsAndWords(K::kName), ReadsItself<AddControl<ControlKind::kModel>>,
+     "a view of a model"},
+    {"rovuzo", ArgsAndWords(K::kName), ReadsItself<BackgroundModel>,
+     "the block's background model"},
+    {"input", ArgsAndWords(), ReadsItself<AddControl<ControlKind::kInput>>,
+     "a line the player types in"},
+    {"setkey", ArgsAndWords(K::kText), ReadsItself<AddControl<ControlKind::kSetKey>>,
      "shows and binds the keys of a command"},
     {"cursor", Args(K::kName), Cursor, "the mouse cursor over the page"},
-    {"defaults", ArgsAndWords(), ReadDefaults, "page defaults"},
+    {"defaults", ArgsAndWords(), ReadsItself<ReadDefaults>, "page defaults"},
     {"key", Args(K::kName, K::kText), Key, "a hot key of the block"},
     {"light", Args(K::kNumber, K::kNumber, K::kNumber, K::kNumber, K::kName), Light,
      "a light in the scene behind the page"},
     {"ikey", Args(K::kText, K::kText), IKey, "a hot key for every key bound to a command"},
     {"ckey", Args(K::kName, K::kCvar, K::kText, K::kText), CKey,
      "a hot key with a command for each state of a cvar"},
-    {"filebox", ArgsAndWords(K::kName, K::kName), AddControl<ControlKind::kFileBox>,
+    {"filebox", ArgsAndWords(K::kName, K::kName), ReadsItself<AddControl<ControlKind::kFileBox>>,
      "the files of a folder"},
-    {"filereq", ArgsAndWords(K::kName, K::kName), AddControl<ControlKind::kFileRequester>,
+    {"filereq", ArgsAndWords(K::kName, K::kName),
+     ReadsItself<AddControl<ControlKind::kFileRequester>>,
      "the files of a folder and its sub-folders"},
-    {"loadbox", ArgsAndWords(), AddControl<ControlKind::kLoadBox>, "saved games by name"},
-    {"loadlist", ArgsAndWords(), AddControl<ControlKind::kLoadList>,
+    {"loadbox", ArgsAndWords(), ReadsItself<AddControl<ControlKind::kLoadBox>>,
+     "saved games by name"},
+    {"loadlist", ArgsAndWords(), ReadsItself<AddControl<ControlKind::kLoadList>>,
      "saved games by the map's name"},
-    {"selection", ArgsAndWords(K::kName), AddControl<ControlKind::kSelection>,
+    {"selection", ArgsAndWords(K::kName), ReadsItself<AddControl<ControlKind::kSelection>>,
      "the chosen item of one inventory kind"},
-    {"meter", ArgsAndWords(), AddControl<ControlKind::kMeter>, "a bar showing a cvar's share"},
-    {"autoscroll", ArgsAndWords(K::kNumber), AutoScroll, "the content scrolls up by itself"},
+    {"meter", ArgsAndWords(), ReadsItself<AddControl<ControlKind::kMeter>>,
+     "a bar showing a cvar's share"},
+    {"autoscroll", ArgsAndWords(K::kNumber), ReadsItself<AutoScroll>,
+     "the content scrolls up by itself"},
     {"timeout", Args(K::kNumber), Timeout, "the block goes after that many seconds"},
     {"frametimeout", Args(K::kNumber), FrameTimeout,
      "the block leaves its frame after that many seconds"},
@@ -447,11 +486,11 @@ constexpr std::array<Row, 62> kTable{{
     {"config", Args(K::kName), Config, "runs a menu config now and when the page comes back"},
     {"exitcfg", Args(K::kCvar, K::kName), ExitCfg,
      "while the cvar is not 0, leaving the page runs the config"},
-    {"frame", ArgsAndWords(K::kName, K::kConstant, K::kConstant), ReadFrameStatement,
+    {"frame", ArgsAndWords(K::kName, K::kConstant, K::kConstant), ReadsItself<ReadFrameStatement>,
      "adds a frame"},
-    {"blank", ArgsAndWords(), AddControl<ControlKind::kBlank>, "room in the flow"},
-    {"tab", ArgsAndWords(), Tab, "tab stops"},
-    {"comment", ArgsAndWords(), Comment, "ignored, with all its words"},
+    {"blank", ArgsAndWords(), ReadsItself<AddControl<ControlKind::kBlank>>, "room in the flow"},
+    {"tab", ArgsAndWords(), ReadsItself<Tab>, "tab stops"},
+    {"comment", ArgsAndWords(), ReadsItself<Comment>, "ignored, with all its words"},
     {"includecvar", Args(K::kCvar), IncludeCvar, "puts the cvar's text here"},
     {"cincludecvar", Args(K::kCvar, K::kCvar), CIncludeCvar,
      "the source cvar's text when the cvar is set"},
@@ -469,8 +508,8 @@ constexpr std::array<Row, 62> kTable{{
      "the first file when the cvar is set, else the second"},
     {"einclude", Args(K::kCvar, K::kText, K::kName), EInclude,
      "includes the file when the cvar's text is the value"},
-    {"stm", ArgsAndWords(), ReadStmHeader, "the start tag of a menu block"},
-    {"hud", ArgsAndWords(), ReadHudHeader, "the start tag of a HUD block"},
+    {"stm", ArgsAndWords(), ReadsItself<ReadStmHeader>, "the start tag of a menu block"},
+    {"hud", ArgsAndWords(), ReadsItself<ReadHudHeader>, "the start tag of a HUD block"},
     {"/stm", Args(), EndTag, "the end tag of a menu block"},
     {"/hud", Args(), EndTag, "the end tag of a HUD block"},
 }};
@@ -482,7 +521,12 @@ constexpr KeywordTableView kCommandKeywords = ViewOf<kTable>("command");
 
 bool DispatchCommand(Stm& stm, ScriptReader& reader) {
   if (const Row* row = FindKeyword<Handler>(kTable, reader.Arg(0))) {
-    row->handler(stm, reader);
+    std::array<std::string, KeywordArgs::kMost> values;
+    const std::size_t count = row->args.more ? 0 : row->args.count;
+    if (!row->args.more) {
+      ReadCommandValues(reader, count, values);
+    }
+    row->handler(stm, reader, std::span<const std::string>(values).first(count));
     return true;
   }
   reader.ReportError(true, "Unknown keyword");

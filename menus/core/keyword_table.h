@@ -15,8 +15,9 @@ namespace menus {
 
 enum class ArgKind : std::uint8_t { kNumber, kText, kCvar, kTint, kConstant, kName };
 
-// The values a keyword reads after it: `count` of the kinds in `kinds`, and
-// with `more` words of its own after them, up to the bracket.
+// The values a keyword takes: `count` of the kinds in `kinds`, read before
+// its handler runs. With `more` the handler reads them itself, and words of
+// its own may follow up to the bracket.
 struct KeywordArgs {
   static constexpr std::size_t kMost = 5;
   std::uint8_t count = 0;
