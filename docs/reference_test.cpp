@@ -73,6 +73,7 @@ struct KeywordTable {
   std::string probe;
   int line = 0;
   std::vector<std::string> keywords;
+  std::map<std::string, std::string> values;  // lower-case keyword -> its values cell
 };
 
 // An example: its kind (rmf, hud or cfg), the file it goes to (empty: one of
@@ -124,12 +125,14 @@ Reference ReadReference(const std::string& text) {
       }
       continue;
     }
-    KeywordTable table{m[1], m[3], static_cast<int>(i + 1), {}};
+    KeywordTable table{m[1], m[3], static_cast<int>(i + 1), {}, {}};
     // The rows that follow; the first cell holds the keywords.
     for (std::size_t row = i + 1; row < lines.size() && lines[row].rfind("|", 0) == 0; ++row) {
       const std::size_t end = lines[row].find('|', 1);
+      const std::size_t cell = lines[row].find('|', end + 1);
       for (const std::string& word : Quoted(lines[row].substr(1, end - 1))) {
         table.keywords.push_back(word);
+        table.values[Lower(word)] = lines[row].substr(end + 1, cell - end - 1);
       }
     }
     ref.tables.push_back(table);
@@ -261,6 +264,34 @@ TEST_F(ReferenceTest, ListsExactlyTheKeywordsOfEachTable) {
   for (const auto& [context, keywords] : listed) {
     EXPECT_TRUE(tables.count(context) != 0)
         << "the reference table " << context << " is of no keyword table";
+  }
+}
+
+// A keyword that takes a fixed number of values names each of them in its
+// row's values cell.
+TEST_F(ReferenceTest, NamesTheValuesEachKeywordTakes) {
+  for (const menus::KeywordTableView* table : menus::KeywordTables()) {
+    for (std::size_t i = 0; i < table->size; ++i) {
+      const menus::KeywordDoc row = (*table)[i];
+      if (row.args.more) {
+        continue;
+      }
+      const std::string keyword(row.keyword);
+      for (const KeywordTable& listed : ref_.tables) {
+        const auto cell = listed.values.find(keyword);
+        if (listed.context != table->context || cell == listed.values.end()) {
+          continue;
+        }
+        std::istringstream words(cell->second);
+        std::size_t named = 0;
+        for (std::string word; words >> word;) {
+          ++named;
+        }
+        EXPECT_EQ(named, row.args.count)
+            << "docs/scripting.md:" << listed.line << ": the values of `" << keyword << "` are \""
+            << cell->second << "\", the module reads " << static_cast<int>(row.args.count);
+      }
+    }
   }
 }
 
