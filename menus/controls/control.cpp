@@ -1,7 +1,6 @@
 #include "menus/controls/control.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <limits>

@@ -1,12 +1,9 @@
 #include "menus/core/command_table.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "menus/controls/control.h"
 #include "menus/controls/model_control.h"

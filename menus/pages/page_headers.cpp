@@ -11,7 +11,6 @@
 #include "menus/core/keyword_table.h"
 #include "menus/core/script_checks.h"
 #include "menus/core/script_reader.h"
-#include "menus/core/text_case.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/page.h"
 #include "menus/pages/stm.h"
