@@ -72,6 +72,7 @@ cases+=(
   "tarnexmin_hide_restore_test.sh|WINE_BREAK=winprobe:nonone@boxes"
   "tarnexmin_tray_test.sh|WINE_BREAK=winprobe:nonone"
   "tarnexmin_rescue_test.sh|WINE_BREAK=winprobe:nonone@state"
+  "hider_rapid_keys_test.sh|WINE_BREAK=vexamin:hang"  # the second half is reached
   "vexamin_start_test.sh|WINE_BREAK=vexa_probe:nonone@hotkey-free"
   "vexamin_toggle_test.sh|WINE_BREAK=vexa_probe:hang"
   "vexamin_tray_dpi_test.sh|WINE_BREAK=vexa_probe:nonone@popup"

@@ -8,6 +8,17 @@
 //   winprobe close CAPTION          posts WM_CLOSE
 //   winprobe post CAPTION|@CLASS MSG WPARAM LPARAM
 //   winprobe hotkey CAPTION|@CLASS ID
+//   winprobe hotkeys [--sent N] CAPTION|@CLASS GAME COUNT ID...   posts COUNT WM_HOTKEY
+//                                   at once (or sends them, from N threads together,
+//                                   as another program may), the ids taken from the
+//                                   list in turn, then watches the window GAME and the
+//                                   display until neither has changed for 2 s; prints
+//                                   "STATE WxH" (STATE as for state), or "busy" when
+//                                   that takes over a minute. It stays one process
+//                                   throughout: under Wine a program that starts and
+//                                   reads the mode while another switches it can undo
+//                                   the switch
+//   winprobe handle CAPTION|@CLASS  prints the window's handle as a decimal number
 //   winprobe clientpos CAPTION|@CLASS X Y   prints the screen point of a client point
 //   winprobe controls CAPTION|@CLASS   prints one line per child window:
 //                                   "id class visible|hidden left top width height
@@ -209,12 +220,108 @@ BOOL CALLBACK PrintChild(HWND hwnd, LPARAM param) {
   return TRUE;
 }
 
+const char* StateOf(HWND hwnd) {
+  return hwnd == nullptr            ? "none"
+         : !::IsWindowVisible(hwnd) ? "hidden"
+         : ::IsIconic(hwnd)         ? "iconic"
+                                    : "visible";
+}
+
+std::string ModeText() {
+  DEVMODEA mode{};
+  mode.dmSize = sizeof mode;
+  if (!::EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode)) return "none";
+  return std::to_string(mode.dmPelsWidth) + "x" + std::to_string(mode.dmPelsHeight);
+}
+
+// "STATE WxH" of a window and the display.
+std::string WatchedState(const char* target) {
+  return std::string(StateOf(Find(target))) + " " + ModeText();
+}
+
 int Usage() {
   std::fprintf(
       stderr,
-      "usage: winprobe open|state|close|post|hotkey|clientpos|controls|windowpos|boxes|answer|"
+      "usage: winprobe "
+      "open|state|close|post|hotkey|hotkeys|handle|clientpos|controls|windowpos|boxes|answer|"
       "holdkey|checked|pid|crash|mode|setmode\n");
   return 2;
+}
+
+struct KeySender {
+  HWND target;
+  std::vector<WPARAM> ids;  // one per key
+  int threads;
+  int first;
+};
+
+DWORD WINAPI SendKeys(void* param) {
+  const auto* sender = static_cast<const KeySender*>(param);
+  for (std::size_t i = sender->first; i < sender->ids.size(); i += sender->threads) {
+    DWORD_PTR result = 0;
+    ::SendMessageTimeoutA(sender->target, WM_HOTKEY, sender->ids[i], 0, SMTO_NORMAL, 20000,
+                          &result);
+  }
+  return 0;
+}
+
+// hotkeys [--sent N] TARGET GAME COUNT ID...
+int HotKeys(int argc, char** argv) {
+  int threads = 0;
+  if (argc >= 2 && std::strcmp(argv[0], "--sent") == 0) {
+    threads = std::atoi(argv[1]);
+    if (threads <= 0 || threads > 16) return 2;
+    argc -= 2;
+    argv += 2;
+  }
+  if (argc < 4) return Usage();
+  HWND hwnd = Find(argv[0]);
+  const char* game = argv[1];
+  const long count = std::strtol(argv[2], nullptr, 10);
+  if (count <= 0) return 2;
+  std::vector<WPARAM> ids;
+  for (long i = 0; i < count; ++i) {
+    ids.push_back(static_cast<WPARAM>(std::strtoul(argv[3 + i % (argc - 3)], nullptr, 0)));
+  }
+  if (hwnd == nullptr) return None();
+  // Sets up this process's view of the display before the first switch.
+  std::string last = WatchedState(game);
+  if (threads == 0) {
+    for (const WPARAM id : ids) {
+      if (!::PostMessageA(hwnd, WM_HOTKEY, id, 0)) return None();
+    }
+  } else {
+    std::vector<KeySender> senders;
+    for (int t = 0; t < threads; ++t) senders.push_back({hwnd, ids, threads, t});
+    std::vector<HANDLE> running;
+    for (KeySender& sender : senders) {
+      HANDLE thread = ::CreateThread(nullptr, 0, SendKeys, &sender, 0, nullptr);
+      if (thread != nullptr) running.push_back(thread);
+    }
+    ::WaitForMultipleObjects(static_cast<DWORD>(running.size()), running.data(), TRUE, INFINITE);
+    for (HANDLE thread : running) ::CloseHandle(thread);
+    if (running.size() != senders.size()) return None();
+  }
+  constexpr DWORD kQuiet = 2000;
+  constexpr DWORD kLimit = 60000;
+  const DWORD start = ::GetTickCount();
+  DWORD changed = start;
+  for (;;) {
+    ::Sleep(20);
+    const DWORD now = ::GetTickCount();
+    const std::string state = WatchedState(game);
+    if (state != last) {
+      last = state;
+      changed = now;
+    } else if (now - changed >= kQuiet) {
+      std::printf("%s\n", last.c_str());
+      return 0;
+    }
+    if (now - start >= kLimit) {
+      std::printf("busy\n");
+      return 1;
+    }
+  }
 }
 
 }  // namespace
@@ -224,12 +331,7 @@ int main(int argc, char** argv) {
   const std::string command = argv[1];
   if (command == "open" && argc >= 3) return Open(argv[2], argc >= 4 ? argv[3] : nullptr);
   if (command == "state" && argc == 3) {
-    HWND hwnd = Find(argv[2]);
-    const char* state = hwnd == nullptr            ? "none"
-                        : !::IsWindowVisible(hwnd) ? "hidden"
-                        : ::IsIconic(hwnd)         ? "iconic"
-                                                   : "visible";
-    std::printf("%s\n", state);
+    std::printf("%s\n", StateOf(Find(argv[2])));
     return 0;
   }
   if (command == "close" && argc == 3) {
@@ -247,6 +349,13 @@ int main(int argc, char** argv) {
     HWND hwnd = Find(argv[2]);
     const auto id = static_cast<WPARAM>(std::strtoul(argv[3], nullptr, 0));
     return Sent(hwnd != nullptr && ::PostMessageA(hwnd, WM_HOTKEY, id, 0));
+  }
+  if (command == "hotkeys") return HotKeys(argc - 2, argv + 2);
+  if (command == "handle" && argc == 3) {
+    HWND hwnd = Find(argv[2]);
+    if (hwnd == nullptr) return None();
+    std::printf("%lu\n", static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(hwnd)));
+    return 0;
   }
   if (command == "clientpos" && argc == 5) {
     HWND hwnd = Find(argv[2]);
