@@ -218,7 +218,7 @@ TEST(LattixHost, LintNamesTheFileAndLineThroughIncludes) {
             "menus/servers.rmf:5: Command \"frame\" : Could not create \"upper\"\n"
             "menus/servers.rmf:6: Command \"later\" : Unknown keyword\n"
             "menus/servers.rmf:7: Command \"text\" : Unrecognised text keyword 'wibble'\n"
-            "menus/servers.rmf:8: Command \"last\" : Unknown keyword\n");
+            "menus/servers.rmf:8: Command \"last\" : Unknown keyword: did you mean `list`?\n");
   std::filesystem::remove_all(dir);
 }
 

@@ -527,6 +527,13 @@ static_assert(WellFormed(kCommon));
 
 constexpr KeywordTableView kCommonKeywords = ViewOf<kCommon>("common");
 
+void Control::ReportUnknownWord(ScriptReader& reader, engine::Format unknown,
+                                const std::string& word, const std::string& suggestion) {
+  char message[256];
+  std::snprintf(message, sizeof message, unknown.text, word.c_str());
+  reader.ReportMessage(true, message, suggestion.empty() ? nullptr : suggestion.c_str());
+}
+
 bool Control::CommonKeyword(ScriptReader& reader, const std::string& word) {
   const auto* row = FindKeyword<CommonHandler>(kCommon, word);
   if (row == nullptr) {

@@ -259,6 +259,10 @@ class Control {
   const std::string& Value(ScriptReader& reader, int index) const;
   // One word of the common keyword table; false when the table has none.
   bool CommonKeyword(ScriptReader& reader, const std::string& word);
+  // `unknown` with the word, the rest of the control skipped; the suggestion
+  // (when not empty) on a line of its own.
+  static void ReportUnknownWord(ScriptReader& reader, engine::Format unknown,
+                                const std::string& word, const std::string& suggestion);
   // Reads the values `args` has the keyword take; false when the block's
   // bracket came first.
   bool TakeValues(ScriptReader& reader, const KeywordArgs& args);

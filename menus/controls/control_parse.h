@@ -3,6 +3,7 @@
 #pragma once
 
 #include "menus/controls/control.h"
+#include "menus/core/nearest_word.h"
 #include "menus/core/script_reader.h"
 
 namespace menus {
@@ -26,7 +27,10 @@ bool Control::ParseBlock(ScriptReader& reader, std::span<const ControlKeyword<Se
   while (!ended_ && reader.HasMore() && !reader.ReadArgs(1)) {
     const std::string word = reader.Arg(0);
     if (!Keyword<Self>(reader, own, word)) {
-      reader.ReportError(true, unknown, word.c_str());
+      NearestWord nearest(word);
+      nearest.ConsiderRows(own);
+      nearest.ConsiderTable(kCommonKeywords);
+      ReportUnknownWord(reader, unknown, word, nearest.Suggestion());
       return false;
     }
   }

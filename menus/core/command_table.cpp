@@ -11,6 +11,7 @@
 #include "menus/core/engine.h"
 #include "menus/core/keyword_table.h"
 #include "menus/core/module_state.h"
+#include "menus/core/nearest_word.h"
 #include "menus/core/safe_name.h"
 #include "menus/core/script_checks.h"
 #include "menus/core/script_reader.h"
@@ -526,7 +527,10 @@ bool DispatchCommand(Stm& stm, ScriptReader& reader) {
     row->handler(stm, reader, std::span<const std::string>(values).first(count));
     return true;
   }
-  reader.ReportError(true, "Unknown keyword");
+  NearestWord nearest(reader.Arg(0));
+  nearest.ConsiderRows(kTable);
+  const std::string suggestion = nearest.Suggestion();
+  reader.ReportMessage(true, "Unknown keyword", suggestion.empty() ? nullptr : suggestion.c_str());
   return false;
 }
 

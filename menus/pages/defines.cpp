@@ -6,6 +6,7 @@
 
 #include "menus/core/engine.h"
 #include "menus/core/keyword_table.h"
+#include "menus/core/nearest_word.h"
 #include "menus/core/script_number.h"
 #include "menus/core/script_reader.h"
 #include "menus/core/text_case.h"
@@ -246,7 +247,11 @@ void ReadDefineStatements(ScriptReader& reader, DefineTables& tables, bool isHud
     } else if (keyword == (isHud ? "hud" : "stm") || keyword == (isHud ? "/hud" : "/stm")) {
       reader.SkipToControl();  // the file's own tags
     } else {
-      reader.ReportError(true, "Unknown defines statement");
+      NearestWord nearest(keyword);
+      nearest.ConsiderRows(kDefines);
+      const std::string suggestion = nearest.Suggestion();
+      reader.ReportMessage(true, "Unknown defines statement",
+                           suggestion.empty() ? nullptr : suggestion.c_str());
     }
   }
 }

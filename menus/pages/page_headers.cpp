@@ -9,6 +9,7 @@
 
 #include "menus/core/engine.h"
 #include "menus/core/keyword_table.h"
+#include "menus/core/nearest_word.h"
 #include "menus/core/script_checks.h"
 #include "menus/core/script_reader.h"
 #include "menus/pages/frame.h"
@@ -261,6 +262,15 @@ constexpr std::array<KeywordRow<DefaultsHandler>, 5> kDefaults{{
 }};
 static_assert(WellFormed(kDefaults));
 
+// An unknown word, and the nearest known one on a line of its own.
+void ReportUnknown(ScriptReader& reader, engine::Format unknown, const std::string& word,
+                   const NearestWord& nearest) {
+  char message[256];
+  std::snprintf(message, sizeof message, unknown.text, word.c_str());
+  const std::string suggestion = nearest.Suggestion();
+  reader.ReportMessage(false, message, suggestion.empty() ? nullptr : suggestion.c_str());
+}
+
 // The words of a block's start tag; `here` names the block in warnings.
 void ReadHeader(Stm& stm, ScriptReader& reader, HeaderKinds kind, const char* here) {
   std::string word;
@@ -269,7 +279,13 @@ void ReadHeader(Stm& stm, ScriptReader& reader, HeaderKinds kind, const char* he
     // Keywords in any letter case; values as written.
     const auto* row = FindKeyword<HeaderHandler>(kHeader, word);
     if (row == nullptr) {
-      reader.ReportError(false, "Unknown header word '%s'", word.c_str());
+      NearestWord nearest(word);
+      for (const auto& header : kHeader) {
+        if ((header.handler.kinds & kind) != 0) {
+          nearest.Consider(header.keyword);
+        }
+      }
+      ReportUnknown(reader, "Unknown header word '%s'", word, nearest);
       continue;
     }
     if ((row->handler.kinds & kind) == 0) {
@@ -336,7 +352,9 @@ void ReadFrameStatement(Stm& stm, ScriptReader& reader) {
     // Keywords in any letter case; values as written.
     const auto* row = FindKeyword<FrameHandler>(kFrame, word);
     if (row == nullptr) {
-      reader.ReportError(false, "Unknown frame word '%s'", word.c_str());
+      NearestWord nearest(word);
+      nearest.ConsiderRows(kFrame);
+      ReportUnknown(reader, "Unknown frame word '%s'", word, nearest);
       continue;
     }
     if (!NextValues(reader, row->args.count, values)) {
