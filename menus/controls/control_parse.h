@@ -27,7 +27,7 @@ bool Control::ParseBlock(ScriptReader& reader, std::span<const ControlKeyword<Se
   while (!ended_ && reader.HasMore() && !reader.ReadArgs(1)) {
     const std::string word = reader.Arg(0);
     if (!Keyword<Self>(reader, own, word)) {
-      NearestWord nearest(word);
+      NearestWord nearest(word, reader.Suggests());
       nearest.ConsiderRows(own);
       nearest.ConsiderTable(kCommonKeywords);
       ReportUnknownWord(reader, unknown, word, nearest.Suggestion());

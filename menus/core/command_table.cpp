@@ -527,7 +527,7 @@ bool DispatchCommand(Stm& stm, ScriptReader& reader) {
     row->handler(stm, reader, std::span<const std::string>(values).first(count));
     return true;
   }
-  NearestWord nearest(reader.Arg(0));
+  NearestWord nearest(reader.Arg(0), reader.Suggests());
   nearest.ConsiderRows(kTable);
   const std::string suggestion = nearest.Suggestion();
   reader.ReportMessage(true, "Unknown keyword", suggestion.empty() ? nullptr : suggestion.c_str());

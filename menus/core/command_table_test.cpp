@@ -5,6 +5,7 @@
 #include "menus/controls/control.h"
 #include "menus/core/menu_system.h"
 #include "menus/core/module_state.h"
+#include "menus/core/script_reader.h"
 #include "menus/core/test_engine.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/menu_page.h"
@@ -203,6 +204,22 @@ TEST_F(CommandTableTest, ScriptTextInMessagesStaysOnItsLine) {
       EXPECT_TRUE(ch == '\n' || static_cast<unsigned char>(ch) >= 0x20) << int(ch);
     }
   }
+}
+
+// Suggestions stop after a few dozen in one block: a block of nothing but
+// mistakes costs no more than its messages.
+TEST_F(CommandTableTest, ABlockSuggestsOnlySoOften) {
+  std::string body;
+  for (int i = 0; i < ScriptReader::kMaxSuggestions + 6; ++i) {
+    body += "<txet>";
+  }
+  Open(body);
+  int suggested = 0;
+  for (auto at = Developer().find("did you mean `text`?"); at != std::string::npos;
+       at = Developer().find("did you mean `text`?", at + 1)) {
+    ++suggested;
+  }
+  EXPECT_EQ(suggested, ScriptReader::kMaxSuggestions);
 }
 
 // A zero byte ends a quoted key command; what follows it is not run.

@@ -39,7 +39,14 @@ std::size_t NearestWord::Distance(std::string_view a, std::string_view b) {
 }
 
 void NearestWord::Consider(std::string_view candidate) {
-  const std::size_t d = Distance(word_, candidate);
+  if (!active_) {
+    return;
+  }
+  std::size_t d = Distance(word_, candidate);
+  // Names compared exactly may differ in letter case only: the nearest of all.
+  if (d == 0 && candidate != word_) {
+    d = 1;
+  }
   // Short words are close only one edit away; none is close to itself.
   const std::size_t allowed = word_.size() <= 5 ? 1 : 2;
   if (d > 0 && d <= allowed && d < bestDistance_) {

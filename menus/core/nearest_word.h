@@ -13,7 +13,8 @@ namespace menus {
 
 class NearestWord {
  public:
-  explicit NearestWord(std::string_view word) : word_(word) {}
+  // Inactive, it considers nothing: a reader suggests only so often.
+  explicit NearestWord(std::string_view word, bool active = true) : word_(word), active_(active) {}
 
   void Consider(std::string_view candidate);
   template <class Rows>
@@ -39,6 +40,7 @@ class NearestWord {
   std::string word_;
   std::string best_;
   std::size_t bestDistance_ = kLongest + 1;
+  bool active_ = true;
 };
 
 }  // namespace menus

@@ -29,6 +29,21 @@ const MistakeCase kMistakes[] = {
     {"undefined_tint", kDefines, "<text \"a\" tint sofft>",
      "2 : Command \"text\" : 'sofft' is neither a defined tint nor a number",
      "<text \"a\" tint soft>"},
+    {"tint_in_another_case", kDefines, "<text \"a\" tint Soft>",
+     "2 : Command \"text\" : 'Soft' is neither a defined tint nor a number\n"
+     "    did you mean `soft`?",
+     "<text \"a\" tint soft>"},
+    {"constant_typo", kDefines, "<blank width margni height 4>",
+     "2 : Command \"blank\" : 'margni' is neither a defined constant nor a number\n"
+     "    did you mean `margin`?",
+     "<blank width margin height 4>"},
+    {"number_with_a_unit", kDefines, "<blank width 12px height 4>",
+     "2 : Command \"blank\" : '12px' is neither a defined constant nor a number\n"
+     "    numbers take no units: write 12",
+     "<blank width 12 height 4>"},
+    {"seconds_with_a_unit", kDefines, "<timeout 2.5s>",
+     "2 : Command \"timeout\" : '2.5s' is not a number\n    numbers take no units: write 2.5",
+     "<timeout 2.5>"},
     {"number_word_no_number", kDefines, "<blank width abc height 4>",
      "2 : Command \"blank\" : 'abc' is neither a defined constant nor a number",
      "<blank width margin height 4>"},

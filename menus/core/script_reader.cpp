@@ -85,6 +85,7 @@ void ScriptReader::Reset() {
   markDepth_ = 0;
   markLine_ = 1;
   splicedBytes_ = 0;
+  suggestions_ = 0;
   command_.clear();
   lastWord_.clear();
   args_.clear();

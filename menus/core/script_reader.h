@@ -89,6 +89,10 @@ class ScriptReader {
   // a developer line of its own, so the message itself stays as players and
   // tools know it.
   void ReportMessage(bool skip, const char* message, const char* detail = nullptr);
+  // Whether a message may still look for the nearest known word: a few
+  // dozen a block, so that a block of nothing but mistakes stays cheap.
+  bool Suggests() { return suggestions_ < kMaxSuggestions && ++suggestions_ > 0; }
+  static constexpr int kMaxSuggestions = 64;
   // "not enough params", naming the keyword read last and the values it takes.
   void ReportNotEnough(int count);
 
@@ -230,6 +234,7 @@ class ScriptReader {
   // Between a command's "<" and its ">".
   bool inCommand_ = false;
   long splicedBytes_ = 0;
+  int suggestions_ = 0;
   std::string command_;
   std::string lastWord_;  // the word of the last one-word read
   std::vector<ScriptArg> args_;

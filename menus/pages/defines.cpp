@@ -1,6 +1,8 @@
 #include "menus/pages/defines.h"
 
 #include <array>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -52,11 +54,43 @@ bool ReadsWhole(std::string_view text, Convert convert) {
   return *end == '\0';
 }
 
-void ReportNoNumber(ScriptReader* reporter, std::string_view name, const char* what) {
-  if (reporter != nullptr && !IsFiller(name)) {
-    const std::string n(name);
-    reporter->ReportError(false, "'%s' is neither a %s nor a number", n.c_str(), what);
+// "12px": a number with a unit after it; what to write instead, else empty.
+std::string UnitNote(std::string_view text) {
+  const std::string s(text);
+  char* end = nullptr;
+  std::strtod(s.c_str(), &end);
+  if (end == s.c_str() || *end == '\0') {
+    return {};
   }
+  for (const char* c = end; *c != '\0'; ++c) {
+    if (std::isalpha(static_cast<unsigned char>(*c)) == 0 && *c != '%') {
+      return {};
+    }
+  }
+  return "numbers take no units: write " + s.substr(0, static_cast<std::size_t>(end - s.c_str()));
+}
+
+// Only so many names are looked through for a suggestion.
+constexpr std::size_t kMostSuggestedNames = 1024;
+
+template <class Map>
+void ReportNoNumber(ScriptReader* reporter, std::string_view name, const char* what,
+                    const Map& known) {
+  if (reporter == nullptr || IsFiller(name)) {
+    return;
+  }
+  const std::string n(name);
+  char message[256];
+  std::snprintf(message, sizeof message, "'%s' is neither a %s nor a number", n.c_str(), what);
+  std::string detail = UnitNote(name);
+  if (detail.empty() && known.size() <= kMostSuggestedNames) {
+    NearestWord nearest(name, reporter->Suggests());
+    for (const auto& entry : known) {
+      nearest.Consider(entry.first);
+    }
+    detail = nearest.Suggestion();
+  }
+  reporter->ReportMessage(false, message, detail.empty() ? nullptr : detail.c_str());
 }
 
 }  // namespace
@@ -75,7 +109,10 @@ bool CheckDecimal(ScriptReader& reader, std::string_view text) {
   }
   if (!IsFiller(text)) {
     const std::string t(text);
-    reader.ReportError(false, "'%s' is not a number", t.c_str());
+    char message[256];
+    std::snprintf(message, sizeof message, "'%s' is not a number", t.c_str());
+    const std::string note = UnitNote(text);
+    reader.ReportMessage(false, message, note.empty() ? nullptr : note.c_str());
   }
   return false;
 }
@@ -86,7 +123,7 @@ engine::Colour DefineTables::Tint(std::string_view name) const {
     return it->second;
   }
   if (!IsTintNumber(name)) {
-    ReportNoNumber(reporter, name, "defined tint");
+    ReportNoNumber(reporter, name, "defined tint", tints);
   }
   return TintLiteral(name);
 }
@@ -97,7 +134,7 @@ int DefineTables::ConstInteger(std::string_view name) const {
     return it->second.integer;
   }
   if (!IsDecimalNumber(name)) {
-    ReportNoNumber(reporter, name, "defined constant");
+    ReportNoNumber(reporter, name, "defined constant", constants);
   }
   return IntegerLiteral(name);
 }
@@ -108,7 +145,7 @@ float DefineTables::ConstFloat(std::string_view name) const {
     return it->second.value;
   }
   if (!IsDecimalNumber(name)) {
-    ReportNoNumber(reporter, name, "defined constant");
+    ReportNoNumber(reporter, name, "defined constant", constants);
   }
   return FloatLiteral(name);
 }
@@ -247,7 +284,7 @@ void ReadDefineStatements(ScriptReader& reader, DefineTables& tables, bool isHud
     } else if (keyword == (isHud ? "hud" : "stm") || keyword == (isHud ? "/hud" : "/stm")) {
       reader.SkipToControl();  // the file's own tags
     } else {
-      NearestWord nearest(keyword);
+      NearestWord nearest(keyword, reader.Suggests());
       nearest.ConsiderRows(kDefines);
       const std::string suggestion = nearest.Suggestion();
       reader.ReportMessage(true, "Unknown defines statement",

@@ -279,7 +279,7 @@ void ReadHeader(Stm& stm, ScriptReader& reader, HeaderKinds kind, const char* he
     // Keywords in any letter case; values as written.
     const auto* row = FindKeyword<HeaderHandler>(kHeader, word);
     if (row == nullptr) {
-      NearestWord nearest(word);
+      NearestWord nearest(word, reader.Suggests());
       for (const auto& header : kHeader) {
         if ((header.handler.kinds & kind) != 0) {
           nearest.Consider(header.keyword);
@@ -352,7 +352,7 @@ void ReadFrameStatement(Stm& stm, ScriptReader& reader) {
     // Keywords in any letter case; values as written.
     const auto* row = FindKeyword<FrameHandler>(kFrame, word);
     if (row == nullptr) {
-      NearestWord nearest(word);
+      NearestWord nearest(word, reader.Suggests());
       nearest.ConsiderRows(kFrame);
       ReportUnknown(reader, "Unknown frame word '%s'", word, nearest);
       continue;
