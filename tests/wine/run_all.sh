@@ -65,6 +65,7 @@ cases+=(
   "lattix_screens_test.sh|WINE_BREAK=lattix-host:status"
   "lattix_reentry_test.sh|WINE_BREAK=lattix-host:status"
   "lattix_nesting_test.sh|WINE_BREAK=lattix-host:status"
+  "lattix_focus_messages_test.sh|WINE_BREAK=lattix-host:status"
   "lattix_view_test.sh|WINE_BREAK=lattix-host:hang"
   "lattix_sdk_test.sh|WINE_BREAK=lattix-host:status"
   "tarnexmin_detect_test.sh|WINE_BREAK=winprobe:hang"
