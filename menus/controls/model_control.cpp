@@ -72,9 +72,12 @@ struct ModelWords {
   static void Number(ModelControl& c, ScriptReader& r) {
     c.*Field = c.FloatValue(r.Arg(0));
   }
-  template <float ModelControl::*Field, float Low, float High>
+  // The bounds in hundredths: not every compiler takes a float as a
+  // template argument.
+  template <float ModelControl::*Field, int LowHundredths, int HighHundredths>
   static void Clamped(ModelControl& c, ScriptReader& r) {
-    c.*Field = std::clamp(c.FloatValue(r.Arg(0)), Low, High);
+    c.*Field = std::clamp(c.FloatValue(r.Arg(0)), static_cast<float>(LowHundredths) / 100.0f,
+                          static_cast<float>(HighHundredths) / 100.0f);
   }
   static void Anim(ModelControl& c, ScriptReader& r) {
     c.firstFrame_ = std::max(0, c.IntValue(r.Arg(0)));
@@ -109,9 +112,9 @@ constexpr std::array<ControlKeyword<ModelControl>, 13> kModel{{
     {"pitch", Args(K::kConstant), W::Number<W::kPitch>, "the tilt forward"},
     {"roll", Args(K::kConstant), W::Number<W::kRoll>, "the tilt sideways"},
     {"rotate", Args(K::kConstant), W::Number<W::kRotate>, "turns it that many degrees a second"},
-    {"gscale", Args(K::kConstant), W::Clamped<W::kScale, 0.01f, 100.0f>, "its size"},
-    {"animate", Args(K::kConstant), W::Clamped<W::kFps, 0.0f, 1000.0f>, "frames a second"},
-    {"time", Args(K::kConstant), W::Clamped<W::kWait, 0.0f, 3600.0f>, "waits before playing"},
+    {"gscale", Args(K::kConstant), W::Clamped<W::kScale, 1, 10000>, "its size"},
+    {"animate", Args(K::kConstant), W::Clamped<W::kFps, 0, 100000>, "frames a second"},
+    {"time", Args(K::kConstant), W::Clamped<W::kWait, 0, 360000>, "waits before playing"},
     {"anim", Args(K::kConstant, K::kConstant), W::Anim, "plays those frames"},
     {"oneshot", Args(), SetFlag<W::kOneshot>, "plays them once"},
     {"mousex", Args(), SetFlag<W::kMouseX>, "turns it after the mouse, left and right"},
