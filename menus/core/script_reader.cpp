@@ -86,6 +86,7 @@ void ScriptReader::Reset() {
   markLine_ = 1;
   splicedBytes_ = 0;
   suggestions_ = 0;
+  spliceRefused_ = false;
   command_.clear();
   lastWord_.clear();
   args_.clear();
@@ -440,6 +441,11 @@ bool ScriptReader::Splice(std::string_view text, bool fromPackage, const char* f
   if (!buffer_) {
     return false;
   }
+  // Past a limit the block splices nothing more, and says so once: a piece
+  // that includes itself twice would otherwise try again at every branch.
+  if (spliceRefused_) {
+    return false;
+  }
   const long length = static_cast<long>(text.size());
   // Never behind the terminator: the buffer must stay zero-terminated.
   cursor_ = std::min(cursor_, Size() - 1);
@@ -449,10 +455,12 @@ bool ScriptReader::Splice(std::string_view text, bool fromPackage, const char* f
     char detail[80];
     std::snprintf(detail, sizeof detail, "includes and package texts nested %d deep",
                   kMaxSpliceDepth);
+    spliceRefused_ = true;
     ReportMessage(false, "Too much included text", detail);
     return false;
   }
   if (length > kMaxSplicedBytes - splicedBytes_) {
+    spliceRefused_ = true;
     ReportMessage(false, "Too much included text",
                   "more than 1 MB of included and package text in one block");
     return false;

@@ -235,6 +235,7 @@ class ScriptReader {
   bool inCommand_ = false;
   long splicedBytes_ = 0;
   int suggestions_ = 0;
+  bool spliceRefused_ = false;
   std::string command_;
   std::string lastWord_;  // the word of the last one-word read
   std::vector<ScriptArg> args_;

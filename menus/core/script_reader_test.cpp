@@ -463,6 +463,18 @@ TEST_F(ScriptReaderTest, IncludesNestedTooDeepEnd) {
       << Developer().substr(0, 500);
 }
 
+// A piece that includes itself twice branches at every level: the limit is
+// said once, and nothing more is spliced after it.
+TEST_F(ScriptReaderTest, APieceIncludingItselfTwiceEndsWithOneMessage) {
+  Write("menus/two.rmf", "<stm>\n<include twice>\n</stm>");
+  Write("menus/twice.rmf", "<include twice><include twice> text\n");
+  ScriptReader reader;
+  reader.OpenScriptFile("two", true, false);
+  ReadWithIncludes(reader);
+  EXPECT_EQ(Count(Developer(), "Too much included text"), 1);
+  EXPECT_LE(reader.Size(), ScriptReader::kMaxSplicedBytes + 64);
+}
+
 // Package tokens side by side are never too many: 3,000 of them all stay.
 TEST_F(ScriptReaderTest, ManyPackageTokensSideBySideAllStay) {
   std::string text;
