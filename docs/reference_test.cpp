@@ -1,9 +1,11 @@
 // Keeps the script reference true: every word the module reads from a script
 // (and every cvar, command and picture name it uses) is in the reference;
 // every keyword the reference lists is taken where the reference says; every
-// example builds without a message under `lattix-host --lint`; each keyword
-// table of the module is listed exactly, table by table.
+// example builds without a message under `lattix-host --lint` and does what
+// the effect block after it says; each keyword table of the module is listed
+// exactly, table by table.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -78,19 +81,54 @@ struct KeywordTable {
 
 // An example: its kind (rmf, hud or cfg), the file it goes to (empty: one of
 // its own) and its text.
+// What an example is said to do, from the ```effect block after it: how the
+// page is opened and driven (lattix-host steps) and what must follow.
+// A "then:" line starts a stage: its steps follow those before it, and its
+// checks are of the frame and console after them.
+struct Stage {
+  std::string steps;                // lattix-host steps
+  std::vector<std::string> checks;  // "draws: ...", "prints: ...", "cvar: ..." lines
+};
+
+struct Effect {
+  int line = 0;
+  std::string open;  // the console line that opens it (default: its own page)
+  std::vector<Stage> stages;
+};
+
 struct Example {
   std::string kind;
   std::string path;
   int line = 0;
   std::string text;
+  std::optional<Effect> effect;
 };
 
 struct Reference {
   std::vector<KeywordTable> tables;
   std::vector<int> badMarkers;  // lines that start a marker the reader cannot read
   std::vector<Example> examples;
-  std::set<std::string> named;  // every word in backticks or a heading, lower case
+  std::vector<int> strayEffects;  // effect blocks that follow no example directly
+  std::set<std::string> named;    // every word in backticks or a heading, lower case
 };
+
+Effect ReadEffect(const Example& block) {
+  Effect effect;
+  effect.line = block.line;
+  effect.stages.emplace_back();
+  for (const std::string& line : Lines(block.text)) {
+    if (line.rfind("open: ", 0) == 0) {
+      effect.open = line.substr(6);
+    } else if (line == "then:") {
+      effect.stages.emplace_back();
+    } else if (line.rfind("steps: ", 0) == 0) {
+      effect.stages.back().steps += " " + line.substr(7);
+    } else if (!line.empty()) {
+      effect.stages.back().checks.push_back(line);
+    }
+  }
+  return effect;
+}
 
 Reference ReadReference(const std::string& text) {
   Reference ref;
@@ -101,9 +139,17 @@ Reference ReadReference(const std::string& text) {
     const std::string& line = lines[i];
     std::smatch m;
     if (std::regex_match(line, m, kFence) && !m[1].str().empty()) {
-      Example example{m[1], m[2], static_cast<int>(i + 1), {}};
+      Example example{m[1], m[2], static_cast<int>(i + 1), {}, std::nullopt};
       for (++i; i < lines.size() && lines[i] != "```"; ++i) {
         example.text += lines[i] + "\n";
+      }
+      if (example.kind == "effect" && !ref.examples.empty() && !ref.examples.back().effect &&
+          ref.examples.back().line + 1 + static_cast<int>(Lines(ref.examples.back().text).size()) +
+                  2 ==
+              example.line) {
+        ref.examples.back().effect = ReadEffect(example);
+      } else if (example.kind == "effect") {
+        ref.strayEffects.push_back(example.line);
       }
       if (example.kind == "rmf" || example.kind == "hud" || example.kind == "cfg") {
         ref.examples.push_back(example);
@@ -346,6 +392,9 @@ TEST_F(ReferenceTest, EveryListedKeywordExists) {
   }
   int status = 0;
   const std::vector<LintLine> lint = RunLint(data_, &status);
+  // Probes may be reported (status 1), but a lint that dies proves nothing.
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << "lint status " << status;
+  EXPECT_FALSE(lint.empty());
   static const std::regex kUnknown("Unknown|Unrecognised");
   for (const Probe& probe : probes) {
     for (const LintLine& line : lint) {
@@ -404,6 +453,255 @@ TEST_F(ReferenceTest, ExamplesBuildWithoutAMessage) {
                                  << " (example at docs/scripting.md:" << example->line << ")";
     }
     fs::remove_all(alone);
+  }
+}
+
+// The console transcript and the draw calls of the last frame of one run.
+struct HostRun {
+  std::vector<std::string> transcript;
+  std::vector<std::string> draws;
+  int status = 0;
+};
+
+HostRun RunHost(const fs::path& data, const std::string& steps) {
+  HostRun run;
+  const std::string command =
+      std::string(LATTIX_HOST_PATH) + " --data " + data.string() + " " + steps + " --dump 2>&1";
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) {
+    run.status = -1;
+    return run;
+  }
+  std::array<char, 4096> buffer{};
+  std::size_t n = 0;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+    output.append(buffer.data(), n);
+  }
+  run.status = pclose(pipe);
+  // The dump follows the transcript, whose last lines are the shutdown's.
+  const std::vector<std::string> lines = Lines(output);
+  std::size_t split = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == "hud_system deleted..." || lines[i] == "menu_system deleted...") {
+      split = i + 1;
+    }
+  }
+  run.transcript.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(split));
+  run.draws.assign(lines.begin() + static_cast<std::ptrdiff_t>(split), lines.end());
+  return run;
+}
+
+// A text call of the dump: "text X Y "TEXT" #RRGGBBAA ...".
+struct DrawnText {
+  std::string x, y, text, colour;
+};
+
+std::vector<DrawnText> DrawnTexts(const HostRun& run) {
+  std::vector<DrawnText> texts;
+  static const std::regex kText(R"re(^text (\S+) (\S+) "((?:[^"\\]|\\.)*)" (#[0-9a-f]{8}) .*$)re");
+  for (const std::string& line : run.draws) {
+    std::smatch m;
+    if (std::regex_match(line, m, kText)) {
+      texts.push_back({m[1], m[2], m[3], m[4]});
+    }
+  }
+  return texts;
+}
+
+// Checks one line of an effect against a run; empty when it holds, else why
+// not. "draws: "TEXT" [at X Y] [#RRGGBBAA]", "draws-not: "TEXT"", "box: W H
+// #RRGGBBAA" (or "box: X Y W H #RRGGBBAA"), "pic: W H" (or "pic: X Y W H"),
+// "dump: CALL" (a whole line of the dump), "prints: TEXT", "prints-not: TEXT",
+// "cvar: NAME VALUE".
+std::string CheckEffect(const std::string& check, const HostRun& run) {
+  std::smatch m;
+  static const std::regex kDraws(
+      R"re(^draws(-not)?: "([^"]*)"( at (\S+) (\S+))?( (#[0-9a-f]{8}))?$)re");
+  static const std::regex kBox(R"(^box: ((\S+) (\S+) )?(\S+) (\S+) (#[0-9a-f]{8})$)");
+  static const std::regex kPic(R"(^pic: ((\S+) (\S+) )?(\S+) (\S+)$)");
+  static const std::regex kPrints(R"(^prints(-not)?: (.+)$)");
+  static const std::regex kCvar(R"(^cvar: (\S+) (.*)$)");
+  if (std::regex_match(check, m, kDraws)) {
+    const bool wanted = !m[1].matched;
+    bool found = false;
+    for (const DrawnText& text : DrawnTexts(run)) {
+      found =
+          found || (text.text == m[2] && (!m[3].matched || (text.x == m[4] && text.y == m[5])) &&
+                    (!m[6].matched || text.colour == m[7]));
+    }
+    if (found == wanted) {
+      return {};
+    }
+    std::string drawn;
+    for (const DrawnText& text : DrawnTexts(run)) {
+      drawn += "\n  text " + text.x + " " + text.y + " \"" + text.text + "\" " + text.colour;
+    }
+    return std::string(wanted ? "not drawn" : "drawn") + "; the frame's texts:" + drawn;
+  }
+  if (std::regex_match(check, m, kBox)) {
+    for (const std::string& line : run.draws) {
+      std::smatch b;
+      static const std::regex kDrawnBox(R"(^box (\S+) (\S+) (\S+) (\S+) (#[0-9a-f]{8})$)");
+      if (std::regex_match(line, b, kDrawnBox) && b[3] == m[4] && b[4] == m[5] && b[5] == m[6] &&
+          (!m[1].matched || (b[1] == m[2] && b[2] == m[3]))) {
+        return {};
+      }
+    }
+    std::string boxes;
+    for (const std::string& line : run.draws) {
+      if (line.rfind("box ", 0) == 0) {
+        boxes += "\n  " + line;
+      }
+    }
+    return "no such box; the frame's boxes:" + boxes;
+  }
+  if (check.rfind("dump: ", 0) == 0) {
+    const std::string wanted = check.substr(6);
+    if (std::find(run.draws.begin(), run.draws.end(), wanted) != run.draws.end()) {
+      return {};
+    }
+    std::string draws;
+    for (const std::string& line : run.draws) {
+      draws += "\n  " + line;
+    }
+    return "no such draw call; the frame:" + draws;
+  }
+  if (std::regex_match(check, m, kPic)) {
+    for (const std::string& line : run.draws) {
+      std::smatch p;
+      static const std::regex kDrawnPic(R"(^pic (\S+) (\S+) (\S+) (\S+) .*$)");
+      if (std::regex_match(line, p, kDrawnPic) && p[3] == m[4] && p[4] == m[5] &&
+          (!m[1].matched || (p[1] == m[2] && p[2] == m[3]))) {
+        return {};
+      }
+    }
+    std::string pics;
+    for (const std::string& line : run.draws) {
+      if (line.rfind("pic ", 0) == 0) {
+        pics += "\n  " + line;
+      }
+    }
+    return "no such picture; the frame's pictures:" + pics;
+  }
+  if (std::regex_match(check, m, kPrints)) {
+    const bool wanted = !m[1].matched;
+    const std::string text = m[2];
+    const bool found =
+        std::any_of(run.transcript.begin(), run.transcript.end(),
+                    [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    if (found == wanted) {
+      return {};
+    }
+    std::string transcript;
+    for (const std::string& line : run.transcript) {
+      transcript += "\n  " + line;
+    }
+    return std::string(wanted ? "not printed" : "printed") + "; the transcript:" + transcript;
+  }
+  if (std::regex_match(check, m, kCvar)) {
+    const std::string wanted = "\"" + m[1].str() + "\" is:\"" + m[2].str() + "\"";
+    for (const std::string& line : run.transcript) {
+      if (line.rfind("\"" + m[1].str() + "\" is:", 0) == 0) {
+        return line == wanted ? std::string() : "the console says " + line;
+      }
+    }
+    return "the cvar does not exist";
+  }
+  return "a check this test cannot read";
+}
+
+// The cvars an effect's checks ask for, as steps that print them last.
+std::string CvarQueries(const Stage& stage) {
+  std::string steps;
+  static const std::regex kCvar(R"(^cvar: (\S+) .*$)");
+  for (const std::string& check : stage.checks) {
+    std::smatch m;
+    if (std::regex_match(check, m, kCvar)) {
+      steps += " --exec " + m[1].str();
+    }
+  }
+  return steps;
+}
+
+TEST_F(ReferenceTest, EveryExampleSaysWhatItDoes) {
+  for (const Example& example : ref_.examples) {
+    EXPECT_TRUE(example.effect.has_value())
+        << "docs/scripting.md:" << example.line << ": an example without an effect block after it";
+    if (example.effect) {
+      for (const Stage& stage : example.effect->stages) {
+        EXPECT_FALSE(stage.checks.empty()) << "docs/scripting.md:" << example.effect->line
+                                           << ": an effect stage that checks nothing";
+      }
+    }
+  }
+  for (const int line : ref_.strayEffects) {
+    ADD_FAILURE() << "docs/scripting.md:" << line << ": an effect block that follows no example";
+  }
+}
+
+// Each example in a data folder of its own: the sample with every other
+// example beside it (a page may show another's block), the example's own file
+// last so that it replaces a file of the sample.
+TEST_F(ReferenceTest, EveryExampleDoesWhatItsEffectSays) {
+  std::vector<std::pair<std::string, std::string>> files;  // path, text
+  for (std::size_t i = 0; i < ref_.examples.size(); ++i) {
+    const Example& example = ref_.examples[i];
+    std::string path = example.path;
+    std::string text = example.text;
+    if (path.empty()) {
+      const bool hud = example.kind == "hud";
+      path = std::string(hud ? "huds" : "menus") + "/docs_example_" + std::to_string(i) +
+             (example.kind == "cfg" ? ".cfg"
+              : hud                 ? ".hud"
+                                    : ".rmf");
+      const char* tag = hud ? "<hud" : "<stm";
+      if (example.kind != "cfg" && text.find(tag) == std::string::npos) {
+        text = std::string(tag) + ">\n" + text + (hud ? "</hud>\n" : "</stm>\n");
+      }
+    }
+    files.emplace_back(path, text);
+  }
+  for (std::size_t i = 0; i < ref_.examples.size(); ++i) {
+    const Example& example = ref_.examples[i];
+    if (!example.effect) {
+      continue;
+    }
+    const fs::path data = data_.string() + "-effect";
+    fs::remove_all(data);
+    fs::copy(fs::path(SOURCE_DIR) / "sample", data, fs::copy_options::recursive);
+    for (std::size_t j = 0; j < files.size(); ++j) {
+      if (j != i && !fs::exists(data / files[j].first)) {
+        WriteFile(data / files[j].first, files[j].second);
+      }
+    }
+    WriteFile(data / files[i].first, files[i].second);
+    const fs::path file(files[i].first);
+    std::string open = example.effect->open;
+    if (open.empty()) {
+      open = std::string(example.kind == "hud" ? "hud " : "menu ") + file.stem().string();
+    }
+    // "$PAGE" in the steps stands for the example's own page.
+    const auto own = [&](std::string text) {
+      for (std::size_t at = text.find("$PAGE"); at != std::string::npos; at = text.find("$PAGE")) {
+        text.replace(at, 5, file.stem().string());
+      }
+      return text;
+    };
+    std::string steps = "--exec \"exec autoexec.cfg\" --exec \"" + own(open) + "\" --frames 1";
+    for (std::size_t k = 0; k < example.effect->stages.size(); ++k) {
+      const Stage& stage = example.effect->stages[k];
+      steps += own(stage.steps);
+      const HostRun run = RunHost(data, steps + CvarQueries(stage));
+      const std::string where = "docs/scripting.md:" + std::to_string(example.effect->line) +
+                                " (stage " + std::to_string(k + 1) + "): ";
+      EXPECT_EQ(run.status, 0) << where << "lattix-host failed";
+      for (const std::string& check : stage.checks) {
+        const std::string failure = CheckEffect(check, run);
+        EXPECT_TRUE(failure.empty()) << where << check << ": " << failure;
+      }
+    }
+    fs::remove_all(data);
   }
 }
 

@@ -111,6 +111,13 @@ void Control::PlaceAtCursor() {
     const LayoutRect& r = owner->layout.Boxes()[static_cast<std::size_t>(box)];
     x = ToInt16(r.x);
     y = ToInt16(r.y);
+    if (restOfLine) {
+      // The layout chose the width; later size changes start from it.
+      outerWidth = ToInt16(r.width);
+      const float scale = PixelScaleX();
+      width = ToInt16(std::lround(static_cast<float>(std::max(0, r.width - 2 * BorderPixels())) /
+                                  (scale > 0.0f ? scale : 1.0f)));
+    }
   }
 }
 
@@ -302,6 +309,9 @@ struct CommonWords {
   template <std::int16_t Control::*Field>
   static void Size(C& c, R& r) {
     c.*Field = ToInt16(std::max(0, c.IntValue(r.Arg(0))));
+    if constexpr (Field == &Control::width) {
+      c.restOfLine = c.width == 0;
+    }
     c.RecomputeOuterSize();
   }
   template <bool Next>

@@ -195,6 +195,8 @@ class Control {
   std::int16_t boltx = 0;
   std::int16_t bolty = 0;
   std::int16_t width = 0;
+  // `width 0` written: the control takes the rest of its line when placed.
+  bool restOfLine = false;
   std::int16_t height = 0;
   std::int16_t outerWidth = 0;
   std::int16_t outerHeight = 0;

@@ -107,6 +107,29 @@ TEST_P(ScreenScaleTest, TheWheelScrollsByALineOfTheScaledText) {
   EXPECT_EQ(stm->ScrollOffset(), Y(16));
 }
 
+// `width 0` is the rest of the line for every kind of control, whatever
+// it would measure for itself, at every screen size; what follows it on that
+// line goes below.
+TEST_P(ScreenScaleTest, WidthZeroTakesTheRestOfTheLine) {
+  const Screen& s = GetParam();
+  for (const std::string control :
+       {"<text \"Go\" width 0 height 12>", "<list \"a|b\" cvar docs_list width 0 height 12>",
+        "<filebox demos .dem cvar docs_file width 0 height 40>", "<blank width 0 height 12>",
+        "<input cvar docs_input width 0 height 12 border 1 0 0xffffffff>",
+        "<meter cvar docs_meter width 0 height 8>"}) {
+    SCOPED_TRACE(control);
+    Stm* stm = Open("Words " + control + "<blank width 10 height 10>");
+    ASSERT_NE(stm, nullptr);
+    ASSERT_EQ(stm->controls.size(), 2u);
+    const Control& wide = *stm->controls[0];
+    EXPECT_GT(wide.x, 0);
+    EXPECT_EQ(wide.x + wide.outerWidth, s.width);
+    const Control& next = *stm->controls[1];
+    EXPECT_EQ(next.x, 0);
+    EXPECT_GE(next.y, wide.y + wide.outerHeight);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreenScaleTest,
     ::testing::Values(Screen{640, 480, 1.0f, 1.0f}, Screen{1280, 960, 2.0f, 2.0f},

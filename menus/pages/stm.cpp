@@ -215,7 +215,8 @@ void Stm::AddControl(std::unique_ptr<Control> control, ScriptReader* reader) {
   }
   // Overlays sit on another object; they take no room in the flow.
   if (!control->overlay) {
-    control->box = layout.PlaceBox(control->outerWidth, control->outerHeight, reader);
+    control->box = layout.PlaceBox(control->restOfLine ? 0 : control->outerWidth,
+                                   control->outerHeight, reader);
     control->PlaceAtCursor();
   }
   controls.push_back(std::move(control));
