@@ -533,6 +533,32 @@ TEST_F(ControlTest, TipCoversNoNeighbour) {
   EXPECT_LE(tip.x + tip.w, 640);
 }
 
+// A slider at the right edge with its label before it, wide rows above and
+// below: the tip may cover a row, never the slider or the label that says
+// what the slider is.
+TEST_F(ControlTest, TipCoversNeitherItsControlNorItsLabel) {
+  Stm* stm = Open(
+      "<text \"Row above\" width 640 height 40><br>"
+      "<text \"Label\" width 200 height 10><slider cvar docs_fov width 420 height 20 tip "
+      "\"Degrees\"><br><text \"Row below\" width 640 height 40>");
+  ASSERT_NE(stm, nullptr);
+  ASSERT_EQ(stm->controls.size(), 4u);
+  Hover(*stm->controls[2]);
+  const auto& list = DrawFrame();
+  ASSERT_TRUE(HasText(list, "Degrees"));
+  const auto boxes = list.Of<host::BoxCall>();
+  ASSERT_FALSE(boxes.empty());
+  const host::BoxCall tip = boxes.back();
+  for (const std::size_t kept : {1u, 2u}) {
+    const Control& c = *stm->controls[kept];
+    const auto [cx, cy] = Origin(c);
+    EXPECT_FALSE(tip.x < cx + c.outerWidth && cx < tip.x + tip.w && tip.y < cy + c.outerHeight &&
+                 cy < tip.y + tip.h)
+        << "the tip at " << tip.x << "," << tip.y << " " << tip.w << "x" << tip.h
+        << " covers control " << kept;
+  }
+}
+
 struct UnknownCase {
   const char* keyword;
   const char* block;

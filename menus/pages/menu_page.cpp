@@ -289,6 +289,16 @@ void MenuPage::PlaceTipBeside(const Control& control, int width, int height) {
     }
   }
   const TipRect anchor = box(control);
+  // Its label: the nearest thing before it on its line, which says what the
+  // control is and must stay readable beside the tip.
+  std::vector<TipRect> label;
+  for (const TipRect& other : others) {
+    const bool sameLine = other.y < anchor.y + anchor.h && anchor.y < other.y + other.h;
+    if (sameLine && other.x + other.w <= anchor.x + 1 &&
+        (label.empty() || other.x + other.w > label[0].x + label[0].w)) {
+      label.assign(1, other);
+    }
+  }
   const TipRect screen{padX, padY, space.width - 2 * padX, space.height - 2 * padY};
   const float s = scaleY;
   const int lineHeight = static_cast<int>(engine::FontHeight(tipFont_, s));
@@ -325,7 +335,7 @@ void MenuPage::PlaceTipBeside(const Control& control, int width, int height) {
   for (const Candidate& c : candidates) {
     places.push_back(c.rect);
   }
-  const std::size_t chosen = LeastCovering(places, anchor, screen, others);
+  const std::size_t chosen = LeastCovering(places, anchor, screen, others, label);
   const TipRect place = InsideScreen(places[chosen], screen);
   tipLines_ = candidates[chosen].lines;
   tipX_ = place.x + padX;

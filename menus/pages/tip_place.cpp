@@ -23,7 +23,8 @@ TipRect InsideScreen(TipRect r, const TipRect& screen) {
 }
 
 std::size_t LeastCovering(const std::vector<TipRect>& places, const TipRect& anchor,
-                          const TipRect& screen, const std::vector<TipRect>& others) {
+                          const TipRect& screen, const std::vector<TipRect>& others,
+                          const std::vector<TipRect>& kept) {
   // Covering the control being explained hides what the tip is about.
   const std::int64_t anchorWeight = static_cast<std::int64_t>(screen.w + 1) * (screen.h + 1);
   std::size_t best = 0;
@@ -31,6 +32,9 @@ std::size_t LeastCovering(const std::vector<TipRect>& places, const TipRect& anc
   for (std::size_t i = 0; i < places.size(); ++i) {
     const TipRect r = InsideScreen(places[i], screen);
     std::int64_t cost = Overlap(r, anchor) * anchorWeight;
+    for (const TipRect& label : kept) {
+      cost += Overlap(r, label) * anchorWeight;
+    }
     for (const TipRect& other : others) {
       cost += Overlap(r, other);
     }

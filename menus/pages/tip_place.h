@@ -23,9 +23,11 @@ TipRect PlaceTip(const TipRect& anchor, int w, int h, const TipRect& screen,
                  const std::vector<TipRect>& others, int gap);
 
 // The same choice among boxes already placed, in order of preference: the
-// index of the one that, moved inside the screen, covers least.
+// index of the one that, moved inside the screen, covers least. `kept` (the
+// anchor's label) counts as the anchor does.
 std::size_t LeastCovering(const std::vector<TipRect>& places, const TipRect& anchor,
-                          const TipRect& screen, const std::vector<TipRect>& others);
+                          const TipRect& screen, const std::vector<TipRect>& others,
+                          const std::vector<TipRect>& kept = {});
 // `r` moved inside `screen` (its top-left corner first when it is too big).
 TipRect InsideScreen(TipRect r, const TipRect& screen);
 
