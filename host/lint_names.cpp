@@ -253,8 +253,7 @@ std::string Nearest(const std::string& word, const std::vector<std::string>& nam
   return nearest.Suggestion();
 }
 
-std::string Warning(const NameUse& use, const std::string& message,
-                    const std::string& suggestion) {
+std::string Warning(const NameUse& use, const std::string& message, const std::string& suggestion) {
   std::string line = use.place + ": warning: ";
   if (!use.keyword.empty()) {
     line += "Command \"" + menus::Printable(use.keyword) + "\" : ";
@@ -349,10 +348,10 @@ void CheckFolderNames(const FolderNames& names,
   const auto check = [&](const std::vector<NameUse>& uses, const char* what) {
     for (const NameUse& use : uses) {
       if (known.count(Lower(use.name)) == 0) {
-        report.lines.push_back(Warning(use,
-                                       std::string("no engine, module or script knows the ") +
-                                           what + " '" + use.name + "'",
-                                       Nearest(use.name, candidates, suggestions)));
+        report.lines.push_back(Warning(
+            use,
+            std::string("no engine, module or script knows the ") + what + " '" + use.name + "'",
+            Nearest(use.name, candidates, suggestions)));
         ++report.warnings;
       }
     }

@@ -33,9 +33,9 @@ struct NameUse {
 };
 
 struct FolderNames {
-  std::vector<NameUse> selects;   // `select NAME` in console lines
-  std::vector<NameUse> binders;   // the first word of a `setkey` command
-  std::vector<NameUse> cvars;     // the `cvar` word of controls
+  std::vector<NameUse> selects;              // `select NAME` in console lines
+  std::vector<NameUse> binders;              // the first word of a `setkey` command
+  std::vector<NameUse> cvars;                // the `cvar` word of controls
   std::unordered_set<std::string> controls;  // `name` words, exact
   // Commands and cvars (lower-case) that scripts and configs set, bind,
   // alias or run.
