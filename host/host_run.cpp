@@ -290,8 +290,8 @@ LintReport Lint(Engine& engine, engine::ModuleExports& exports) {
   if (engine.files.Read("huds/defines.hud")) {
     ++errors.files;
   }
-  Collect(hudDefines, "huds/defines.hud",
-          LinesBeforeBlock(engine, "huds/defines.hud", "<hud"), errors);
+  Collect(hudDefines, "huds/defines.hud", LinesBeforeBlock(engine, "huds/defines.hud", "<hud"),
+          errors);
   bool menuDefinesRead = false;
   const auto stem = [](const std::string& name) { return name.substr(0, name.rfind('.')); };
   std::vector<LintRun> menus;

@@ -157,6 +157,14 @@ const MistakeCase kMistakes[] = {
      "<text \"a\" ckey F1 x \"set a 1\" \"set a 0\">\n<text \"b\" key f1 \"set a 2\">",
      "3 : Command \"text\" : warning: the key 'f1' is a key of another control of this block",
      "<text \"a\" ckey F1 x \"set a 1\" \"set a 0\">\n<text \"b\" key f2 \"set a 2\">"},
+    {"menu_name_typo", kDefines, "<key o \"menu othre\">",
+     "2 : Command \"key\" : 'menu othre' opens the menu othre, but there is no "
+     "menus/othre.rmf\n    did you mean `other`?",
+     "<key o \"menu other\">"},
+    {"include_name_typo", kDefines, "<include otehr>",
+     "2 : Command \"include\" : Unable to include otehr\n    no file menus/otehr.rmf\n"
+     "    did you mean `other`?",
+     nullptr},
     {"frame_name_typo", kDefines, "<frame panel 100 100>\n<frame f 10 10 in panle>",
      "3 : Command \"frame\" : Could not find frame \"panle\"\n    did you mean `panel`?",
      "<frame panel 100 100>\n<frame f 10 10 in panel>"},
