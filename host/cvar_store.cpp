@@ -20,6 +20,14 @@ std::string CvarValueText(float value) {
   return text;
 }
 
+std::vector<std::string> CvarStore::Names() const {
+  std::vector<std::string> names;
+  for (const auto& entry : entries_) {
+    names.emplace_back(entry->record.name);
+  }
+  return names;
+}
+
 CvarStore::Entry* CvarStore::FindEntry(std::string_view name) const {
   // The name field holds at most 63 bytes; a longer name means the same cvar.
   const std::string_view key = name.substr(0, sizeof(engine::CvarRecord::name) - 1);

@@ -24,6 +24,8 @@ class CvarStore {
   float Value(std::string_view name) const;
   std::string Text(std::string_view name) const;
   std::size_t Count() const { return entries_.size(); }
+  // Every cvar's name, in order of creation.
+  std::vector<std::string> Names() const;
 
  private:
   struct Entry {

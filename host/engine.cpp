@@ -196,6 +196,14 @@ std::vector<std::string> Engine::ModuleCommands() const {
   return names;
 }
 
+std::vector<std::string> Engine::BuiltinCommands() const {
+  std::vector<std::string> names;
+  for (const auto& [name, builtin] : builtins_) {
+    names.push_back(name);
+  }
+  return names;
+}
+
 void Engine::Cut(const std::string& why) {
   console.Print(why + "; rest of the command dropped\n");
   cut_ = true;

@@ -64,6 +64,8 @@ class Engine {
   void AddCommand(std::string_view name, engine::CommandHandler handler);
   void RemoveCommand(std::string_view name);
   std::vector<std::string> ModuleCommands() const;
+  // The commands the engine itself runs (set, bind, exec, ...).
+  std::vector<std::string> BuiltinCommands() const;
   int Argc() const { return static_cast<int>(args_.size()); }
   std::string Argv(int index) const;
 

@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include "host/lint_names.h"
+
 namespace host {
 
 namespace {
@@ -274,12 +276,22 @@ void CollectRuns(const std::vector<LintRun>& runs, LintReport& report) {
 
 LintReport Lint(Engine& engine, engine::ModuleExports& exports) {
   LintReport errors;
+  const std::string hudDefines = engine.console.Developer();
+  // What the module makes as it starts and as its menu system starts, before
+  // any page makes more: a start without a page, its messages dropped.
+  exports.OpenMenu("", nullptr, 0);
+  exports.CloseMenus(1);
+  std::vector<std::string> moduleNames = engine.ModuleCommands();
+  for (std::string& cvar : engine.cvars.Names()) {
+    moduleNames.push_back(std::move(cvar));
+  }
+  engine.console.Clear();
   // The HUD defines were read when the module started.
   if (engine.files.Read("huds/defines.hud")) {
     ++errors.files;
   }
-  Collect(engine.console.Developer(), "huds/defines.hud",
-          LinesBeforeBlock(engine, "huds/defines.hud", "<hud"), errors);
+  Collect(hudDefines, "huds/defines.hud", LinesBeforeBlock(engine, "huds/defines.hud", "<hud"),
+          errors);
   bool menuDefinesRead = false;
   const auto stem = [](const std::string& name) { return name.substr(0, name.rfind('.')); };
   std::vector<LintRun> menus;
@@ -331,6 +343,13 @@ LintReport Lint(Engine& engine, engine::ModuleExports& exports) {
   }
   CollectRuns(huds, errors);
   engine.console.Clear();
+  const FolderNames names = ScanFolder(engine.files);
+  NoteFrameDefinitions(names, errors);
+  std::optional<std::vector<std::string>> engineNames;
+  if (const auto list = engine.files.Read(kEngineNamesFile)) {
+    engineNames = ReadNamesList(*list);
+  }
+  CheckFolderNames(names, engineNames, moduleNames, errors);
   return errors;
 }
 

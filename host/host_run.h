@@ -44,6 +44,8 @@ DisplayList LastFrameOver(Engine& engine, const std::string& world);
 // warnings as "file:line: warning: message".
 struct LintReport {
   std::vector<std::string> lines;
+  // What the lint could not check, printed after the messages; not counted.
+  std::vector<std::string> notes;
   int files = 0;
   int errors = 0;
   int warnings = 0;

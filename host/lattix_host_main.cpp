@@ -186,6 +186,9 @@ int main(int argc, char** argv) {
       // The same messages in the console carry the block's own count.
       Write(std::string(host::kLintLineNote) + "\n");
     }
+    for (const std::string& note : report.notes) {
+      Write(note + "\n");
+    }
     Write(report.Summary() + "\n");
     return report.errors > 0 || (werror && report.warnings > 0) ? 1 : 0;
   }

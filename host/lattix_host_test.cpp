@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -219,6 +220,66 @@ TEST(LattixHost, LintNamesTheFileAndLineThroughIncludes) {
             "menus/servers.rmf:6: Command \"later\" : Unknown keyword\n"
             "menus/servers.rmf:7: Command \"text\" : Unrecognised text keyword 'wibble'\n"
             "menus/servers.rmf:8: Command \"last\" : Unknown keyword: did you mean `list`?\n");
+  std::filesystem::remove_all(dir);
+}
+
+// Mistakes that build but leave something unseen or unreachable, and names
+// that only the whole folder can tell are wrong: each one line, with the file
+// and line where it stands (a piece's own line for a piece).
+TEST(LattixHost, LintFindsWhatNoSinglePageShows) {
+  const auto dir = Scratch("lattix-host-lint-names");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "menus");
+  std::ofstream(dir / "engine_names.txt") << "# the engine's own\nbind\nset\n";
+  std::ofstream(dir / "autoexec.cfg")
+      << "bind w \"+forward\"\nset r_gamma 1\nselect nosuch\nalias go \"select playername\"\n";
+  std::ofstream(dir / "menus" / "main.rmf")
+      << "<stm>\n<frame big 700 100>\n<blank width 10 height 10 xoff -20>\n"
+         "<text \"a\" key o \"set a 1\">\n<text \"b\" key o \"set a 2\">\n"
+         "<key x \"select plyername\">\n<input cvar r_gama name playername>\n"
+         "<setkey +forwrad>\n<frame f 10 10 in later>\n<frame later 100 100>\n"
+         "<include piece>\n<setkey +forward><slider cvar r_gamma><ctext cvar menu_mouse_x>\n"
+         "<setkey go>\n</stm>\n";
+  std::ofstream(dir / "menus" / "piece.rmf") << "\n<frame wide 100 900>\n";
+  const HostRun run = RunHost("--data " + dir.string() + " --lint");
+  const char* const expected[] = {
+      "menus/main.rmf:2: warning: Command \"frame\" : frame 'big' is larger than the frame "
+      "'default' it is placed in: 700 by 100 in a frame of 640 by 480",
+      "menus/main.rmf:3: warning: Command \"blank\" : the control lies left of its frame "
+      "'default': it starts at -20,0 in a frame of 640 by 480",
+      "menus/main.rmf:5: warning: Command \"text\" : the key 'o' is a key of another control of "
+      "this block",
+      "menus/main.rmf:9: Command \"frame\" : Could not find frame \"later\": a frame of that "
+      "name is defined at menus/main.rmf:10",
+      "menus/piece.rmf:2: warning: Command \"frame\" : frame 'wide' is larger than the frame "
+      "'default' it is placed in: 100 by 900 in a frame of 640 by 480 (included from "
+      "menus/main.rmf:11)",
+      "menus/main.rmf:6: warning: Command \"key\" : 'select plyername' selects the control "
+      "plyername, but no page has a control of that name: did you mean `playername`?",
+      "autoexec.cfg:3: warning: 'select nosuch' selects the control nosuch, but no page has a "
+      "control of that name",
+      "menus/main.rmf:8: warning: Command \"setkey\" : no engine, module or script knows the "
+      "command '+forwrad': did you mean `+forward`?",
+      "menus/main.rmf:7: warning: Command \"input\" : no engine, module or script knows the cvar "
+      "'r_gama': did you mean `r_gamma`?",
+      "1 file, 1 error, 8 warnings",
+  };
+  for (const char* line : expected) {
+    EXPECT_NE(("\n" + run.output).find(std::string("\n") + line + "\n"), std::string::npos)
+        << line << "\n"
+        << run.output;
+  }
+  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), std::size(expected) + 1)
+      << run.output;
+  // Without the engine's names only what the folder shows is checked.
+  std::filesystem::remove(dir / "engine_names.txt");
+  const HostRun unlisted = RunHost("--data " + dir.string() + " --lint");
+  EXPECT_EQ(unlisted.output.find("no engine, module"), std::string::npos) << unlisted.output;
+  EXPECT_NE(unlisted.output.find("\n(no engine_names.txt in the data folder, so the commands of "
+                                 "key binders and the cvars of controls are not checked)\n"
+                                 "1 file, 1 error, 6 warnings\n"),
+            std::string::npos)
+      << unlisted.output;
   std::filesystem::remove_all(dir);
 }
 

@@ -12,6 +12,7 @@
 #include "menus/core/script_number.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
+#include "menus/pages/block_checks.h"
 #include "menus/pages/defines.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/page.h"
@@ -250,7 +251,9 @@ struct CommonWords {
       return;
     }
     CheckCommandFiles(r, r.Arg(1));
-    c.AddKeyLink(ScriptKeyNumber(r, r.Arg(0)), nullptr, r.Arg(1), {});
+    const int key = ScriptKeyNumber(r, r.Arg(0));
+    CheckControlKey(r, c, key, r.Arg(0));
+    c.AddKeyLink(key, nullptr, r.Arg(1), {});
     c.active = true;
   }
   static void CKey(C& c, R& r) {
@@ -260,7 +263,9 @@ struct CommonWords {
     engine::CvarRecord* sw = engine::CvarGet(r.Arg(1).c_str(), "0", 0);
     CheckCommandFiles(r, r.Arg(2));
     CheckCommandFiles(r, r.Arg(3));
-    c.AddKeyLink(ScriptKeyNumber(r, r.Arg(0)), sw, r.Arg(2), r.Arg(3));
+    const int key = ScriptKeyNumber(r, r.Arg(0));
+    CheckControlKey(r, c, key, r.Arg(0));
+    c.AddKeyLink(key, sw, r.Arg(2), r.Arg(3));
     c.active = true;
   }
   static void IKey(C& c, R& r) {

@@ -1,9 +1,12 @@
 #include "menus/core/script_checks.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "menus/core/engine.h"
+#include "menus/core/nearest_word.h"
 #include "menus/core/script_reader.h"
 #include "menus/core/text_case.h"
 
@@ -95,6 +98,27 @@ void CheckConfig(ScriptReader& reader, const std::string& name) {
   }
 }
 
+std::string NearestScriptFile(ScriptReader& reader, const std::string& name, bool isMenu) {
+  if (!reader.Suggests()) {
+    return {};
+  }
+  const std::string ext = isMenu ? ".rmf" : ".hud";
+  int count = 0;
+  engine::FileList list = engine::ListFiles(isMenu ? "menus" : "huds", ext.c_str(), &count);
+  if (list == nullptr) {
+    return {};
+  }
+  NearestWord nearest(name);
+  for (int i = 0; i < count; ++i) {
+    std::string_view file = list[i] != nullptr ? list[i] : "";
+    if (file.size() > ext.size()) {
+      nearest.Consider(file.substr(0, file.size() - ext.size()));
+    }
+  }
+  engine::FreeFileList(list);
+  return nearest.Suggestion();
+}
+
 void CheckCommandFiles(ScriptReader& reader, const std::string& command) {
   for (const std::string& line : CommandLines(command)) {
     const std::vector<std::string> words = Words(line);
@@ -105,8 +129,12 @@ void CheckCommandFiles(ScriptReader& reader, const std::string& command) {
     if (verb == "menu" || verb == "intermission") {
       const std::string name = Lower(words[1]);
       if (Checkable(name) && !DataFileExists("menus/" + name + ".rmf")) {
-        reader.ReportError(false, "'%s' opens the menu %s, but there is no menus/%s.rmf",
-                           line.c_str(), name.c_str(), name.c_str());
+        char message[256];
+        std::snprintf(message, sizeof message,
+                      "'%s' opens the menu %s, but there is no menus/%s.rmf", line.c_str(),
+                      name.c_str(), name.c_str());
+        const std::string suggestion = NearestScriptFile(reader, name, true);
+        reader.ReportMessage(false, message, suggestion.empty() ? nullptr : suggestion.c_str());
       }
     } else if (verb == "exec") {
       if (Checkable(words[1]) && !DataFileExists(words[1])) {

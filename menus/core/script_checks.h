@@ -22,6 +22,10 @@ bool DataFileExists(const std::string& path);
 // Reports a config "menus/<name>.cfg" that does not exist.
 void CheckConfig(ScriptReader& reader, const std::string& name);
 
+// "did you mean `x`?" naming the menu ("menus/x.rmf") or HUD ("huds/x.hud")
+// nearest to `name`, or empty; bounded by the reader's suggestions.
+std::string NearestScriptFile(ScriptReader& reader, const std::string& name, bool isMenu);
+
 // Reports the menus, configs and files that the console lines of `command`
 // ("menu", "intermission", "exec", "confirm") name and the data folder lacks.
 void CheckCommandFiles(ScriptReader& reader, const std::string& command);

@@ -128,6 +128,46 @@ const MistakeCase kMistakes[] = {
      "<frame f 10 10 center>"},
     {"defines_typo", "<tnit soft 0xff00ff00>\n", "<br>",
      "1 : Command \"tnit\" : Unknown defines statement\n    did you mean `tint`?", nullptr},
+    // Frames and controls that do not fit where they are placed.
+    {"frame_larger_than_the_screen", kDefines, "<frame f 700 100>",
+     "2 : Command \"frame\" : warning: frame 'f' is larger than the frame 'default' it is "
+     "placed in\n    700 by 100 in a frame of 640 by 480",
+     "<frame f 640 100>"},
+    {"frame_larger_than_its_frame", kDefines, "<frame a 200 200>\n<frame b 100 300 in a>",
+     "3 : Command \"frame\" : warning: frame 'b' is larger than the frame 'a' it is placed "
+     "in\n    100 by 300 in a frame of 200 by 200",
+     "<frame a 200 200>\n<frame b 100 200 in a bottom>"},
+    {"control_left_of_its_frame", kDefines, "<blank width 10 height 10 xoff -20>",
+     "2 : Command \"blank\" : warning: the control lies left of its frame 'default'\n"
+     "    it starts at -20,0 in a frame of 640 by 480",
+     "<blank width 10 height 10 xoff 20>"},
+    {"control_above_its_frame", kDefines, "<br><blank width 10 height 10 yoff -40>",
+     "2 : Command \"blank\" : warning: the control lies above its frame 'default'",
+     "<br><blank width 10 height 10 yoff -4>"},
+    {"control_right_of_its_frame", kDefines, "<blank width 10 height 10 xoff 640>",
+     "2 : Command \"blank\" : warning: the control lies right of its frame 'default'",
+     "<blank width 10 height 10 xoff 620>"},
+    // Mouse buttons go to the control under the cursor: many may share one.
+    {"two_controls_one_key", kDefines,
+     "<text \"a\" key o \"set a 1\">\n<text \"b\" key mouse1 \"set a 2\" key O \"set a 3\">",
+     "3 : Command \"text\" : warning: the key 'O' is a key of another control of this block",
+     "<text \"a\" key o \"set a 1\" key o \"set a 4\" key mouse1 \"set a 1\">\n"
+     "<text \"b\" key mouse1 \"set a 2\" key p \"set a 3\">"},
+    {"two_controls_one_ckey", kDefines,
+     "<text \"a\" ckey F1 x \"set a 1\" \"set a 0\">\n<text \"b\" key f1 \"set a 2\">",
+     "3 : Command \"text\" : warning: the key 'f1' is a key of another control of this block",
+     "<text \"a\" ckey F1 x \"set a 1\" \"set a 0\">\n<text \"b\" key f2 \"set a 2\">"},
+    {"menu_name_typo", kDefines, "<key o \"menu othre\">",
+     "2 : Command \"key\" : 'menu othre' opens the menu othre, but there is no "
+     "menus/othre.rmf\n    did you mean `other`?",
+     "<key o \"menu other\">"},
+    {"include_name_typo", kDefines, "<include otehr>",
+     "2 : Command \"include\" : Unable to include otehr\n    no file menus/otehr.rmf\n"
+     "    did you mean `other`?",
+     nullptr},
+    {"frame_name_typo", kDefines, "<frame panel 100 100>\n<frame f 10 10 in panle>",
+     "3 : Command \"frame\" : Could not find frame \"panle\"\n    did you mean `panel`?",
+     "<frame panel 100 100>\n<frame f 10 10 in panel>"},
     {"noborder_without_border", kDefines, "<blank noborder width 4>",
      "2 : Command \"blank\" : warning: 'noborder' has no effect: the control has no border",
      "<blank border 1 0 soft noborder width 4>"},

@@ -8,6 +8,7 @@
 #include "menus/core/engine.h"
 #include "menus/core/printable.h"
 #include "menus/core/safe_name.h"
+#include "menus/core/script_checks.h"
 
 namespace menus {
 
@@ -382,13 +383,16 @@ void ScriptReader::SkipToControl() {
   skipping_ = false;
 }
 
-void ScriptReader::ReportMessage(bool skip, const char* message, const char* detail) {
+void ScriptReader::ReportMessage(bool skip, const char* message, const char* detail,
+                                 const char* more) {
   char text[256];
   std::snprintf(text, sizeof text, "%s", message);
   engine::PrintDeveloper("^1%d : Command \"%s\" : %s\n", line_, Printable(command_).c_str(),
                          Printable(text).c_str());
-  if (detail != nullptr) {
-    engine::PrintDeveloper("%s%s\n", kDetailIndent, Printable(detail).c_str());
+  for (const char* line : {detail, more}) {
+    if (line != nullptr) {
+      engine::PrintDeveloper("%s%s\n", kDetailIndent, Printable(line).c_str());
+    }
   }
   if (const std::string place = Place(); !place.empty()) {
     engine::PrintDeveloper("%s%s%s\n", kDetailIndent, kPlaceMark, Printable(place).c_str());
@@ -425,7 +429,9 @@ void ScriptReader::IncludeFile(std::string_view name, bool isMenu) {
     std::snprintf(message, sizeof message, "Unable to include %s", fileName.c_str());
     char path[64] = {};
     ScriptPath(path, fileName.c_str(), isMenu);
-    ReportMessage(false, message, (std::string("no file ") + path).c_str());
+    const std::string suggestion = NearestScriptFile(*this, fileName, isMenu);
+    ReportMessage(false, message, (std::string("no file ") + path).c_str(),
+                  suggestion.empty() ? nullptr : suggestion.c_str());
     return;
   }
   if (TooLarge(file, length, false)) {

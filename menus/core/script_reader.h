@@ -88,7 +88,8 @@ class ScriptReader {
   // The same with a message that is printed as it is; a `detail` follows on
   // a developer line of its own, so the message itself stays as players and
   // tools know it.
-  void ReportMessage(bool skip, const char* message, const char* detail = nullptr);
+  void ReportMessage(bool skip, const char* message, const char* detail = nullptr,
+                     const char* more = nullptr);
   // Whether a message may still look for the nearest known word: a few
   // dozen a block, so that a block of nothing but mistakes stays cheap.
   bool Suggests() { return suggestions_ < kMaxSuggestions && ++suggestions_ > 0; }

@@ -12,6 +12,7 @@
 #include "menus/core/nearest_word.h"
 #include "menus/core/script_checks.h"
 #include "menus/core/script_reader.h"
+#include "menus/pages/block_checks.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/page.h"
 #include "menus/pages/stm.h"
@@ -365,7 +366,7 @@ void ReadFrameStatement(Stm& stm, ScriptReader& reader) {
   if (isNew) {
     const Frame* ref = page.FindFrame(frame->referenceName);
     if (ref == nullptr) {
-      reader.ReportError(false, "Could not find frame \"%s\"", frame->referenceName.c_str());
+      ReportMissingFrame(reader, page, frame->referenceName);
       return;
     }
     // On a HUD that spans a wide screen, a frame as wide (or high) as the
@@ -395,6 +396,7 @@ void ReadFrameStatement(Stm& stm, ScriptReader& reader) {
     }
     frame->x = FramePlace(x);
     frame->y = FramePlace(y);
+    CheckFrameFits(reader, page, *frame, *ref);
   }
   if (!frame->Load(frame->contentName, 0.0f)) {
     reader.ReportError(false, "Could not create \"%s\"", frame->contentName.c_str());

@@ -11,6 +11,7 @@
 #include "menus/core/printable.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
+#include "menus/pages/block_checks.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/page.h"
 #include "menus/pages/styled_text.h"
@@ -218,6 +219,9 @@ void Stm::AddControl(std::unique_ptr<Control> control, ScriptReader* reader) {
     control->box = layout.PlaceBox(control->restOfLine ? 0 : control->outerWidth,
                                    control->outerHeight, reader);
     control->PlaceAtCursor();
+    if (reader != nullptr) {
+      CheckControlInFrame(*reader, *this, *control);
+    }
   }
   controls.push_back(std::move(control));
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -95,6 +96,8 @@ class Stm {
   // The key numbers of `hotKeys`, so that a second hot key for one key is
   // found at once however many there are.
   std::unordered_set<int> hotKeyNumbers;
+  // The first control of the block that answers to each key.
+  std::unordered_map<int, const Control*> controlKeys;
   std::vector<PageLight> lights;
   // Cvars of "link": kept even for controls that were not made, since the
   // block built again may make them.
