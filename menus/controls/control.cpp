@@ -133,14 +133,6 @@ void Control::SetCvarValue(float value) {
     engine::CvarSetValue(cvar->name, value);
   }
 }
-bool Control::CvarModified() const {
-  return cvar != nullptr && cvar->modified != 0;
-}
-void Control::ClearCvarModified() {
-  if (cvar != nullptr) {
-    cvar->modified = 0;
-  }
-}
 
 void Control::RecomputeOuterSize() {
   const int thickness = BorderPixels();
@@ -550,7 +542,8 @@ bool Control::TakeValues(ScriptReader& reader, const KeywordArgs& args) {
 }
 
 bool Control::IsGrayed(bool ignoreConditions) const {
-  if (cvar != nullptr && (cvar->flags & (0x20 | 0x200)) != 0 && engine::ConnectionState() >= 3) {
+  if (cvar != nullptr && (cvar->flags & (engine::kCvarFixedByEngine | engine::kCvarFixedByServer)) != 0 &&
+      engine::ConnectionState() >= engine::connection::kConnecting) {
     return true;
   }
   if (grayKind == kGrayNever) {

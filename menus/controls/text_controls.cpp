@@ -25,15 +25,11 @@ int Handle(std::uint32_t fontValue) {
 
 }  // namespace
 
-TextControl::TextControl(Stm& stm) : Control(stm, ControlKind::kText) {
-  Prepare(static_cast<int>(stm.font.font), static_cast<int>(stm.font.tint));
+// A text starts in the font and colours the block's running text has now.
+TextControl::TextControl(Stm& stm) : Control(stm, ControlKind::kText), font_(stm.font.font) {
+  tint = stm.font.tint;
   atint = stm.font.atint;
   speed_ = stm.font.speed;
-}
-
-void TextControl::Prepare(int fontValue, int colour) {
-  font_ = static_cast<std::uint32_t>(fontValue);
-  tint = static_cast<engine::Colour>(colour);
 }
 
 // The own keywords of the text controls; the table reads their values first.

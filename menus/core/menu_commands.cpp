@@ -106,7 +106,7 @@ void Select() {
 }
 
 void FreshGame() {
-  if (engine::ConnectionState() > 4) {
+  if (engine::ConnectionState() > engine::connection::kConnected) {
     engine::AddCommandText("menu exit");
     engine::AddCommandText("\n");
   } else {

@@ -66,7 +66,7 @@ void OpenMenu(const char* menu, const char* frameName, unsigned char flag) {
   if (!m.menu) {
     engine::NotifyMenuState();
     engine::NotifyMenuSystemCreated();
-    if (engine::ConnectionState() == 8) {
+    if (engine::ConnectionState() == engine::connection::kInGame) {
       engine::NotifyMenuInGame();
     }
     m.menu = std::make_unique<MenuSystem>();

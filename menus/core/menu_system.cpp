@@ -32,11 +32,11 @@ MenuSystem::MenuSystem() {
   wheel = engine::CvarGet("m_sensitivity_wheel", "1", 0);
   cursorSpeed = engine::CvarGet("m_cursor_speed", "8", engine::kCvarArchive);
   cursorAccel = engine::CvarGet("m_cursor_accel", "2", engine::kCvarArchive);
-  const bool canSave = engine::ConnectionState() == 8 && engine::CanSaveGame();
+  const bool canSave = engine::ConnectionState() == engine::connection::kInGame && engine::CanSaveGame();
   engine::CvarSetValue("menu_allowSave", canSave ? 1.0f : 0.0f);
   engine::CvarSet("cl_paused", "1");
   if (int* flags = engine::InputCatchFlags()) {
-    *flags |= 2;
+    *flags |= engine::kCatchMenus;
   }
   ReadDefines(tables, false);
   changedAt = Now();
@@ -49,7 +49,7 @@ MenuSystem::~MenuSystem() {
     pages_.pop_back();
   }
   if (int* flags = engine::InputCatchFlags()) {
-    *flags &= ~2;
+    *flags &= ~engine::kCatchMenus;
   }
   engine::NotifyMenuSystemDeleted();
   engine::AddCommandText("pause off\n");
@@ -149,12 +149,6 @@ bool MenuSystem::KillTopPage() {
 std::string MenuSystem::ExitConfigOfTop() {
   MenuPage* top = Top();
   return top != nullptr ? top->ExitConfig() : std::string();
-}
-
-void MenuSystem::SendKey(int key, bool release) {
-  if (MenuPage* top = Top()) {
-    top->KeyEvent(key, release);
-  }
 }
 
 void MenuSystem::ReloadAll() {

@@ -35,7 +35,6 @@ class MenuSystem {
   bool KillTopPage();
   // The top page's exit config when its cvar asks for it; empty otherwise.
   std::string ExitConfigOfTop();
-  void SendKey(int key, bool release);
   void ReloadAll();
   void SelectControl(const std::string& name);
   void RefreshTop();

@@ -35,7 +35,6 @@ class hud_system {
   HudPage* Top() const { return top_.empty() ? nullptr : top_.back().get(); }
   const Stack& Pages() const { return top_; }
   const Stack& Fading() const { return fading_; }
-  float FadeAlpha() const { return fadeAlpha_; }
 
   DefineTables tables;
 
