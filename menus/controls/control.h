@@ -20,6 +20,7 @@
 
 namespace menus {
 
+class ControlHost;
 class Page;
 class ScriptReader;
 class Stm;
@@ -174,6 +175,8 @@ class Control {
   bool TakesFocus() const { return active && CanFocus() && !IsGrayed(clickable); }
   ControlKind Kind() const { return static_cast<ControlKind>(kind); }
   Stm& Owner() const { return *owner; }
+  // What the control may ask of the module (capture, feedback, the queue).
+  ControlHost& Host() const { return *host_; }
   Page& OwnerPage() const;
   Frame& OwnerFrame() const;
   // Hovered by the mouse, or holding the focus.
@@ -312,6 +315,7 @@ class Control {
                   std::string altCommand);
   void Rescale();
 
+  ControlHost* host_;
   bool ended_ = false;
 };
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "menus/controls/control_host.h"
 #include "menus/core/engine.h"
-#include "menus/core/module_state.h"
 #include "menus/pages/defines.h"
 #include "menus/pages/page.h"
 #include "menus/pages/stm.h"
@@ -104,7 +104,7 @@ void TextControl::Draw() {
     const float now = OwnerPage().TimeNow();
     if (startTime_ < 0.0f) {
       startTime_ = now;
-      engine::StartLocalSound(Module().sounds[static_cast<int>(Sound::kPrintout)]);
+      Host().PlaySound(Sound::kPrintout);
     }
     // The font's speed is seconds per character; 20 a second without one.
     const float perChar = speed_ > 0.0f ? speed_ : 0.05f;
