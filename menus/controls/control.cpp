@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include "menus/controls/control_host.h"
 #include "menus/core/engine.h"
 #include "menus/core/keyword_table.h"
-#include "menus/core/module_state.h"
 #include "menus/core/script_checks.h"
 #include "menus/core/script_number.h"
 #include "menus/core/script_reader.h"
@@ -81,7 +81,8 @@ bool Compares(GrayKind kind, float v, float value) {
 Control::Control(Stm& stm, ControlKind k)
     : owner(&stm),
       kind(static_cast<std::uint8_t>(k)),
-      align(static_cast<std::uint8_t>(stm.layout.GetAlign())) {
+      align(static_cast<std::uint8_t>(stm.layout.GetAlign())),
+      host_(&stm.GetPage().Controls()) {
   if (stm.defaultBorder) {
     border = stm.defaultBorder;
     RecomputeOuterSize();
@@ -139,14 +140,6 @@ void Control::SetCvarText(const std::string& text) {
 void Control::SetCvarValue(float value) {
   if (cvar != nullptr) {
     engine::CvarSetValue(cvar->name, value);
-  }
-}
-bool Control::CvarModified() const {
-  return cvar != nullptr && cvar->modified != 0;
-}
-void Control::ClearCvarModified() {
-  if (cvar != nullptr) {
-    cvar->modified = 0;
   }
 }
 
@@ -565,7 +558,9 @@ bool Control::TakeValues(ScriptReader& reader, const KeywordArgs& args) {
 }
 
 bool Control::IsGrayed(bool ignoreConditions) const {
-  if (cvar != nullptr && (cvar->flags & (0x20 | 0x200)) != 0 && engine::ConnectionState() >= 3) {
+  if (cvar != nullptr &&
+      (cvar->flags & (engine::kCvarFixedByEngine | engine::kCvarFixedByServer)) != 0 &&
+      engine::ConnectionState() >= engine::connection::kConnecting) {
     return true;
   }
   if (grayKind == kGrayNever) {
@@ -606,7 +601,7 @@ bool Control::IsGrayed(bool ignoreConditions) const {
 
 void Control::RunCommand(const std::string& command) const {
   if (!command.empty()) {
-    Module().queue.Add(command + "\n", true);
+    Host().QueueCommand(command + "\n");
   }
 }
 
@@ -618,7 +613,7 @@ void Control::KeyEvent(int key, bool released) {
     if (entry->key != key && entry->key != 0) {
       continue;
     }
-    PlayFeedback(Sound::kSelect, Effect::kSelect);
+    Host().PlayFeedback(Sound::kSelect, Effect::kSelect);
     const bool alt = entry->cvar != nullptr && entry->cvar->value != 0.0f;
     RunCommand(alt ? entry->altCommand : entry->command);
   }

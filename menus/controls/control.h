@@ -20,6 +20,7 @@
 
 namespace menus {
 
+class ControlHost;
 class Page;
 class ScriptReader;
 class Stm;
@@ -110,7 +111,6 @@ class Control {
   virtual int Bottom() const { return y + outerHeight; }
   // Takes the position the layout gave the control in its block.
   virtual void PlaceAtCursor();
-  virtual void Prepare(int /*a*/, int /*b*/) {}
   virtual bool TipBelowControl() const { return true; }
   virtual void Update() {}
   // Base: one common keyword (argument 0 of the reader's last read); true
@@ -147,8 +147,6 @@ class Control {
   int CvarIntegerValue() const;
   void SetCvarText(const std::string& text);
   void SetCvarValue(float value);
-  bool CvarModified() const;
-  void ClearCvarModified();
 
   bool IsGrayed(bool ignoreConditions) const;
   // Top-left corner on the screen, scroll taken off.
@@ -158,8 +156,6 @@ class Control {
   // page's (not the page's under "noscale" or for sizes kept in pixels).
   float PixelScaleX() const;
   float PixelScaleY() const;
-  int PxX(float v) const { return static_cast<int>(std::lround(v * PixelScaleX())); }
-  int PxY(float v) const { return static_cast<int>(std::lround(v * PixelScaleY())); }
   // A virtual length in pixels by the page's factors alone (paddings, art).
   int PagePxX(float v) const;
   int PagePxY(float v) const;
@@ -179,6 +175,8 @@ class Control {
   bool TakesFocus() const { return active && CanFocus() && !IsGrayed(clickable); }
   ControlKind Kind() const { return static_cast<ControlKind>(kind); }
   Stm& Owner() const { return *owner; }
+  // What the control may ask of the module (capture, feedback, the queue).
+  ControlHost& Host() const { return *host_; }
   Page& OwnerPage() const;
   Frame& OwnerFrame() const;
   // Hovered by the mouse, or holding the focus.
@@ -319,6 +317,7 @@ class Control {
                   std::string altCommand);
   void Rescale();
 
+  ControlHost* host_;
   bool ended_ = false;
 };
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "menus/controls/control_host.h"
 #include "menus/core/engine.h"
-#include "menus/core/module_state.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
 #include "menus/input/us_layout.h"
@@ -56,10 +56,7 @@ InputControl::InputControl(Stm& stm) : Control(stm, ControlKind::kInput) {
 }
 
 InputControl::~InputControl() {
-  MenuSystem* menu = Module().menu.get();
-  if (menu != nullptr && menu->capture == this) {
-    menu->capture = nullptr;
-  }
+  Host().Release(*this);
 }
 
 // The input line's own keywords; the table reads their values first.
@@ -111,8 +108,7 @@ void InputControl::FinishParse() {
 }
 
 bool InputControl::Editing() const {
-  const MenuSystem* menu = Module().menu.get();
-  return editing_ && menu != nullptr && menu->capture == this;
+  return editing_ && Host().Captures(*this);
 }
 
 void InputControl::Begin() {
@@ -121,16 +117,12 @@ void InputControl::Begin() {
   Insert(CvarText());
   editing_ = true;
   historyAt_ = history_.size();
-  if (MenuSystem* menu = Module().menu.get()) {
-    menu->capture = this;
-  }
+  Host().Capture(*this);
 }
 
 void InputControl::End(bool store) {
   editing_ = false;
-  if (MenuSystem* menu = Module().menu.get(); menu != nullptr && menu->capture == this) {
-    menu->capture = nullptr;
-  }
+  Host().Release(*this);
   if (store) {
     SetCvarText(text_);
     if (historySize_ > 0 && !text_.empty()) {
@@ -165,7 +157,7 @@ void InputControl::KeyEvent(int key, bool released) {
   if (!Editing()) {
     if (key == key::kMouse1) {
       Begin();
-      PlayFeedback(Sound::kSelect, Effect::kSelect);
+      Host().PlayFeedback(Sound::kSelect, Effect::kSelect);
     }
     Control::KeyEvent(key, released);
     return;
@@ -205,12 +197,12 @@ void InputControl::KeyEvent(int key, bool released) {
     }
     text_ = historyAt_ < history_.size() ? history_[historyAt_] : std::string();
     caret_ = text_.size();
-  } else if (const char typed = key::Typed(key, key::Held(key::kShift), Module().capsLock)) {
+  } else if (const char typed = key::Typed(key, key::Held(key::kShift), Host().CapsLock())) {
     Insert(std::string(1, typed));
   } else {
     return;
   }
-  engine::StartLocalSound(Module().sounds[static_cast<int>(Sound::kClick)]);
+  Host().PlaySound(Sound::kClick);
   if (global_) {
     SetCvarText(text_);
   }
@@ -243,8 +235,7 @@ void InputControl::Draw() {
   const float tx = static_cast<float>(sx + t + PagePxX(2));
   const float ty = static_cast<float>(sy + t + PagePxY(2));
   engine::DrawString(tx, ty, shown.c_str(), TextColour(), font_, TextScale());
-  const ModuleState& m = Module();
-  const int blink = m.cursorBlinkSpeed != nullptr ? std::max(1, m.cursorBlinkSpeed->integer) : 500;
+  const int blink = Host().CursorBlinkMilliseconds();
   if (editing && (engine::Milliseconds() / blink) % 2 == 0) {
     // At the caret: what is drawn before it (stars for a hidden line).
     const std::string before =

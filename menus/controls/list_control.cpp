@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "menus/controls/control_host.h"
 #include "menus/controls/file_list.h"
 #include "menus/core/engine.h"
-#include "menus/core/module_state.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
 #include "menus/pages/stm.h"
@@ -172,10 +172,10 @@ void ListControl::KeyEvent(int key, bool released) {
   if (!released && !IsGrayed(clickable)) {
     if (key == key::kMouse1 || key == key::kRight) {
       Choose(Current() + 1);
-      PlayFeedback(Sound::kSelect, Effect::kSelect);
+      Host().PlayFeedback(Sound::kSelect, Effect::kSelect);
     } else if (key == key::kLeft) {
       Choose(Current() - 1);
-      PlayFeedback(Sound::kSelect, Effect::kSelect);
+      Host().PlayFeedback(Sound::kSelect, Effect::kSelect);
     }
   }
   Control::KeyEvent(key, released);
@@ -191,7 +191,7 @@ bool ListControl::Wheel(int lines) {
   }
   // One item a notch, down to the next.
   Choose(Current() + (lines > 0 ? 1 : -1));
-  PlayFeedback(Sound::kSelect, Effect::kSelect);
+  Host().PlayFeedback(Sound::kSelect, Effect::kSelect);
   return true;
 }
 

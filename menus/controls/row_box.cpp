@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "menus/controls/control_host.h"
 #include "menus/core/engine.h"
-#include "menus/core/module_state.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
 #include "menus/pages/page.h"
@@ -58,7 +58,7 @@ void RowBoxControl::Pick(int index) {
   index = std::clamp(index, 0, static_cast<int>(rows_.size()) - 1);
   const Row row = rows_[static_cast<std::size_t>(index)];
   SetCvarText(row.value);
-  PlayFeedback(Sound::kSelect, Effect::kSelect);
+  Host().PlayFeedback(Sound::kSelect, Effect::kSelect);
   Picked(row);
 }
 

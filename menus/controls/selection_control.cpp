@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "menus/controls/control_host.h"
 #include "menus/controls/image_control.h"
 #include "menus/core/engine.h"
-#include "menus/core/module_state.h"
 #include "menus/core/script_checks.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
@@ -40,7 +40,7 @@ int SelectionControl::TypeIndex() const {
 
 void SelectionControl::Choose(const std::string& item) {
   SetCvarText(item);
-  PlayFeedback(Sound::kSelect, Effect::kSelect);
+  Host().PlayFeedback(Sound::kSelect, Effect::kSelect);
 }
 
 void SelectionControl::StepItems(int direction) {
@@ -59,7 +59,7 @@ void SelectionControl::StepItems(int direction) {
     }
   }
   if (items.empty()) {
-    PlayFeedback(Sound::kInvalid, Effect::kInvalid);
+    Host().PlayFeedback(Sound::kInvalid, Effect::kInvalid);
     return;
   }
   const auto n = static_cast<int>(items.size());

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include "menus/controls/control_host.h"
 #include "menus/core/engine.h"
-#include "menus/core/module_state.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
 #include "menus/pages/stm.h"
@@ -72,8 +72,7 @@ int SetKeyControl::ReadKeys() {
   keyCount_ = 0;
   int measured = 0;
   const engine::KeyRecord* keys = engine::KeyStates();
-  const ModuleState& m = Module();
-  const bool symbols = m.uiSymbols != nullptr && m.uiSymbols->integer != 0;
+  const bool symbols = Host().KeySymbols();
   for (int key = 0; keys != nullptr && key < engine::kKeyCount && keyCount_ <= 1; ++key) {
     const char* binding = keys[key].binding;
     if (binding == nullptr || !EqualsNoCase(binding, command_)) {
@@ -134,7 +133,7 @@ void SetKeyControl::FinishParse() {
 }
 
 void SetKeyControl::Update() {
-  if (Module().redrawRequested) {
+  if (Host().RedrawRequested()) {
     ReadKeys();
   }
 }
@@ -155,16 +154,13 @@ void SetKeyControl::Draw() {
 }
 
 bool SetKeyControl::Waiting() const {
-  const MenuSystem* menu = Module().menu.get();
-  return owner->waitForKey && owner->waitingFor == this && menu != nullptr && menu->capture == this;
+  return owner->waitForKey && owner->waitingFor == this && Host().Captures(*this);
 }
 
 void SetKeyControl::StartWaiting() {
   owner->waitForKey = true;
   owner->waitingFor = this;
-  if (MenuSystem* menu = Module().menu.get()) {
-    menu->capture = this;
-  }
+  Host().Capture(*this);
 }
 
 void SetKeyControl::StopWaiting() {
@@ -172,10 +168,7 @@ void SetKeyControl::StopWaiting() {
     owner->waitForKey = false;
     owner->waitingFor = nullptr;
   }
-  MenuSystem* menu = Module().menu.get();
-  if (menu != nullptr && menu->capture == this) {
-    menu->capture = nullptr;
-  }
+  Host().Release(*this);
 }
 
 void SetKeyControl::ClearKeys() const {
@@ -195,7 +188,7 @@ void SetKeyControl::Bind(int key) {
   const std::size_t needed =
       (name ? std::strlen(name) : 0) + command_.size() + std::strlen("bind  \"\"\"\"\n");
   if (!Quotable(name) || !Quotable(command_.c_str()) || needed >= kLine) {
-    PlayFeedback(Sound::kInvalid, Effect::kInvalid);
+    Host().PlayFeedback(Sound::kInvalid, Effect::kInvalid);
     return;
   }
   char line[kLine] = {};
@@ -213,7 +206,7 @@ void SetKeyControl::KeyEvent(int key, bool released) {
     if (Waiting()) {
       Bind(key);
     } else if (noBind_) {
-      PlayFeedback(Sound::kInvalid, Effect::kInvalid);
+      Host().PlayFeedback(Sound::kInvalid, Effect::kInvalid);
       return;
     } else if (key == key::kBackspace) {
       ClearKeys();
@@ -224,7 +217,7 @@ void SetKeyControl::KeyEvent(int key, bool released) {
         ClearKeys();
       }
       StartWaiting();
-      PlayFeedback(Sound::kSelect, Effect::kSelect);
+      Host().PlayFeedback(Sound::kSelect, Effect::kSelect);
     }
   }
   Control::KeyEvent(key, released);

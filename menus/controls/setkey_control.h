@@ -32,7 +32,6 @@ class SetKeyControl : public Control {
   // "???" when no key is bound, else one or two names joined by " / ".
   std::string DisplayText() const;
   bool Waiting() const;
-  const std::vector<std::string>& KeyNames() const { return keyNames_; }
 
  private:
   // Re-reads the keys bound to the command; their measured width.

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "menus/controls/control_host.h"
 #include "menus/core/engine.h"
-#include "menus/core/module_state.h"
 #include "menus/core/script_checks.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
@@ -136,7 +136,7 @@ void SliderControl::KeyEvent(int key, bool released) {
     const bool down = vertical_ ? key == key::kDown : key == key::kLeft;
     if (up || down) {
       StepBy(up ? 1 : -1);
-      PlayFeedback(Sound::kHilite, Effect::kHilite);
+      Host().PlayFeedback(Sound::kHilite, Effect::kHilite);
     }
   }
   Control::KeyEvent(key, released);

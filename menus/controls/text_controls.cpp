@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "menus/controls/control_host.h"
 #include "menus/core/engine.h"
-#include "menus/core/module_state.h"
 #include "menus/pages/defines.h"
 #include "menus/pages/page.h"
 #include "menus/pages/stm.h"
@@ -25,15 +25,11 @@ int Handle(std::uint32_t fontValue) {
 
 }  // namespace
 
-TextControl::TextControl(Stm& stm) : Control(stm, ControlKind::kText) {
-  Prepare(static_cast<int>(stm.font.font), static_cast<int>(stm.font.tint));
+// A text starts in the font and colours the block's running text has now.
+TextControl::TextControl(Stm& stm) : Control(stm, ControlKind::kText), font_(stm.font.font) {
+  tint = stm.font.tint;
   atint = stm.font.atint;
   speed_ = stm.font.speed;
-}
-
-void TextControl::Prepare(int fontValue, int colour) {
-  font_ = static_cast<std::uint32_t>(fontValue);
-  tint = static_cast<engine::Colour>(colour);
 }
 
 // The own keywords of the text controls; the table reads their values first.
@@ -108,7 +104,7 @@ void TextControl::Draw() {
     const float now = OwnerPage().TimeNow();
     if (startTime_ < 0.0f) {
       startTime_ = now;
-      engine::StartLocalSound(Module().sounds[static_cast<int>(Sound::kPrintout)]);
+      Host().PlaySound(Sound::kPrintout);
     }
     // The font's speed is seconds per character; 20 a second without one.
     const float perChar = speed_ > 0.0f ? speed_ : 0.05f;

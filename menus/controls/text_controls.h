@@ -18,7 +18,6 @@ class TextControl : public Control {
 
  public:
   explicit TextControl(Stm& stm);
-  void Prepare(int fontValue, int colour) override;
   bool Parse(ScriptReader& reader) override;
   void FinishParse() override;
   void Draw() override;

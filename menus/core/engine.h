@@ -62,9 +62,6 @@ template <class... A>
 void PrintDeveloper(Format format, A... args) {
   detail::CallVariadic(kPrintDeveloper, format.text, args...);
 }
-inline void PrintDeveloperText(const char* text) {
-  PrintDeveloper("%s", text);
-}
 template <class... A>
 void FormatString(char* dest, int size, Format format, A... args) {
   detail::CallVariadic(kFormatString, dest, size, format.text, args...);
@@ -268,9 +265,6 @@ inline void SetColor(const float* rgba) {
 }
 inline float ClampFloat(float min, float max, float value) {
   return detail::Call(kClampFloat, min, max, value);
-}
-inline int ScaleValue(int a, int b) {
-  return detail::Call(kScaleValue, 0, a, b);
 }
 inline void BeginPageBatch() {
   detail::Call(kBeginPageBatch);

@@ -39,8 +39,24 @@ struct KeyRecord {
 
 inline constexpr int kKeyCount = 320;
 
-// Cvar flag the module uses for its own (archived) settings.
+// Cvar flags: the module archives its own settings; a cvar with either of
+// the two fixed bits cannot change while a game is connected, so the controls
+// bound to it are greyed then.
 inline constexpr int kCvarArchive = 1;
+inline constexpr int kCvarFixedByEngine = 0x20;
+inline constexpr int kCvarFixedByServer = 0x200;
+
+// Connection states, growing as a game comes up: from "connecting" the fixed
+// cvars hold, past "connected" a game is loading or running, "in game" is a
+// running game (it may be saved, the menu knows it is over a game).
+namespace connection {
+inline constexpr int kConnecting = 3;
+inline constexpr int kConnected = 4;
+inline constexpr int kInGame = 8;
+}  // namespace connection
+
+// The input catch bit that sends keys to the menus while it is set.
+inline constexpr int kCatchMenus = 2;
 
 // The packed colour is RGBA from the lowest byte; 0xff000000 is opaque black.
 using Colour = std::uint32_t;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "menus/controls/control_host.h"
 #include "menus/core/engine.h"
 #include "menus/core/menu_system.h"
 #include "menus/core/module_api.h"
@@ -106,7 +107,7 @@ void Select() {
 }
 
 void FreshGame() {
-  if (engine::ConnectionState() > 4) {
+  if (engine::ConnectionState() > engine::connection::kConnected) {
     engine::AddCommandText("menu exit");
     engine::AddCommandText("\n");
   } else {
@@ -130,7 +131,7 @@ void Return() {
   if (!menu->noReturn) {
     CloseMenusNow(0);
   } else {
-    PlayFeedback(Sound::kInvalid, Effect::kInvalid);
+    menu->Controls().PlayFeedback(Sound::kInvalid, Effect::kInvalid);
   }
 }
 

@@ -66,10 +66,10 @@ void OpenMenu(const char* menu, const char* frameName, unsigned char flag) {
   if (!m.menu) {
     engine::NotifyMenuState();
     engine::NotifyMenuSystemCreated();
-    if (engine::ConnectionState() == 8) {
+    if (engine::ConnectionState() == engine::connection::kInGame) {
       engine::NotifyMenuInGame();
     }
-    m.menu = std::make_unique<MenuSystem>();
+    m.menu = std::make_unique<MenuSystem>(m.controls);
   }
   m.menu->ready = false;
   bool existing = false;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "menus/controls/control.h"
+#include "menus/controls/control_host.h"
 #include "menus/core/engine.h"
 #include "menus/core/module_state.h"
 #include "menus/core/printable.h"
@@ -23,7 +24,7 @@ bool IsTransient(const MenuPage& page) {
 
 }  // namespace
 
-MenuSystem::MenuSystem() {
+MenuSystem::MenuSystem(ControlHost& controls) : controls_(&controls) {
   const int half[2] = {engine::ScreenWidth() >> 1, engine::ScreenHeight() >> 1};
   mouseX = engine::CvarGet("menu_mouse_x", "0", 0);
   mouseY = engine::CvarGet("menu_mouse_y", "0", 0);
@@ -32,11 +33,12 @@ MenuSystem::MenuSystem() {
   wheel = engine::CvarGet("m_sensitivity_wheel", "1", 0);
   cursorSpeed = engine::CvarGet("m_cursor_speed", "8", engine::kCvarArchive);
   cursorAccel = engine::CvarGet("m_cursor_accel", "2", engine::kCvarArchive);
-  const bool canSave = engine::ConnectionState() == 8 && engine::CanSaveGame();
+  const bool canSave =
+      engine::ConnectionState() == engine::connection::kInGame && engine::CanSaveGame();
   engine::CvarSetValue("menu_allowSave", canSave ? 1.0f : 0.0f);
   engine::CvarSet("cl_paused", "1");
   if (int* flags = engine::InputCatchFlags()) {
-    *flags |= 2;
+    *flags |= engine::kCatchMenus;
   }
   ReadDefines(tables, false);
   changedAt = Now();
@@ -49,7 +51,7 @@ MenuSystem::~MenuSystem() {
     pages_.pop_back();
   }
   if (int* flags = engine::InputCatchFlags()) {
-    *flags &= ~2;
+    *flags &= ~engine::kCatchMenus;
   }
   engine::NotifyMenuSystemDeleted();
   engine::AddCommandText("pause off\n");
@@ -69,7 +71,7 @@ void MenuSystem::Relink() {
 
 MenuPage* MenuSystem::PushPage(const std::string& name) {
   if (MenuPage* top = Top(); top != nullptr && !top->InputEnabled()) {
-    PlayFeedback(Sound::kInvalid, Effect::kInvalid);
+    Controls().PlayFeedback(Sound::kInvalid, Effect::kInvalid);
     return nullptr;
   }
   for (std::size_t i = pages_.size(); i-- > 0;) {
@@ -117,7 +119,7 @@ bool MenuSystem::PopPage() {
     return false;
   }
   if (!MayLeaveTop()) {
-    PlayFeedback(Sound::kInvalid, Effect::kInvalid);
+    Controls().PlayFeedback(Sound::kInvalid, Effect::kInvalid);
     return true;
   }
   capture = nullptr;
@@ -149,12 +151,6 @@ bool MenuSystem::KillTopPage() {
 std::string MenuSystem::ExitConfigOfTop() {
   MenuPage* top = Top();
   return top != nullptr ? top->ExitConfig() : std::string();
-}
-
-void MenuSystem::SendKey(int key, bool release) {
-  if (MenuPage* top = Top()) {
-    top->KeyEvent(key, release);
-  }
 }
 
 void MenuSystem::ReloadAll() {

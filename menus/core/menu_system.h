@@ -14,15 +14,18 @@
 namespace menus {
 
 class Control;
+class ControlHost;
 class MenuPage;
 
 class MenuSystem {
  public:
-  MenuSystem();
+  explicit MenuSystem(ControlHost& controls);
   ~MenuSystem();
   MenuSystem(const MenuSystem&) = delete;
   MenuSystem& operator=(const MenuSystem&) = delete;
 
+  // What the controls of its pages ask of the module.
+  ControlHost& Controls() const { return *controls_; }
   MenuPage* Top() const { return pages_.empty() ? nullptr : pages_.back().get(); }
   const std::vector<std::unique_ptr<MenuPage>>& Pages() const { return pages_; }
 
@@ -35,7 +38,6 @@ class MenuSystem {
   bool KillTopPage();
   // The top page's exit config when its cvar asks for it; empty otherwise.
   std::string ExitConfigOfTop();
-  void SendKey(int key, bool release);
   void ReloadAll();
   void SelectControl(const std::string& name);
   void RefreshTop();
@@ -60,6 +62,7 @@ class MenuSystem {
   Router router{*this};
 
  private:
+  ControlHost* controls_;
   bool MayLeaveTop() const;
   void Relink();
   // After the top page went: the new top is entered; whether any page is left.

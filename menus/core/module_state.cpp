@@ -73,12 +73,6 @@ void RunMenuConfig(const std::string& name) {
   engine::ExecuteCommandText(0, nullptr);
 }
 
-void PlayFeedback(Sound sound, Effect effect) {
-  const ModuleState& m = Module();
-  engine::StartLocalSound(m.sounds[static_cast<int>(sound)]);
-  engine::PlayForceEffect(m.effects[static_cast<int>(effect)]);
-}
-
 }  // namespace menus
 
 namespace engine {

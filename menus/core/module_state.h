@@ -10,14 +10,10 @@
 #include "menus/core/command_queue.h"
 #include "menus/core/engine_api.h"
 #include "menus/core/menu_system.h"
+#include "menus/core/module_controls.h"
 #include "menus/pages/hud_system.h"
 
 namespace menus {
-
-// Feedback sounds, in registration order.
-enum class Sound { kClick, kInvalid, kSelect, kHilite, kHilite1, kPrintout, kCount };
-// Force-feedback effects, in registration order.
-enum class Effect { kClick, kInvalid, kSelect, kHilite, kMouseover, kCount };
 
 struct CursorDefinition {
   std::string name;
@@ -32,6 +28,8 @@ struct ModuleState {
   engine::ImportTable imports{};
   engine::ModuleExports exports{};
 
+  // What the controls of both systems ask of the module; it outlives them.
+  ModuleControls controls;
   std::unique_ptr<hud_system> hud;
   std::unique_ptr<MenuSystem> menu;
 
@@ -110,8 +108,5 @@ bool RefusedWhileBuildingHud();
 // with a developer line, so a config that runs itself ends.
 inline constexpr int kMaxConfigDepth = 8;
 void RunMenuConfig(const std::string& name);
-
-// Plays a feedback sound on the menu channel, then its paired effect.
-void PlayFeedback(Sound sound, Effect effect);
 
 }  // namespace menus

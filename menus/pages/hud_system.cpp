@@ -24,7 +24,7 @@ void DeleteTopDown(hud_system::Stack& stack) {
 
 }  // namespace
 
-hud_system::hud_system() {
+hud_system::hud_system(ControlHost& controls) : controls_(&controls) {
   tables.Clear();
   ReadDefines(tables, true);
   engine::PrintDeveloper("hud_system initialised...\n");

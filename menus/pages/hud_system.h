@@ -11,17 +11,20 @@
 
 namespace menus {
 
+class ControlHost;
 class HudPage;
 
 class hud_system {
  public:
   using Stack = std::vector<std::unique_ptr<HudPage>>;  // back() is the top
 
-  hud_system();
+  explicit hud_system(ControlHost& controls);
   ~hud_system();
   hud_system(const hud_system&) = delete;
   hud_system& operator=(const hud_system&) = delete;
 
+  // What the controls of its HUDs ask of the module.
+  ControlHost& Controls() const { return *controls_; }
   void Create(std::string name, std::string frame, float fadeTime);
   // Whether something went.
   bool Remove(const std::string& name, const std::string& frame);
@@ -35,11 +38,11 @@ class hud_system {
   HudPage* Top() const { return top_.empty() ? nullptr : top_.back().get(); }
   const Stack& Pages() const { return top_; }
   const Stack& Fading() const { return fading_; }
-  float FadeAlpha() const { return fadeAlpha_; }
 
   DefineTables tables;
 
  private:
+  ControlHost* controls_;
   void Relink();
   void Reorder();
 

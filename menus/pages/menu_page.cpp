@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "menus/controls/control.h"
+#include "menus/controls/control_host.h"
 #include "menus/controls/selection_control.h"
 #include "menus/core/engine.h"
 #include "menus/core/menu_system.h"
@@ -20,7 +21,7 @@
 namespace menus {
 
 MenuPage::MenuPage(std::string name, MenuSystem& owner)
-    : Page(std::move(name), false), owner_(&owner) {
+    : Page(std::move(name), false, owner.Controls()), owner_(&owner) {
   tipFont_ = engine::RegisterFont("small", 0, 1.0f);
   SetCursor("basic");
   dragX_ = MouseX() - offsetX_;
@@ -233,13 +234,13 @@ void MenuPage::UpdateTip() {
   if (hover == nullptr) {
     return;
   }
-  PlayFeedback(Sound::kHilite1, Effect::kMouseover);
+  Controls().PlayFeedback(Sound::kHilite1, Effect::kMouseover);
   if (!hover->HasTip()) {
     return;
   }
   tipLines_ = hover->GetTip();
   tipUntil_ = TimeNow() + static_cast<float>(TipMilliseconds(tipLines_)) * 0.001f;
-  PlayFeedback(Sound::kHilite, Effect::kHilite);
+  Controls().PlayFeedback(Sound::kHilite, Effect::kHilite);
   const float s = scaleY;
   int width = 0;
   for (const std::string& line : tipLines_) {

@@ -56,7 +56,6 @@ class MenuPage : public Page {
   engine::Colour TipTextColour() const { return tipText_; }
   engine::Colour TipBackColour() const { return tipBack_; }
   int TipFont() const { return tipFont_; }
-  int CursorShader() const { return cursorShader_; }
   const std::string& ConfigName() const { return configName_; }
 
   Control* FocusedControl() override { return focus_.Focused(*this); }
@@ -86,7 +85,6 @@ class MenuPage : public Page {
   void Scroll(float amount, Frame* frame = nullptr);
   void StartDrag();
   // The tip shown now (empty when none) and where it is drawn.
-  const std::vector<std::string>& TipLines() const { return tipLines_; }
 
  private:
   void UpdateTip();

@@ -19,9 +19,10 @@ bool KeepAspect() {
 
 }  // namespace
 
-Page::Page(std::string name, bool hud)
+Page::Page(std::string name, bool hud, ControlHost& controls)
     : space(ScreenSpace::For(engine::ScreenWidth(), engine::ScreenHeight(), KeepAspect())),
-      name_(std::move(name)) {
+      name_(std::move(name)),
+      controls_(&controls) {
   space.fillScreen = hud && KeepAspect();
   scaleX = space.scaleX;
   scaleY = space.scaleY;
@@ -103,7 +104,7 @@ void Page::DrawFrames() {
 }
 
 HudPage::HudPage(std::string name, hud_system& owner)
-    : Page(std::move(name), true), owner_(&owner) {}
+    : Page(std::move(name), true, owner.Controls()), owner_(&owner) {}
 
 void HudPage::Activate() {
   if (cvar_ != nullptr) {

@@ -17,13 +17,15 @@
 namespace menus {
 
 class Control;
+class ControlHost;
 struct Frame;
 class Stm;
 
 class Page {
  public:
   // `hud`: a HUD's main frame spans the whole screen.
-  Page(std::string name, bool hud);
+  // `controls`: what the page's controls ask of the module.
+  Page(std::string name, bool hud, ControlHost& controls);
   virtual ~Page();
   Page(const Page&) = delete;
   Page& operator=(const Page&) = delete;
@@ -72,6 +74,7 @@ class Page {
   virtual Control* FocusedControl() { return nullptr; }
 
   const std::string& Name() const { return name_; }
+  ControlHost& Controls() const { return *controls_; }
   Frame* FindFrame(std::string_view name);
   Frame& DefaultFrame() { return *frames_.front(); }
   // Adds a frame; the page keeps it for its whole life.
@@ -116,6 +119,7 @@ class Page {
 
  private:
   std::string name_;
+  ControlHost* controls_;
   std::vector<std::unique_ptr<Frame>> frames_;
   // Frames by name (the first of a name), so that a page of many frames, or
   // a long chain placed "in" one another, builds in linear time.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "menus/controls/control.h"
+#include "menus/controls/control_host.h"
 #include "menus/core/command_queue.h"
 #include "menus/core/command_table.h"
 #include "menus/core/engine.h"
@@ -425,7 +426,7 @@ void Stm::DrawText(int ox, int oy, float alpha) {
     if ((piece.font & kFontTypematic) != 0) {
       if (typeStart_ < 0.0f) {
         typeStart_ = now;
-        engine::StartLocalSound(Module().sounds[static_cast<int>(Sound::kPrintout)]);
+        GetPage().Controls().PlaySound(Sound::kPrintout);
       }
       if (!typed) {
         typing = std::max(0.0f, now - typeStart_);

@@ -1,0 +1,51 @@
+// What a control may ask of the module it lives in, and no more: the keyboard
+// capture, feedback, the command queue and the few module settings controls
+// read. The module implements it once; pages hand it to their controls, so a
+// control never reaches the module's state or its menu system.
+#pragma once
+
+#include <string>
+
+namespace menus {
+
+class Control;
+
+// Feedback sounds, in registration order.
+enum class Sound { kClick, kInvalid, kSelect, kHilite, kHilite1, kPrintout, kCount };
+// Force-feedback effects, in registration order.
+enum class Effect { kClick, kInvalid, kSelect, kHilite, kMouseover, kCount };
+
+class ControlHost {
+ public:
+  virtual ~ControlHost() = default;
+
+  // Every key goes to `control` first until it lets go (an input line being
+  // edited, a key binding waiting for its key). Nothing captures while no
+  // menu is up.
+  virtual void Capture(Control& control) = 0;
+  // Lets go of the keyboard when `control` holds it.
+  virtual void Release(const Control& control) = 0;
+  virtual bool Captures(const Control& control) const = 0;
+
+  // A sound on the menu channel, then its paired effect.
+  virtual void PlayFeedback(Sound sound, Effect effect) = 0;
+  // A sound alone.
+  virtual void PlaySound(Sound sound) = 0;
+  // Runs a console line on a later frame, after what is queued now.
+  virtual void QueueCommand(const std::string& line) = 0;
+
+  virtual bool CapsLock() const = 0;
+  // The engine asked for a redraw this frame (bindings may have changed).
+  virtual bool RedrawRequested() const = 0;
+  // Key names as symbols ("ui_symbols").
+  virtual bool KeySymbols() const = 0;
+  // The caret's blink period.
+  virtual int CursorBlinkMilliseconds() const = 0;
+
+ protected:
+  ControlHost() = default;
+  ControlHost(const ControlHost&) = default;
+  ControlHost& operator=(const ControlHost&) = default;
+};
+
+}  // namespace menus
