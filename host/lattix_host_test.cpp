@@ -239,7 +239,7 @@ TEST(LattixHost, LintFindsWhatNoSinglePageShows) {
          "<key x \"select plyername\">\n<input cvar r_gama name playername>\n"
          "<setkey +forwrad>\n<frame f 10 10 in later>\n<frame later 100 100>\n"
          "<include piece>\n<setkey +forward><slider cvar r_gamma><ctext cvar menu_mouse_x>\n"
-         "<setkey go>\n</stm>\n";
+         "<setkey go>\n<ikey +atack \"set b 1\">\n</stm>\n";
   std::ofstream(dir / "menus" / "piece.rmf") << "\n<frame wide 100 900>\n";
   const HostRun run = RunHost("--data " + dir.string() + " --lint");
   const char* const expected[] = {
@@ -262,7 +262,9 @@ TEST(LattixHost, LintFindsWhatNoSinglePageShows) {
       "command '+forwrad': did you mean `+forward`?",
       "menus/main.rmf:7: warning: Command \"input\" : no engine, module or script knows the cvar "
       "'r_gama': did you mean `r_gamma`?",
-      "1 file, 1 error, 8 warnings",
+      "menus/main.rmf:14: warning: Command \"ikey\" : no engine, module or script knows the "
+      "command '+atack'",
+      "1 file, 1 error, 9 warnings",
   };
   for (const char* line : expected) {
     EXPECT_NE(("\n" + run.output).find(std::string("\n") + line + "\n"), std::string::npos)

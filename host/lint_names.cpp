@@ -118,12 +118,17 @@ class Scanner {
     if (keyword == "frame" && at(1) != nullptr) {
       out_.frames[words[1].text].push_back(Place(file_, words[1].line));
     }
-    if (keyword == "setkey" && at(1) != nullptr) {
-      const std::string& action = words[1].text;
+    // What a key binder shows, and what an ikey listens for: keys bound to
+    // a command.
+    const auto binder = [&](std::size_t i) {
+      const std::string& action = words[i].text;
       const std::string first = action.substr(0, action.find_first_of(" \t"));
       if (Checkable(first)) {
-        out_.binders.push_back({first, Place(file_, words[1].line), words[0].text, {}});
+        out_.binders.push_back({first, Place(file_, words[i].line), words[0].text, {}});
       }
+    };
+    if (keyword == "setkey" && at(1) != nullptr) {
+      binder(1);
     }
     const bool header = keyword == "stm" || keyword == "hud";
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -132,6 +137,9 @@ class Scanner {
       }
       const std::string word = Lower(words[i].text);
       if (word == "key" || word == "ikey") {
+        if (word == "ikey" && at(i + 1) != nullptr) {
+          binder(i + 1);
+        }
         console(i + 2);
       } else if (word == "ckey") {
         console(i + 3);

@@ -171,6 +171,10 @@ void MenuSystem::SelectControl(const std::string& name) {
   MenuPage* top = Top();
   if (top != nullptr && !top->Select(name)) {
     engine::PrintDeveloper("Error : Cannot find control \"%s\"\n", Printable(name).c_str());
+    // Which page was looked at, and the name that was probably meant.
+    const std::string suggestion = top->NearestControlName(name);
+    engine::PrintDeveloper("    on the page %s%s%s\n", Printable(top->Name()).c_str(),
+                           suggestion.empty() ? "" : ": ", suggestion.c_str());
   }
 }
 

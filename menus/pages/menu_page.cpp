@@ -10,6 +10,7 @@
 #include "menus/core/engine.h"
 #include "menus/core/menu_system.h"
 #include "menus/core/module_state.h"
+#include "menus/core/nearest_word.h"
 #include "menus/core/printable.h"
 #include "menus/core/safe_name.h"
 #include "menus/input/hit_test.h"
@@ -154,6 +155,20 @@ bool MenuPage::Select(const std::string& name) {
     }
   }
   return false;
+}
+
+std::string MenuPage::NearestControlName(const std::string& name) const {
+  NearestWord nearest(name);
+  for (const auto& frame : Frames()) {
+    for (const auto& block : frame->Drawn()) {
+      for (const auto& control : block->controls) {
+        if (!control->controlName.empty()) {
+          nearest.Consider(control->controlName);
+        }
+      }
+    }
+  }
+  return nearest.Suggestion();
 }
 
 bool MenuPage::Animating() const {

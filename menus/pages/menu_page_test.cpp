@@ -99,7 +99,15 @@ TEST_F(SelectTest, AnUnknownNameIsADeveloperMessageAndChangesNothing) {
   ASSERT_NE(stm, nullptr);
   Control* before = Focused();
   Engine().RunLine("select Volume");  // names are exact
-  EXPECT_NE(Developer().find("Error : Cannot find control \"Volume\"\n"), std::string::npos)
+  EXPECT_NE(Developer().find("Error : Cannot find control \"Volume\"\n    on the page " +
+                             Module().menu->Top()->Name() + ": did you mean `volume`?\n"),
+            std::string::npos)
+      << Developer();
+  // Far from every name: the page alone, and script text stays on its line.
+  Engine().RunLine("select \"zz\tq\"");
+  EXPECT_NE(Developer().find("Error : Cannot find control \"zz\\tq\"\n    on the page " +
+                             Module().menu->Top()->Name() + "\n"),
+            std::string::npos)
       << Developer();
   EXPECT_EQ(Focused(), before);
   EXPECT_EQ(stm->ScrollOffset(), 0);
