@@ -4,7 +4,8 @@
 // drawing is left out: its draw slots do nothing but count the strings.
 //
 // Counters: "allocs/frame" is the number of operator new calls per drawn
-// frame (the goal is 0) and "strings/frame" the strings handed to the engine;
+// frame (the goal is 0), "strings/frame" the strings handed to the engine and
+// "visible strings/frame" those of them that touch the screen (the goal: all);
 // the build benchmark reports "expanded bytes" and what the build made, and
 // stops with an error when a build did not make the whole block.
 #include <benchmark/benchmark.h>
@@ -31,6 +32,9 @@ namespace {
 std::atomic<long> allocations{0};
 // Single-threaded: the drawing benchmark runs on one thread.
 long drawnStrings = 0;
+long visibleStrings = 0;  // of them, those that touch the screen
+int screenWidth = 640;
+int screenHeight = 480;
 
 }  // namespace
 
@@ -103,8 +107,13 @@ fs::path MakeData() {
   return root;
 }
 
-void CountDrawString(float, float, const char*, engine::Colour, int, float, int) {
+void CountDrawString(float x, float y, const char* text, engine::Colour, int, float scale, int) {
   ++drawnStrings;
+  const float w = 8.0f * static_cast<float>(std::char_traits<char>::length(text)) * scale;
+  if (x < static_cast<float>(screenWidth) && y < static_cast<float>(screenHeight) && x + w > 0.0f &&
+      y + 16.0f * scale > 0.0f) {
+    ++visibleStrings;
+  }
 }
 void NoDrawPic(float, float, float, float, int) {}
 void NoDrawShaderRect(float, float, float, float, engine::Colour, int) {}
@@ -126,6 +135,8 @@ struct Setup {
   explicit Setup(int width = 640, int height = 480) : engine(MakeData()) {
     engine.screenWidth = width;
     engine.screenHeight = height;
+    screenWidth = width;
+    screenHeight = height;
     engine::ImportTable& t = engine.Imports();
     t.Set(engine::kDrawString, CountDrawString);
     t.Set(engine::kDrawPic, NoDrawPic);
@@ -252,6 +263,7 @@ void BM_DrawMenusAndHuds(benchmark::State& state) {
   long frames = 0;
   const long before = allocations.load();
   const long stringsBefore = drawnStrings;
+  const long visibleBefore = visibleStrings;
   for (auto _ : state) {
     s.engine.milliseconds += 16;
     s.exports->DrawHuds();
@@ -265,6 +277,7 @@ void BM_DrawMenusAndHuds(benchmark::State& state) {
   };
   state.counters["allocs/frame"] = perFrame(made);
   state.counters["strings/frame"] = perFrame(strings);
+  state.counters["visible strings/frame"] = perFrame(visibleStrings - visibleBefore);
   if (frames > 0 && strings == 0) {
     state.SkipWithError("the menu drew no text");
   }

@@ -413,6 +413,28 @@ bool Stm::Animating() const {
 
 void Stm::DrawText(int ox, int oy, float alpha) {
   const float now = GetPage().TimeNow();
+  // What can be seen: the clip rectangle while the content overflows, else
+  // the screen. Pieces outside it cost the engine a call and show nothing;
+  // a drop shadow reaches one pixel further.
+  const Page& page = GetPage();
+  int left = 0;
+  int top = 0;
+  int right = page.screenWidth;
+  int bottom = page.screenHeight;
+  if (clip_) {
+    const int m = frame_->inset / 2;
+    left = std::max(left, frame_->x + page.PageOffsetX() + m);
+    top = std::max(top, frame_->y + page.PageOffsetY() + m);
+    right = std::min(right, frame_->x + page.PageOffsetX() + frame_->width - m);
+    bottom = std::min(bottom, frame_->y + page.PageOffsetY() + frame_->height - m);
+  }
+  const auto visible = [&](const TextPiece& piece) {
+    const LayoutRect& r = piece.rect;
+    const int shadow = (piece.font & kFontDropShadow) != 0 ? 1 : 0;
+    const int x = ox + r.x;
+    const int y = oy + r.y;
+    return x < right && y < bottom && x + r.width + shadow > left && y + r.height + shadow > top;
+  };
   typing_ = false;
   // Typing out runs through the typematic pieces in order, from the first
   // frame the block is drawn in.
@@ -448,6 +470,9 @@ void Stm::DrawText(int ox, int oy, float alpha) {
       if (*shown == '\0') {
         continue;
       }
+    }
+    if (!visible(piece)) {
+      continue;
     }
     DrawStyledText(static_cast<float>(ox + piece.rect.x), static_cast<float>(oy + piece.rect.y),
                    shown, WithAlpha(piece.tint, alpha),

@@ -49,6 +49,39 @@ TEST_F(StmTest, RunningTextIsDrawnInTheFontAndTint) {
   EXPECT_FLOAT_EQ(texts[1].x, 8.0f * 11 + 10.0f);
 }
 
+// A long page sends the engine only the lines that can be seen, wherever it
+// is scrolled to.
+TEST_F(StmTest, OnlyTheVisibleLinesAreDrawn) {
+  std::string body;
+  for (int line = 0; line < 100; ++line) {
+    body += "Line " + std::to_string(line) + "<br>";
+  }
+  Stm* stm = Open(body);
+  ASSERT_NE(stm, nullptr);
+  const auto lines = [&] {
+    std::vector<std::string> drawn;
+    for (const auto& text : DrawFrame().Of<host::TextCall>()) {
+      drawn.push_back(text.text);
+    }
+    return drawn;
+  };
+  std::vector<std::string> top = lines();
+  ASSERT_EQ(top.size(), 30u);  // 480 / 16
+  EXPECT_EQ(top.front(), "Line 0");
+  EXPECT_EQ(top.back(), "Line 29");
+  stm->ScrollTo(100 * 16);
+  std::vector<std::string> end = lines();
+  ASSERT_EQ(end.size(), 30u);
+  EXPECT_EQ(end.front(), "Line 70");
+  EXPECT_EQ(end.back(), "Line 99");
+  // Half a line in sight still counts.
+  stm->ScrollTo(8);
+  std::vector<std::string> half = lines();
+  ASSERT_EQ(half.size(), 31u);
+  EXPECT_EQ(half.front(), "Line 0");
+  EXPECT_EQ(half.back(), "Line 30");
+}
+
 TEST_F(StmTest, TextWrapsAtTheFrameWidthAndBreaksStartLines) {
   Open(std::string(50, 'a') + " " + std::string(40, 'b') + "<br>c<hbr>d");
   const auto texts = DrawFrame().Of<host::TextCall>();
