@@ -1,5 +1,6 @@
 // Build time of a large generated menu through `OpenMenu`, against one plain
-// tokenizer pass over the same expanded text; and the cost and heap
+// tokenizer pass over the same expanded text and the floor of both (one
+// ReadCharacter call a character); and the cost and heap
 // allocations of `DrawMenus` and `DrawHuds` in steady state. The engine's own
 // drawing is left out: its draw slots do nothing but count the strings.
 //
@@ -246,6 +247,31 @@ void BM_TokenizeExpandedText(benchmark::State& state) {
   state.counters["words"] = words;
 }
 BENCHMARK(BM_TokenizeExpandedText)->Unit(benchmark::kMicrosecond);
+
+// The floor of a build: the reader fetches every character through the
+// engine's ReadCharacter, one call each, so no build can take less than this
+// pass over the same expanded text through the stand-in engine's table.
+void BM_ReadCharacterFloor(benchmark::State& state) {
+  Setup s;
+  const std::string text = ExpandedText(s);
+  const auto read = s.engine.Imports().Get(engine::kReadCharacter);
+  long characters = 0;
+  for (auto _ : state) {
+    const char* cursor = text.c_str();
+    unsigned char binds = 0;
+    characters = 0;
+    while (*cursor != '\0') {
+      benchmark::DoNotOptimize(read(&cursor, &binds));
+      ++characters;
+    }
+  }
+  if (characters == 0 || text.size() < 50000) {
+    state.SkipWithError("the expanded page is not the large page");
+  }
+  state.counters["characters"] = static_cast<double>(characters);
+  state.counters["expanded bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_ReadCharacterFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawMenusAndHuds(benchmark::State& state) {
   Setup s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
