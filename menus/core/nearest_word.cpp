@@ -42,13 +42,20 @@ void NearestWord::Consider(std::string_view candidate) {
   if (!active_) {
     return;
   }
+  // Short words are close only one edit away; none is close to itself.
+  const std::size_t allowed = word_.size() <= 5 ? 1 : 2;
+  // Words of lengths further apart than that are never close: most of a
+  // hostile page's words end here, before the table is filled.
+  const std::size_t apart = word_.size() > candidate.size() ? word_.size() - candidate.size()
+                                                            : candidate.size() - word_.size();
+  if (apart > allowed) {
+    return;
+  }
   std::size_t d = Distance(word_, candidate);
   // Names compared exactly may differ in letter case only: the nearest of all.
   if (d == 0 && candidate != word_) {
     d = 1;
   }
-  // Short words are close only one edit away; none is close to itself.
-  const std::size_t allowed = word_.size() <= 5 ? 1 : 2;
   if (d > 0 && d <= allowed && d < bestDistance_) {
     bestDistance_ = d;
     best_ = candidate;
