@@ -44,10 +44,16 @@ TEST(NearestWordTest, SuggestsOnlyAClearlyNearWord) {
       {"heigth", "did you mean `height`?"},
       {"hieghtt", "did you mean `height`?"},  // two edits in seven letters
       {"width", ""},                          // a known word is not a mistake
+      // At the length boundary: the shorter word's edits may all be inserts.
+      {"widt", "did you mean `width`?"},         // one letter short, four letters
+      {"wid", ""},                               // two short of "width": too far
+      {"spacng", "did you mean `spacing`?"},     // six letters, one short
+      {"spacingss", "did you mean `spacing`?"},  // two letters too many
+      {"spacingsss", ""},                        // three: too far
   };
   for (const Case& c : cases) {
     NearestWord nearest(c.word);
-    for (const char* known : {"width", "height", "meter", "text", "tint"}) {
+    for (const char* known : {"width", "height", "meter", "text", "tint", "spacing"}) {
       nearest.Consider(known);
     }
     EXPECT_EQ(nearest.Suggestion(), c.suggestion) << c.word;
