@@ -40,3 +40,11 @@ if(TARGET host_lsp_test)
   target_compile_definitions(host_lsp_test PRIVATE
     FUZZ_CORPUS_DIR="${CMAKE_SOURCE_DIR}/fuzz/corpus")
 endif()
+
+# A real client: headless Neovim with editors/nvim/ starts `lattix-host --lsp`.
+find_program(NVIM_PROGRAM nvim)
+if(SUITE_TESTS AND NVIM_PROGRAM)
+  add_test(NAME lsp_nvim_test
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/lsp/nvim_test.sh $<TARGET_FILE:lattix-host>)
+  set_tests_properties(lsp_nvim_test PROPERTIES TIMEOUT 120)
+endif()
