@@ -2,8 +2,11 @@
 // message as an editor sends them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 
+#include "host/engine.h"
+#include "host/lsp/diagnostics.h"
 #include "host/lsp/lsp_test_fixture.h"
 #include "host/lsp/transport.h"
 
@@ -301,6 +304,54 @@ TEST_F(LspTranscript, SymbolsAreFramesNamedControlsAndHotKeys) {
   const std::vector<std::pair<std::string, int>> expected = {
       {"panel", 1}, {"corner", 2}, {"escape", 5}, {"gobutton", 6}};
   EXPECT_EQ(found, expected);
+}
+
+// Every file of the folder with its size and time.
+std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> Snapshot(
+    const std::filesystem::path& root) {
+  std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    files[entry.path().string()] = {entry.is_regular_file() ? entry.file_size() : 0,
+                                    entry.last_write_time()};
+  }
+  return files;
+}
+
+TEST_F(LspTranscript, WritesNoFile) {
+  Write("menus/save.cfg", "set ui_saved 1\n");
+  const auto before = Snapshot(root_);
+  Open("menus/main.rmf",
+       "<stm command \"exec menus/save.cfg\">\n<config save>\n<cbuf \"writeconfig x\">\n</stm>\n");
+  Open("menus/new.rmf", "<stm>\nNot saved yet\n</stm>\n");
+  Published();
+  Change("menus/main.rmf", 2, json::array({{{"text", "<stm>\n</stm>\n"}}}));
+  Published();
+  EXPECT_EQ(Snapshot(root_), before);
+}
+
+// The engine of a lint run, seen from the module's side: the lines sent
+// through the console slots, and whether one of them ran.
+struct ConsoleProbe {
+  static engine::ModuleExports* Entry(int version, engine::ImportTable* imports) {
+    imports->Get(engine::kAddCommandText)("set lsp_probe added\n");
+    imports->Get(engine::kExecuteCommandText)(0, "set lsp_probe now\n");
+    Engine& engine = Engine::Current();
+    engine.ExecutePending();
+    Ran() = engine.cvars.Find("lsp_probe") != nullptr;
+    return ModuleEntry(version, imports);
+  }
+  static bool& Ran() {
+    static bool ran = false;  // a captureless entry has nowhere else to put it
+    return ran;
+  }
+};
+
+TEST_F(LspTranscript, RunsNoConsoleLine) {
+  ConsoleProbe::Ran() = true;
+  const DocumentStore none;
+  const auto messages = LintWorkspace(Workspace(root_, none), ConsoleProbe::Entry);
+  EXPECT_FALSE(ConsoleProbe::Ran());
+  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(LspTranscript, ShutdownThenExit) {
