@@ -1,5 +1,19 @@
 # The language server of `lattix-host --lsp`, included from host/CMakeLists.txt.
-find_package(nlohmann_json 3 CONFIG REQUIRED)
+if(WIN32)
+  # The build machine's header, without the rest of its /usr/include (as for
+  # CLI11 in host/CMakeLists.txt).
+  find_path(NLOHMANN_INCLUDE_DIR nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH
+            REQUIRED)
+  set(nlohmann_root ${CMAKE_CURRENT_BINARY_DIR}/nlohmann_json)
+  file(MAKE_DIRECTORY ${nlohmann_root})
+  file(CREATE_LINK ${NLOHMANN_INCLUDE_DIR}/nlohmann ${nlohmann_root}/nlohmann SYMBOLIC)
+  add_library(lsp_json INTERFACE)
+  target_include_directories(lsp_json SYSTEM INTERFACE ${nlohmann_root})
+else()
+  find_package(nlohmann_json 3 CONFIG REQUIRED)
+  add_library(lsp_json INTERFACE)
+  target_link_libraries(lsp_json INTERFACE nlohmann_json::nlohmann_json)
+endif()
 
 set(lsp_reference ${CMAKE_CURRENT_BINARY_DIR}/lsp_reference_text.cpp)
 add_custom_command(
@@ -27,7 +41,7 @@ add_library(host_lsp STATIC
   ${CMAKE_CURRENT_LIST_DIR}/workspace.cpp
   ${lsp_reference})
 # The keyword tables come from the module's own library.
-target_link_libraries(host_lsp PUBLIC host_engine lattix86_core nlohmann_json::nlohmann_json
+target_link_libraries(host_lsp PUBLIC host_engine lattix86_core lsp_json
                                PRIVATE suite_warnings)
 target_compile_options(host_lsp PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 

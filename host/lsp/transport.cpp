@@ -1,13 +1,41 @@
 #include "host/lsp/transport.h"
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#else
 #include <poll.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 
 namespace host::lsp {
+
+#if defined(_WIN32)
+StdinSource::StdinSource() {
+  // The framing counts bytes: no CR LF translation.
+  _setmode(_fileno(stdin), _O_BINARY);
+}
+
+std::size_t StdinSource::Read(char* buffer, std::size_t size) {
+  const int n = _read(0, buffer, static_cast<unsigned>(std::min<std::size_t>(size, 1 << 20)));
+  return n > 0 ? static_cast<std::size_t>(n) : 0;
+}
+
+bool StdinSource::Ready() {
+  // Editors start servers on pipes; anything else counts as drained.
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  DWORD waiting = 0;
+  return GetFileType(input) == FILE_TYPE_PIPE &&
+         PeekNamedPipe(input, nullptr, 0, nullptr, &waiting, nullptr) != 0 && waiting > 0;
+}
+#else
+StdinSource::StdinSource() = default;
 
 std::size_t StdinSource::Read(char* buffer, std::size_t size) {
   for (;;) {
@@ -25,6 +53,7 @@ bool StdinSource::Ready() {
   pollfd fd{STDIN_FILENO, POLLIN, 0};
   return ::poll(&fd, 1, 0) > 0;
 }
+#endif
 
 std::size_t TextSource::Read(char* buffer, std::size_t size) {
   const std::size_t n = std::min(size, text_.size() - at_);

@@ -22,6 +22,7 @@ class ByteSource {
 // Standard input, unbuffered.
 class StdinSource : public ByteSource {
  public:
+  StdinSource();
   std::size_t Read(char* buffer, std::size_t size) override;
   bool Ready() override;
 };

@@ -77,7 +77,19 @@ std::string DataPathOf(const fs::path& root, const fs::path& file) {
   if (error) {
     return {};
   }
+#if defined(_WIN32)
+  // Drive letters and names come in any letter case ("c:" from some editors).
+  const auto fold = [](const fs::path& path) {
+    std::string text = path.generic_string();
+    for (char& c : text) {
+      c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return fs::path(text);
+  };
+  const fs::path relative = fold(full).lexically_relative(fold(root));
+#else
   const fs::path relative = full.lexically_relative(root);
+#endif
   const std::string text = relative.generic_string();
   if (relative.empty() || text == "." || text.rfind("..", 0) == 0) {
     return {};
