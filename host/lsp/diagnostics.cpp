@@ -90,8 +90,7 @@ std::vector<LintMessage> LintWorkspace(const Workspace& workspace, engine::GetUI
   return messages;
 }
 
-Range RangeOf(std::string_view text, const LintMessage& message) {
-  const LineIndex lines(text);
+Range RangeOf(std::string_view text, const LineIndex& lines, const LintMessage& message) {
   const int line = std::clamp(message.line - 1, 0, lines.LineCount() - 1);
   const std::size_t start = lines.LineStart(line);
   const std::size_t end = std::min(text.find('\n', start), text.size());

@@ -31,7 +31,7 @@ LintMessage ParseLintLine(std::string_view line);
 std::vector<LintMessage> LintWorkspace(const Workspace& workspace, engine::GetUIAPIFn entry);
 
 // Where in its line a message points: the word it quotes, else its keyword,
-// else the line's text.
-Range RangeOf(std::string_view text, const LintMessage& message);
+// else the line's text. `lines` indexes `text`, made once for all its messages.
+Range RangeOf(std::string_view text, const LineIndex& lines, const LintMessage& message);
 
 }  // namespace host::lsp

@@ -125,6 +125,19 @@ TEST_F(LspRobustness, MalformedMessagesGetErrorsNotCrashes) {
             -32602);
 }
 
+TEST_F(LspRobustness, APageOfMistakesSendsAThousandAndCountsTheRest) {
+  std::string page = "<stm>\n";
+  for (int i = 0; i < 1500; ++i) {
+    page += "<bogus>\n";
+  }
+  Open("menus/fuzz.rmf", page + "</stm>\n");
+  const auto published = Published();
+  const json& diagnostics = published.at(Uri("menus/fuzz.rmf"));
+  ASSERT_EQ(diagnostics.size(), 1001u);
+  EXPECT_EQ(diagnostics[999]["range"]["start"]["line"], 1000);
+  EXPECT_EQ(diagnostics[1000]["message"], "500 more messages (--lint lists them all)");
+}
+
 TEST_F(LspRobustness, AHalfTypedKeywordAndAFourMegabytePage) {
   Check("<stm>\n<sli");
   Check("<stm>\n<text \"unclosed");

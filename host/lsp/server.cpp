@@ -21,6 +21,9 @@ constexpr int kMethodNotFound = -32601;
 constexpr int kInvalidParams = -32602;
 constexpr int kInternalError = -32603;
 
+// Diagnostics sent for one document at most, and a last one that counts the rest.
+constexpr std::size_t kMaxDiagnostics = 1000;
+
 // A field of an object, or null when the value is no object or lacks it.
 const json& Field(const json& object, const char* name) {
   static const json kNull;
@@ -45,8 +48,9 @@ Position PositionOfJson(const json& value) {
   return {Number(Field(value, "line")), Number(Field(value, "character"))};
 }
 
-json Diagnostic(const Workspace& workspace, const Document& document, const LintMessage& message) {
-  json diagnostic = {{"range", ToJson(RangeOf(document.text, message))},
+json Diagnostic(const Workspace& workspace, const Document& document, const LineIndex& lines,
+                const LintMessage& message) {
+  json diagnostic = {{"range", ToJson(RangeOf(document.text, lines, message))},
                      {"severity", message.warning ? 2 : 1},
                      {"source", "lattix86"},
                      {"message", message.message}};
@@ -256,11 +260,25 @@ void Server::Idle() {
   for (const auto& [uri, document] : documents_.All()) {
     json diagnostics = json::array();
     std::set<std::pair<int, std::string>> seen;
+    const LineIndex lines(document.text);
+    std::size_t more = 0;
     for (const LintMessage& message : messages) {
-      if (!document.path.empty() && message.path == document.path &&
-          seen.emplace(message.line, message.message).second) {
-        diagnostics.push_back(Diagnostic(workspace, document, message));
+      if (document.path.empty() || message.path != document.path ||
+          !seen.emplace(message.line, message.message).second) {
+        continue;
       }
+      if (diagnostics.size() < kMaxDiagnostics) {
+        diagnostics.push_back(Diagnostic(workspace, document, lines, message));
+      } else {
+        ++more;
+      }
+    }
+    if (more > 0) {
+      // An editor stays usable on a page of nothing but mistakes.
+      LintMessage rest{
+          document.path, 0,  std::to_string(more) + " more messages (--lint lists them all)",
+          false,         {}, {}};
+      diagnostics.push_back(Diagnostic(workspace, document, lines, rest));
     }
     const auto last = published_.find(uri);
     const bool due = touched_.count(uri) != 0 || last == published_.end() ||
