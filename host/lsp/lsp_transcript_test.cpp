@@ -85,6 +85,15 @@ TEST_F(LspTranscript, OpenWithAMistakeGivesItsPlaceSeverityAndSuggestion) {
       std::string::npos);
 }
 
+TEST_F(LspTranscript, APageNotYetOnDiskIsBuiltToo) {
+  Open("menus/unsaved.rmf", "<stm>\n<bogus>\n</stm>\n");
+  Open("huds/unsaved.hud", "<hud>\n<bogus>\n</hud>\n");
+  const auto published = Published();
+  EXPECT_EQ(published.at(Uri("menus/unsaved.rmf")).size(), 1u);
+  EXPECT_EQ(published.at(Uri("huds/unsaved.hud")).size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(root_ / "menus/unsaved.rmf"));
+}
+
 TEST_F(LspTranscript, FullAndIncrementalChangesAreBuiltAgain) {
   Open("menus/main.rmf", "<stm>\n<text \"Go\" widht 10>\n</stm>\n");
   EXPECT_EQ(Published().at(Uri("menus/main.rmf")).size(), 1u);
