@@ -139,54 +139,56 @@ void Server::Dispatch(const json& message) {
            {"error", {{"code", kInvalidRequest}, {"message", "the server is shut down"}}}});
     return;
   }
-  json result = Answer(name, params);
-  if (result.is_object() && result.contains("__error")) {
-    send_({{"jsonrpc", "2.0"}, {"id", id}, {"error", result["__error"]}});
+  Reply reply = Answer(name, params);
+  if (reply.error) {
+    send_({{"jsonrpc", "2.0"},
+           {"id", id},
+           {"error", {{"code", reply.error}, {"message", reply.errorMessage}}}});
     return;
   }
-  send_({{"jsonrpc", "2.0"}, {"id", id}, {"result", std::move(result)}});
+  send_({{"jsonrpc", "2.0"}, {"id", id}, {"result", std::move(reply.result)}});
 }
 
 Document* Server::DocumentOf(const json& params) {
   return documents_.Find(Text(Field(Field(params, "textDocument"), "uri")));
 }
 
-json Server::Answer(const std::string& method, const json& params) {
+Server::Reply Server::Answer(const std::string& method, const json& params) {
   if (method == "initialize") {
-    return {{"capabilities",
-             {{"positionEncoding", "utf-16"},
-              {"textDocumentSync", {{"openClose", true}, {"change", 2}}},
-              {"hoverProvider", true},
-              {"completionProvider", {{"triggerCharacters", {"<", " ", "&"}}}},
-              {"definitionProvider", true},
-              {"documentSymbolProvider", true}}},
-            {"serverInfo", {{"name", "lattix-host"}}}};
+    return {json{{"capabilities",
+                  {{"positionEncoding", "utf-16"},
+                   {"textDocumentSync", {{"openClose", true}, {"change", 2}}},
+                   {"hoverProvider", true},
+                   {"completionProvider", {{"triggerCharacters", {"<", " ", "&"}}}},
+                   {"definitionProvider", true},
+                   {"documentSymbolProvider", true}}},
+                 {"serverInfo", {{"name", "lattix-host"}}}}};
   }
   if (method == "shutdown") {
     shutdown_ = true;
-    return nullptr;
+    return {nullptr};
   }
   const bool known = method == "textDocument/hover" || method == "textDocument/completion" ||
                      method == "textDocument/definition" || method == "textDocument/documentSymbol";
   if (!known) {
-    return {{"__error", {{"code", kMethodNotFound}, {"message", "no method " + method}}}};
+    return {kMethodNotFound, "no method " + method};
   }
   const Document* document = DocumentOf(params);
   if (document == nullptr) {
-    return {{"__error", {{"code", kInvalidParams}, {"message", "the document is not open"}}}};
+    return {kInvalidParams, "the document is not open"};
   }
   const Workspace workspace(data_, documents_);
   const Position position = PositionOfJson(Field(params, "position"));
   if (method == "textDocument/hover") {
-    return HoverAt(workspace, *document, position);
+    return {HoverAt(workspace, *document, position)};
   }
   if (method == "textDocument/completion") {
-    return CompleteAt(workspace, *document, position);
+    return {CompleteAt(workspace, *document, position)};
   }
   if (method == "textDocument/definition") {
-    return DefinitionAt(workspace, *document, position);
+    return {DefinitionAt(workspace, *document, position)};
   }
-  return SymbolsOf(*document);
+  return {SymbolsOf(*document)};
 }
 
 void Server::Notify(const std::string& method, const json& params) {

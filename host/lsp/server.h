@@ -34,7 +34,15 @@ class Server {
 
  private:
   void Dispatch(const nlohmann::json& message);
-  nlohmann::json Answer(const std::string& method, const nlohmann::json& params);
+  // A request's result, or an error code (not 0) and its message.
+  struct Reply {
+    Reply(nlohmann::json value) : result(std::move(value)) {}  // NOLINT: a result converts
+    Reply(int code, std::string message) : error(code), errorMessage(std::move(message)) {}
+    nlohmann::json result;
+    int error = 0;
+    std::string errorMessage;
+  };
+  Reply Answer(const std::string& method, const nlohmann::json& params);
   void Notify(const std::string& method, const nlohmann::json& params);
   void Publish(const Document& document, const std::vector<LintMessage>& messages);
   void Touch(const std::string& uri);
