@@ -73,6 +73,29 @@ std::string ExampleOf(std::string_view reference, std::string_view context,
   return {};
 }
 
+namespace {
+
+// How a context's words are called in the reference.
+std::string ContextName(std::string_view context) {
+  struct Name {
+    std::string_view context;
+    std::string_view name;
+  };
+  static constexpr Name kNames[] = {
+      {"command", "block keyword"},       {"common", "word of every control"},
+      {"stm-header", "menu header word"}, {"hud-header", "HUD header word"},
+      {"defines", "defines statement"},
+  };
+  for (const Name& n : kNames) {
+    if (n.context == context) {
+      return std::string(n.name);
+    }
+  }
+  return std::string(context) + " word";
+}
+
+}  // namespace
+
 std::string KeywordHelp(std::string_view reference, std::string_view context,
                         const menus::KeywordDoc& row) {
   std::string text = "**" + std::string(row.keyword) + "**";
@@ -80,7 +103,7 @@ std::string KeywordHelp(std::string_view reference, std::string_view context,
   if (!args.empty()) {
     text += " *" + args + "*";
   }
-  text += " (" + std::string(context) + ")\n\n" + std::string(row.help);
+  text += " (" + ContextName(context) + ")\n\n" + std::string(row.help);
   const std::string example = ExampleOf(reference, context, row.keyword);
   if (!example.empty()) {
     text += "\n\nExample:\n\n```rmf\n" + example + "\n```";

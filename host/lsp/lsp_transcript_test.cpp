@@ -198,7 +198,8 @@ TEST_F(LspTranscript, HoverShowsKeywordsDefinitionsAndPackageTexts) {
       {1, 2, "**frame** *name number or constant number or constant words...*"},
       {1, 2, "adds a frame"},
       {6, 3, "```rmf\n<text"},  // an example from the reference
-      {7, 23, "**width** *number or constant* (common)"},
+      {7, 23, "**width** *number or constant* (word of every control)"},
+      {2, 31, "**right** (frame word)"},
       {0, 7, "not pushed again"},  // a header word
       {3, 25, "`highlight` = `0xff40c0ff`"},
       {3, 25, "menus/defines.rmf:2"},
