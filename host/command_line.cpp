@@ -132,6 +132,9 @@ HostCommandLine ParseHostCommandLine(const std::vector<std::string>& arguments) 
                "After the steps, opens the live preview: the pages in a window, "
                "read again when their files change; F11 shows the lint "
                "messages, F12 writes the frame");
+  app.add_flag("--lsp", o.lsp,
+               "Serves the language server protocol on standard input and output for an "
+               "editor: diagnostics, hover, completion, definitions, symbols");
   try {
     app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));
   } catch (const CLI::CallForHelp&) {
@@ -161,6 +164,8 @@ HostCommandLine ParseHostCommandLine(const std::vector<std::string>& arguments) 
     result.text = "--data needs a folder";
   } else if (o.lint && (!o.steps.empty() || !o.png.empty() || o.view)) {
     result.text = "--lint takes no steps, --png or --view";
+  } else if (o.lsp && (o.lint || o.view || o.dump || !o.steps.empty() || !o.png.empty())) {
+    result.text = "--lsp takes no steps, --lint, --view, --dump or --png";
   } else if (o.werror && !o.lint) {
     result.text = "--werror goes with --lint";
   } else if (o.view && o.dump) {

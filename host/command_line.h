@@ -29,6 +29,7 @@ struct HostOptions {
   bool lint = false;
   bool werror = false;
   bool view = false;
+  bool lsp = false;
   bool dump = false;
   std::vector<HostStep> steps;  // in the order given
 };
@@ -52,6 +53,7 @@ inline constexpr const char* kHostUsage =
     "       lattix-host --data DIR [--module PATH] --lint [--werror]\n"
     "       lattix-host --data DIR [--module PATH] [--screen WxH] [STEP]... --view [--png "
     "FILE]\n"
+    "       lattix-host --data DIR [--module PATH] --lsp\n"
     "       lattix-host --help\n";
 
 }  // namespace host

@@ -83,6 +83,10 @@ TEST(ParseHostCommandLine, ValuesAndFlags) {
   ASSERT_EQ(view.outcome, Outcome::kRun) << view.text;
   EXPECT_TRUE(view.options.view);
   EXPECT_EQ(Describe(view.options.steps), "keys=o;");
+  const HostCommandLine lsp = ParseHostCommandLine({"--data", "d", "--lsp"});
+  ASSERT_EQ(lsp.outcome, Outcome::kRun) << lsp.text;
+  EXPECT_TRUE(lsp.options.lsp);
+  EXPECT_FALSE(view.options.lsp);
 }
 
 TEST(ParseHostCommandLine, RefusesWhatMakesNoRun) {
@@ -102,6 +106,9 @@ TEST(ParseHostCommandLine, RefusesWhatMakesNoRun) {
       {{"--data", "d", "--lint", "--png", "a.png"}, Outcome::kUsage, "--lint"},
       {{"--data", "d", "--lint", "--view"}, Outcome::kUsage, "--lint"},
       {{"--data", "d", "--werror"}, Outcome::kUsage, "--werror"},
+      {{"--data", "d", "--lsp", "--lint"}, Outcome::kUsage, "--lsp"},
+      {{"--data", "d", "--lsp", "--exec", "menu main"}, Outcome::kUsage, "--lsp"},
+      {{"--data", "d", "--lsp", "--view"}, Outcome::kUsage, "--lsp"},
       {{"--data", "d", "--view", "--dump"}, Outcome::kUsage, "--dump"},
       {{"--data", "d", "--world", "gfx/world"}, Outcome::kUsage, "--world"},
       {{"--data", "d", "--screen", "640X480"},
@@ -126,7 +133,7 @@ TEST(ParseHostCommandLine, HelpNamesEveryOption) {
     ASSERT_EQ(line.outcome, Outcome::kHelp) << flag;
     for (const char* option : {"--data DIR", "--module PATH", "--screen WxH", "--exec LINE",
                                "--keys KEYS", "--mouse DX,DY", "--frames N", "--png FILE",
-                               "--world PIC", "--dump", "--lint", "--werror", "--view"}) {
+                               "--world PIC", "--dump", "--lint", "--werror", "--view", "--lsp"}) {
       const std::size_t at = line.text.find(option);
       ASSERT_NE(at, std::string::npos) << option << "\n" << line.text;
       // Each with a text of its own after the name.

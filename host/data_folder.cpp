@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/memory_listing.h"
 #include "host/text_util.h"
 
 namespace host {
@@ -95,12 +96,13 @@ std::vector<std::string> DataFolder::List(std::string_view dir, std::string_view
   while (!trimmed.empty() && trimmed.back() == '/') {
     trimmed.pop_back();
   }
+  // Files in memory stand beside the folder's own (an editor's unsaved file).
+  AddMemoryNames(memoryFiles_, trimmed, ext, names);
   const auto full = trimmed.empty() ? std::optional<fs::path>(root_) : Resolve(trimmed);
   std::error_code error;
-  if (!full || !fs::is_directory(*full, error)) {
-    return names;
-  }
-  for (const auto& entry : fs::directory_iterator(*full, error)) {
+  const bool onDisk = full && fs::is_directory(*full, error);
+  for (const auto& entry :
+       onDisk ? fs::directory_iterator(*full, error) : fs::directory_iterator()) {
     const std::string name = entry.path().filename().string();
     if (ext == "/") {
       if (entry.is_directory(error)) {
@@ -114,6 +116,7 @@ std::vector<std::string> DataFolder::List(std::string_view dir, std::string_view
     }
   }
   std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;
 }
 

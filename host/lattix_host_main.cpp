@@ -16,6 +16,9 @@
 #include "host/engine.h"
 #include "host/host_run.h"
 #include "host/module_library.h"
+#if defined(LATTIX_HOST_LSP)
+#include "host/lsp/server.h"
+#endif
 #if defined(LATTIX_HOST_PNG)
 #include "host/preview/preview.h"
 #include "host/raster/rasteriser.h"
@@ -154,6 +157,20 @@ int main(int argc, char** argv) {
   }
   if (module.empty()) {
     module = (ExecutableFolder(argv[0]) / host::ModuleLibrary::DefaultFileName()).string();
+  }
+
+  if (options.lsp) {
+#if defined(LATTIX_HOST_LSP)
+    host::ModuleLibrary server(module);
+    if (!server.Loaded()) {
+      std::fprintf(stderr, "lattix-host: %s\n", server.Error().c_str());
+      return 1;
+    }
+    return host::lsp::ServeStdio(data, server.GetUIAPI());
+#else
+    std::fputs("lattix-host: this build has no language server\n", stderr);
+    return 2;
+#endif
   }
 
   host::Engine engine(data);
