@@ -220,19 +220,32 @@ const std::set<std::string> kNotScriptWords = {
     // Texts the module makes for itself: a missing value, an empty frame name.
     "error", "empty"};
 
-struct LintLine {
-  std::string path;
-  int line = 0;
-  std::string message;
-};
+// The file an example goes to and its text: one of its own (framed as a
+// block when it has no tags) unless it names the file it stands for.
+std::pair<std::string, std::string> ExampleFile(const Example& example, std::size_t index) {
+  if (!example.path.empty()) {
+    return {example.path, example.text};
+  }
+  const bool hud = example.kind == "hud";
+  const std::string path = std::string(hud ? "huds" : "menus") + "/docs_example_" +
+                           std::to_string(index) +
+                           (example.kind == "cfg" ? ".cfg"
+                            : hud                 ? ".hud"
+                                                  : ".rmf");
+  const char* tag = hud ? "<hud" : "<stm";
+  if (example.kind == "cfg" || example.text.find(tag) != std::string::npos) {
+    return {path, example.text};
+  }
+  return {path, std::string(tag) + ">\n" + example.text + (hud ? "</hud>\n" : "</stm>\n")};
+}
 
-std::vector<LintLine> RunLint(const fs::path& data, int* status) {
-  const std::string command =
-      std::string(LATTIX_HOST_PATH) + " --data " + data.string() + " --lint 2>&1";
+// What a command prints, and its status.
+std::string RunCommand(const std::string& command, int* status) {
   std::string output;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) {
-    return {};
+    *status = -1;
+    return output;
   }
   std::array<char, 4096> buffer{};
   std::size_t n = 0;
@@ -240,6 +253,18 @@ std::vector<LintLine> RunLint(const fs::path& data, int* status) {
     output.append(buffer.data(), n);
   }
   *status = pclose(pipe);
+  return output;
+}
+
+struct LintLine {
+  std::string path;
+  int line = 0;
+  std::string message;
+};
+
+std::vector<LintLine> RunLint(const fs::path& data, int* status) {
+  const std::string output = RunCommand(
+      std::string(LATTIX_HOST_PATH) + " --data " + data.string() + " --lint 2>&1", status);
   std::vector<LintLine> lines;
   static const std::regex kLine(R"(^([^:]+):([0-9]+): (.*)$)");
   for (const std::string& line : Lines(output)) {
@@ -414,19 +439,8 @@ TEST_F(ReferenceTest, ExamplesBuildWithoutAMessage) {
   std::vector<std::pair<std::string, const Example*>> replacing;
   for (std::size_t i = 0; i < ref_.examples.size(); ++i) {
     const Example& example = ref_.examples[i];
-    std::string path = example.path;
-    std::string text = example.text;
-    if (path.empty()) {
-      const bool hud = example.kind == "hud";
-      path = std::string(hud ? "huds" : "menus") + "/docs_example_" + std::to_string(i) +
-             (example.kind == "cfg" ? ".cfg"
-              : hud                 ? ".hud"
-                                    : ".rmf");
-      const char* tag = hud ? "<hud" : "<stm";
-      if (example.kind != "cfg" && text.find(tag) == std::string::npos) {
-        text = std::string(tag) + ">\n" + text + (hud ? "</hud>\n" : "</stm>\n");
-      }
-    } else if (fs::exists(data_ / path)) {
+    const auto [path, text] = ExampleFile(example, i);
+    if (!example.path.empty() && fs::exists(data_ / path)) {
       replacing.emplace_back(path, &example);
       continue;
     }
@@ -465,20 +479,9 @@ struct HostRun {
 
 HostRun RunHost(const fs::path& data, const std::string& steps) {
   HostRun run;
-  const std::string command =
-      std::string(LATTIX_HOST_PATH) + " --data " + data.string() + " " + steps + " --dump 2>&1";
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) {
-    run.status = -1;
-    return run;
-  }
-  std::array<char, 4096> buffer{};
-  std::size_t n = 0;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-    output.append(buffer.data(), n);
-  }
-  run.status = pclose(pipe);
+  const std::string output = RunCommand(
+      std::string(LATTIX_HOST_PATH) + " --data " + data.string() + " " + steps + " --dump 2>&1",
+      &run.status);
   // The dump follows the transcript, whose last lines are the shutdown's.
   const std::vector<std::string> lines = Lines(output);
   std::size_t split = 0;
@@ -647,19 +650,7 @@ TEST_F(ReferenceTest, EveryExampleDoesWhatItsEffectSays) {
   std::vector<std::pair<std::string, std::string>> files;  // path, text
   for (std::size_t i = 0; i < ref_.examples.size(); ++i) {
     const Example& example = ref_.examples[i];
-    std::string path = example.path;
-    std::string text = example.text;
-    if (path.empty()) {
-      const bool hud = example.kind == "hud";
-      path = std::string(hud ? "huds" : "menus") + "/docs_example_" + std::to_string(i) +
-             (example.kind == "cfg" ? ".cfg"
-              : hud                 ? ".hud"
-                                    : ".rmf");
-      const char* tag = hud ? "<hud" : "<stm";
-      if (example.kind != "cfg" && text.find(tag) == std::string::npos) {
-        text = std::string(tag) + ">\n" + text + (hud ? "</hud>\n" : "</stm>\n");
-      }
-    }
+    const auto [path, text] = ExampleFile(example, i);
     files.emplace_back(path, text);
   }
   for (std::size_t i = 0; i < ref_.examples.size(); ++i) {
