@@ -58,7 +58,7 @@ class ControlHostTest : public ModuleFixture {
     return block != nullptr && !block->controls.empty() ? block->controls.front().get() : nullptr;
   }
   RecordingHost host_;
-  hud_system huds_{host_};
+  hud_system huds_{host_, Module().hudPages};
 };
 
 TEST_F(ControlHostTest, KeyActionGoesThroughThePagesHost) {

@@ -69,7 +69,7 @@ void OpenMenu(const char* menu, const char* frameName, unsigned char flag) {
     if (engine::ConnectionState() == engine::connection::kInGame) {
       engine::NotifyMenuInGame();
     }
-    m.menu = std::make_unique<MenuSystem>(m.controls);
+    m.menu = std::make_unique<MenuSystem>(m.controls, m.menuPages);
   }
   m.menu->ready = false;
   bool existing = false;

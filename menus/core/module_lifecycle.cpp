@@ -36,7 +36,7 @@ void StartHudSide(ModuleState& m) {
   for (const ConsoleCommand& command : HudCommands()) {
     engine::AddCommand(command.name, command.handler);
   }
-  m.hud = std::make_unique<hud_system>(m.controls);
+  m.hud = std::make_unique<hud_system>(m.controls, m.hudPages);
 }
 
 }  // namespace

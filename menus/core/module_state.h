@@ -11,18 +11,11 @@
 #include "menus/core/engine_api.h"
 #include "menus/core/menu_system.h"
 #include "menus/core/module_controls.h"
+#include "menus/core/module_pages.h"
 #include "menus/pages/hud_system.h"
+#include "menus/pages/menu_page_host.h"
 
 namespace menus {
-
-struct CursorDefinition {
-  std::string name;
-  std::string material;
-  int width = 0;
-  int height = 0;
-  int hotX = 0;
-  int hotY = 0;
-};
 
 struct ModuleState {
   engine::ImportTable imports{};
@@ -30,6 +23,9 @@ struct ModuleState {
 
   // What the controls of both systems ask of the module; it outlives them.
   ModuleControls controls;
+  // What the pages of each system ask of the module; they outlive them too.
+  ModulePages menuPages{true};
+  ModulePages hudPages{false};
   std::unique_ptr<hud_system> hud;
   std::unique_ptr<MenuSystem> menu;
 
