@@ -4,15 +4,14 @@
 #include <cmath>
 #include <vector>
 
-#include "menus/controls/control.h"
-#include "menus/controls/control_host.h"
-#include "menus/controls/selection_control.h"
 #include "menus/core/engine.h"
 #include "menus/core/printable.h"
 #include "menus/core/safe_name.h"
-#include "menus/input/hit_test.h"
 #include "menus/input/keys.h"
+#include "menus/pages/control.h"
+#include "menus/pages/control_host.h"
 #include "menus/pages/frame.h"
+#include "menus/pages/hit_test.h"
 #include "menus/pages/page_host.h"
 #include "menus/pages/stm.h"
 #include "menus/pages/tip_place.h"
@@ -178,9 +177,7 @@ bool MenuPage::ForwardToSelection(std::uint32_t classBits, const std::string& it
   for (const auto& frame : Frames()) {
     for (const auto& block : frame->Drawn()) {
       for (const auto& control : block->controls) {
-        auto* selection = dynamic_cast<SelectionControl*>(control.get());
-        if (selection != nullptr && selection->TypeIndex() == type) {
-          selection->Choose(item);
+        if (control->ChooseItem(type, item)) {
           return true;
         }
       }

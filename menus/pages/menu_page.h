@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/input/focus_ring.h"
+#include "menus/pages/focus_ring.h"
 #include "menus/pages/menu_page_host.h"
 #include "menus/pages/page.h"
 

@@ -1,8 +1,8 @@
 #include "menus/pages/page.h"
 
-#include "menus/controls/control.h"
 #include "menus/core/engine.h"
 #include "menus/core/printable.h"
+#include "menus/pages/control.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/hud_system.h"
 #include "menus/pages/page_host.h"

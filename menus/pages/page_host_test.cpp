@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "menus/core/module_state.h"
-#include "menus/core/test_engine.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/hud_system.h"
 #include "menus/pages/page.h"
 #include "menus/pages/stm.h"
+#include "menus/system/module_state.h"
+#include "menus/system/test_engine.h"
 
 namespace menus {
 namespace {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "menus/controls/control.h"
-#include "menus/controls/control_host.h"
 #include "menus/core/engine.h"
 #include "menus/core/printable.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
 #include "menus/pages/block_checks.h"
+#include "menus/pages/control.h"
+#include "menus/pages/control_host.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/page.h"
 #include "menus/pages/page_host.h"

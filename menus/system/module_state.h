@@ -9,16 +9,15 @@
 
 #include "menus/core/command_queue.h"
 #include "menus/core/engine_api.h"
-#include "menus/core/menu_system.h"
-#include "menus/core/module_controls.h"
-#include "menus/core/module_pages.h"
 #include "menus/pages/hud_system.h"
 #include "menus/pages/menu_page_host.h"
+#include "menus/system/menu_system.h"
+#include "menus/system/module_controls.h"
+#include "menus/system/module_pages.h"
 
 namespace menus {
 
 struct ModuleState {
-  engine::ImportTable imports{};
   engine::ModuleExports exports{};
 
   // What the controls of both systems ask of the module; it outlives them.
@@ -43,7 +42,6 @@ struct ModuleState {
   bool redrawRequested = false;
   // Caps Lock, toggled by its key: engines keep no lock state in key records.
   bool capsLock = false;
-  int blankShader = 0;
 
   // Cvars kept for the key binding control and the tip boxes.
   engine::CvarRecord* uiSymbols = nullptr;

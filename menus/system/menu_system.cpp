@@ -1,18 +1,18 @@
-#include "menus/core/menu_system.h"
+#include "menus/system/menu_system.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "menus/controls/control.h"
-#include "menus/controls/control_host.h"
 #include "menus/core/engine.h"
-#include "menus/core/module_state.h"
 #include "menus/core/printable.h"
 #include "menus/core/text_case.h"
 #include "menus/input/keys.h"
+#include "menus/pages/control.h"
+#include "menus/pages/control_host.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/menu_page.h"
 #include "menus/pages/styled_text.h"
+#include "menus/system/module_state.h"
 
 namespace menus {
 

@@ -1,7 +1,7 @@
-#include "menus/core/module_pages.h"
+#include "menus/system/module_pages.h"
 
-#include "menus/core/command_table.h"
-#include "menus/core/module_state.h"
+#include "menus/system/command_table.h"
+#include "menus/system/module_state.h"
 
 namespace menus {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "menus/core/engine_api.h"
-#include "menus/input/router.h"
 #include "menus/pages/defines.h"
 #include "menus/pages/menu_page_host.h"
+#include "menus/system/router.h"
 
 namespace menus {
 
