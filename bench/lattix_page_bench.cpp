@@ -21,12 +21,12 @@
 #include <string>
 
 #include "host/engine.h"
-#include "menus/core/module_api.h"
-#include "menus/core/module_state.h"
 #include "menus/core/script_reader.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/menu_page.h"
 #include "menus/pages/stm.h"
+#include "menus/system/module_api.h"
+#include "menus/system/module_state.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "host/engine.h"
-#include "menus/core/module_api.h"
+#include "menus/system/module_api.h"
 
 namespace fuzz {
 

@@ -1,6 +1,6 @@
-#include <memory>
 
-#include "menus/controls/control.h"
+#include "menus/controls/control_factory.h"
+
 #include "menus/controls/file_boxes.h"
 #include "menus/controls/image_control.h"
 #include "menus/controls/input_control.h"

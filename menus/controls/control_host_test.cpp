@@ -1,19 +1,19 @@
 // A control asks the module for nothing but what its page's host offers.
-#include "menus/controls/control_host.h"
+#include "menus/pages/control_host.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "menus/controls/control.h"
-#include "menus/core/module_state.h"
-#include "menus/core/test_engine.h"
 #include "menus/input/keys.h"
+#include "menus/pages/control.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/hud_system.h"
 #include "menus/pages/page.h"
 #include "menus/pages/stm.h"
+#include "menus/system/module_state.h"
+#include "menus/system/test_engine.h"
 
 namespace menus {
 namespace {
@@ -58,7 +58,7 @@ class ControlHostTest : public ModuleFixture {
     return block != nullptr && !block->controls.empty() ? block->controls.front().get() : nullptr;
   }
   RecordingHost host_;
-  hud_system huds_{host_};
+  hud_system huds_{host_, Module().hudPages};
 };
 
 TEST_F(ControlHostTest, KeyActionGoesThroughThePagesHost) {

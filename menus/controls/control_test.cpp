@@ -1,4 +1,4 @@
-#include "menus/controls/control.h"
+#include "menus/pages/control.h"
 
 #include <gtest/gtest.h>
 

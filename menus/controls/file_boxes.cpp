@@ -5,6 +5,7 @@
 #include "menus/controls/file_list.h"
 #include "menus/core/safe_name.h"
 #include "menus/core/script_reader.h"
+#include "menus/pages/control_parse.h"
 
 namespace menus {
 

@@ -7,6 +7,7 @@
 #include "menus/core/script_checks.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
+#include "menus/pages/control_parse.h"
 #include "menus/pages/menu_page.h"
 
 namespace menus {

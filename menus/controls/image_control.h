@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "menus/controls/control.h"
+#include "menus/pages/control.h"
 
 namespace menus {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/controls/control.h"
+#include "menus/pages/control.h"
 
 namespace menus {
 

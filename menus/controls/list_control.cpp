@@ -4,11 +4,12 @@
 #include <array>
 #include <cmath>
 
-#include "menus/controls/control_host.h"
 #include "menus/controls/file_list.h"
 #include "menus/core/engine.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
+#include "menus/pages/control_host.h"
+#include "menus/pages/control_parse.h"
 #include "menus/pages/stm.h"
 
 namespace menus {

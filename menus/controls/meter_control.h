@@ -5,7 +5,7 @@
 // to create meter".
 #pragma once
 
-#include "menus/controls/control.h"
+#include "menus/pages/control.h"
 
 namespace menus {
 

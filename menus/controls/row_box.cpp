@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "menus/controls/control_host.h"
 #include "menus/core/engine.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
+#include "menus/pages/control_host.h"
 #include "menus/pages/page.h"
 #include "menus/pages/stm.h"
 

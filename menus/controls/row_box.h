@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "menus/controls/control.h"
 #include "menus/core/script_reader.h"
+#include "menus/pages/control.h"
 
 namespace menus {
 

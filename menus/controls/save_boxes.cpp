@@ -8,6 +8,7 @@
 #include "menus/core/engine_buffer.h"
 #include "menus/core/safe_name.h"
 #include "menus/core/script_reader.h"
+#include "menus/pages/control_parse.h"
 
 namespace menus {
 

@@ -7,6 +7,7 @@
 #include "menus/core/engine.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
+#include "menus/pages/control_parse.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/page.h"
 #include "menus/pages/stm.h"

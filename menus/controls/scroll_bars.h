@@ -2,7 +2,7 @@
 // flow and unmoved by the scroll, and move the block's content.
 #pragma once
 
-#include "menus/controls/control.h"
+#include "menus/pages/control.h"
 
 namespace menus {
 

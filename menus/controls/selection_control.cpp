@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "menus/controls/control_host.h"
 #include "menus/controls/image_control.h"
 #include "menus/core/engine.h"
 #include "menus/core/script_checks.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
+#include "menus/pages/control_host.h"
+#include "menus/pages/control_parse.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/menu_page.h"
 #include "menus/pages/page.h"
@@ -36,6 +37,14 @@ int SelectionControl::TypeIndex() const {
     }
   }
   return -1;
+}
+
+bool SelectionControl::ChooseItem(int type, const std::string& item) {
+  if (TypeIndex() != type) {
+    return false;
+  }
+  Choose(item);
+  return true;
 }
 
 void SelectionControl::Choose(const std::string& item) {

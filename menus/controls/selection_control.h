@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "menus/controls/control.h"
+#include "menus/pages/control.h"
 
 namespace menus {
 
@@ -31,6 +31,7 @@ class SelectionControl : public Control {
   int TypeIndex() const;
   // Takes an item: the cvar names its picture.
   void Choose(const std::string& item);
+  bool ChooseItem(int type, const std::string& item) override;
   void KeyEvent(int key, bool released) override;
   bool UsesArrow(int key) const override;
 

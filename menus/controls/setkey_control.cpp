@@ -3,10 +3,11 @@
 #include <array>
 #include <cstring>
 
-#include "menus/controls/control_host.h"
 #include "menus/core/engine.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
+#include "menus/pages/control_host.h"
+#include "menus/pages/control_parse.h"
 #include "menus/pages/stm.h"
 
 namespace menus {

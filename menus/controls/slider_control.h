@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "menus/controls/control.h"
+#include "menus/pages/control.h"
 
 namespace menus {
 

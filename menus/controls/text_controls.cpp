@@ -4,8 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "menus/controls/control_host.h"
 #include "menus/core/engine.h"
+#include "menus/pages/control_host.h"
+#include "menus/pages/control_parse.h"
 #include "menus/pages/defines.h"
 #include "menus/pages/page.h"
 #include "menus/pages/stm.h"

@@ -6,6 +6,7 @@
 
 #include "menus/core/engine.h"
 #include "menus/core/script_reader.h"
+#include "menus/pages/control_parse.h"
 #include "menus/pages/page.h"
 #include "menus/pages/stm.h"
 

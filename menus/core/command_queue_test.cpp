@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "menus/core/test_engine.h"
+#include "menus/system/test_engine.h"
 
 namespace menus {
 namespace {

@@ -12,6 +12,8 @@ namespace engine {
 
 // The module's private copy of the engine's table (taken by `GetUIAPI`).
 ImportTable& Imports();
+// "gfx/menus/hud/blank", registered at start: rects drawn with it are skipped.
+int& BlankShader();
 
 namespace detail {
 

@@ -4,7 +4,7 @@
 
 #include <tuple>
 
-#include "menus/core/test_engine.h"
+#include "menus/system/test_engine.h"
 
 namespace menus {
 namespace {

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "menus/controls/control.h"
 #include "menus/core/engine.h"
 #include "menus/core/nearest_word.h"
 #include "menus/core/printable.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
+#include "menus/pages/control.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/page.h"
 #include "menus/pages/stm.h"

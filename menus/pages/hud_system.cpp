@@ -24,7 +24,8 @@ void DeleteTopDown(hud_system::Stack& stack) {
 
 }  // namespace
 
-hud_system::hud_system(ControlHost& controls) : controls_(&controls) {
+hud_system::hud_system(ControlHost& controls, PageHost& pages)
+    : controls_(&controls), host_(&pages) {
   tables.Clear();
   ReadDefines(tables, true);
   engine::PrintDeveloper("hud_system initialised...\n");

@@ -12,19 +12,21 @@
 namespace menus {
 
 class ControlHost;
+class PageHost;
 class HudPage;
 
 class hud_system {
  public:
   using Stack = std::vector<std::unique_ptr<HudPage>>;  // back() is the top
 
-  explicit hud_system(ControlHost& controls);
+  hud_system(ControlHost& controls, PageHost& pages);
   ~hud_system();
   hud_system(const hud_system&) = delete;
   hud_system& operator=(const hud_system&) = delete;
 
   // What the controls of its HUDs ask of the module.
   ControlHost& Controls() const { return *controls_; }
+  PageHost& Host() const { return *host_; }
   void Create(std::string name, std::string frame, float fadeTime);
   // Whether something went.
   bool Remove(const std::string& name, const std::string& frame);
@@ -43,6 +45,7 @@ class hud_system {
 
  private:
   ControlHost* controls_;
+  PageHost* host_;
   void Relink();
   void Reorder();
 

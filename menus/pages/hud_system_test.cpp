@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "menus/core/module_state.h"
-#include "menus/core/test_engine.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/page.h"
 #include "menus/pages/stm.h"
+#include "menus/system/module_state.h"
+#include "menus/system/test_engine.h"
 
 namespace menus {
 namespace {

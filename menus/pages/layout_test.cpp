@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "menus/core/script_reader.h"
-#include "menus/core/test_engine.h"
+#include "menus/system/test_engine.h"
 
 namespace menus {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "menus/core/test_engine.h"
+#include "menus/system/test_engine.h"
 
 namespace menus {
 namespace {

@@ -4,25 +4,23 @@
 #include <cmath>
 #include <vector>
 
-#include "menus/controls/control.h"
-#include "menus/controls/control_host.h"
-#include "menus/controls/selection_control.h"
 #include "menus/core/engine.h"
-#include "menus/core/menu_system.h"
-#include "menus/core/module_state.h"
 #include "menus/core/nearest_word.h"
 #include "menus/core/printable.h"
 #include "menus/core/safe_name.h"
-#include "menus/input/hit_test.h"
 #include "menus/input/keys.h"
+#include "menus/pages/control.h"
+#include "menus/pages/control_host.h"
 #include "menus/pages/frame.h"
+#include "menus/pages/hit_test.h"
+#include "menus/pages/page_host.h"
 #include "menus/pages/stm.h"
 #include "menus/pages/tip_place.h"
 
 namespace menus {
 
-MenuPage::MenuPage(std::string name, MenuSystem& owner)
-    : Page(std::move(name), false, owner.Controls()), owner_(&owner) {
+MenuPage::MenuPage(std::string name, ControlHost& controls, PageHost& host, MenuPageHost& menu)
+    : Page(std::move(name), false, controls, host), menu_(&menu) {
   tipFont_ = engine::RegisterFont("small", 0, 1.0f);
   SetCursor("basic");
   dragX_ = MouseX() - offsetX_;
@@ -32,10 +30,10 @@ MenuPage::MenuPage(std::string name, MenuSystem& owner)
 MenuPage::~MenuPage() = default;
 
 int MenuPage::MouseX() const {
-  return static_cast<int>(owner_->mouseX->value);
+  return menu_->MouseX();
 }
 int MenuPage::MouseY() const {
-  return static_cast<int>(owner_->mouseY->value);
+  return menu_->MouseY();
 }
 
 void MenuPage::SetExitConfig(const std::string& name, engine::CvarRecord* cvar) {
@@ -57,12 +55,9 @@ void MenuPage::SetTipFont(const std::string& font) {
 }
 
 void MenuPage::SetCursor(const std::string& name) {
-  for (const CursorDefinition& cursor : Module().cursors) {
-    if (cursor.name == name) {
-      cursorShader_ = engine::RegisterShader(cursor.material.c_str());
-      cursor_ = cursor;
-      return;
-    }
+  if (const CursorDefinition* cursor = menu_->FindCursor(name)) {
+    cursorShader_ = engine::RegisterShader(cursor->material.c_str());
+    cursor_ = *cursor;
   }
 }
 
@@ -70,7 +65,7 @@ void MenuPage::SendMenuLine(const std::string& block, const std::string& frame) 
   if (!IsSafeName(block) || !IsSafeName(frame)) {
     return;
   }
-  Module().queue.Add(std::string("menu ") + block + " " + frame + "\n", true);
+  Host().QueueCommand(std::string("menu ") + block + " " + frame + "\n", true);
 }
 
 void MenuPage::Reload() {
@@ -81,9 +76,9 @@ void MenuPage::Reload() {
 
 void MenuPage::Activate() {
   // Its config runs at once: it may not pull this page away meanwhile.
-  const BuildScope scope(Module().menuBuilds);
+  const PageBuild scope(Host());
   if (!configName_.empty() && IsSafeName(configName_)) {
-    RunMenuConfig(configName_);
+    menu_->RunConfig(configName_);
   }
   focus_.Invalidate();
   RefreshFrames();
@@ -101,13 +96,13 @@ float MenuPage::TimeNow() const {
 }
 
 engine::Colour MenuPage::LookUpTint(std::string_view name) const {
-  return owner_->tables.Tint(name);
+  return menu_->Tables().Tint(name);
 }
 float MenuPage::LookUpConstFloat(std::string_view name) const {
-  return owner_->tables.ConstFloat(name);
+  return menu_->Tables().ConstFloat(name);
 }
 int MenuPage::LookUpConstInteger(std::string_view name) const {
-  return owner_->tables.ConstInteger(name);
+  return menu_->Tables().ConstInteger(name);
 }
 
 void MenuPage::StartDrag() {
@@ -116,8 +111,7 @@ void MenuPage::StartDrag() {
 }
 
 void MenuPage::KeyEvent(int k, bool release) {
-  owner_->router.Deliver(*this, k, release,
-                         key::IsMouseButton(k) ? Router::Target::kCursor : Router::Target::kFocus);
+  menu_->DeliverKey(*this, k, release);
 }
 
 void MenuPage::FocusOn(const Control* control) {
@@ -198,9 +192,7 @@ bool MenuPage::ForwardToSelection(std::uint32_t classBits, const std::string& it
   for (const auto& frame : Frames()) {
     for (const auto& block : frame->Drawn()) {
       for (const auto& control : block->controls) {
-        auto* selection = dynamic_cast<SelectionControl*>(control.get());
-        if (selection != nullptr && selection->TypeIndex() == type) {
-          selection->Choose(item);
+        if (control->ChooseItem(type, item)) {
           return true;
         }
       }
@@ -219,8 +211,7 @@ void MenuPage::CentreCursorOnFocus() {
   int sx = 0;
   int sy = 0;
   control->ScreenPosition(sx, sy);
-  owner_->mouseX->value = static_cast<float>(sx + control->outerWidth / 2);
-  owner_->mouseY->value = static_cast<float>(sy + control->outerHeight / 2);
+  menu_->MoveMouse(sx + control->outerWidth / 2, sy + control->outerHeight / 2);
   pointed_ = control;
 }
 
@@ -254,7 +245,7 @@ void MenuPage::UpdateTip() {
     return;
   }
   tipLines_ = hover->GetTip();
-  tipUntil_ = TimeNow() + static_cast<float>(TipMilliseconds(tipLines_)) * 0.001f;
+  tipUntil_ = TimeNow() + static_cast<float>(menu_->TipDuration(tipLines_)) * 0.001f;
   Controls().PlayFeedback(Sound::kHilite, Effect::kHilite);
   const float s = scaleY;
   int width = 0;
@@ -417,7 +408,7 @@ void MenuPage::Draw(bool isTop) {
   // Before the hover and the focus are taken: blocks may go.
   SettleFrames();
   if (draggable_) {
-    if (owner_->dragging) {
+    if (menu_->Dragging()) {
       offsetX_ += (MouseX() - offsetX_) - dragX_;
       offsetY_ += (MouseY() - offsetY_) - dragY_;
     }

@@ -6,17 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "menus/core/module_state.h"
-#include "menus/input/focus_ring.h"
+#include "menus/pages/focus_ring.h"
+#include "menus/pages/menu_page_host.h"
 #include "menus/pages/page.h"
 
 namespace menus {
 
-class MenuSystem;
-
 class MenuPage : public Page {
  public:
-  MenuPage(std::string name, MenuSystem& owner);
+  MenuPage(std::string name, ControlHost& controls, PageHost& host, MenuPageHost& menu);
   ~MenuPage() override;
 
   bool IsMenuPage() const override { return true; }
@@ -30,6 +28,7 @@ class MenuPage : public Page {
   engine::Colour LookUpTint(std::string_view name) const override;
   float LookUpConstFloat(std::string_view name) const override;
   int LookUpConstInteger(std::string_view name) const override;
+  const DefineTables* Tables() const override { return &menu_->Tables(); }
   void SetConfigName(const std::string& name) override { configName_ = name; }
   void SetExitConfig(const std::string& name, engine::CvarRecord* cvar) override;
   void SetNoPush() override { noPush_ = true; }
@@ -99,7 +98,7 @@ class MenuPage : public Page {
 
  public:
  private:
-  MenuSystem* owner_;
+  MenuPageHost* menu_;
   std::string configName_;
   engine::CvarRecord* exitCvar_ = nullptr;
   std::string exitConfig_;

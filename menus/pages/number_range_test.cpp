@@ -10,8 +10,8 @@
 
 #include "host/display_list.h"
 #include "menus/core/script_number.h"
-#include "menus/core/test_engine.h"
 #include "menus/pages/defines.h"
+#include "menus/system/test_engine.h"
 
 namespace menus {
 namespace {

@@ -1,29 +1,21 @@
 #include "menus/pages/page.h"
 
-#include "menus/controls/control.h"
 #include "menus/core/engine.h"
-#include "menus/core/module_state.h"
 #include "menus/core/printable.h"
+#include "menus/pages/control.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/hud_system.h"
+#include "menus/pages/page_host.h"
 #include "menus/pages/stm.h"
 
 namespace menus {
 
-namespace {
-
-bool KeepAspect() {
-  const engine::CvarRecord* cvar = Module().keepAspect;
-  return cvar != nullptr && cvar->integer != 0;
-}
-
-}  // namespace
-
-Page::Page(std::string name, bool hud, ControlHost& controls)
-    : space(ScreenSpace::For(engine::ScreenWidth(), engine::ScreenHeight(), KeepAspect())),
+Page::Page(std::string name, bool hud, ControlHost& controls, PageHost& host)
+    : space(ScreenSpace::For(engine::ScreenWidth(), engine::ScreenHeight(), host.KeepAspect())),
       name_(std::move(name)),
-      controls_(&controls) {
-  space.fillScreen = hud && KeepAspect();
+      controls_(&controls),
+      host_(&host) {
+  space.fillScreen = hud && host.KeepAspect();
   scaleX = space.scaleX;
   scaleY = space.scaleY;
   screenWidth = static_cast<std::uint16_t>(space.width);
@@ -104,7 +96,11 @@ void Page::DrawFrames() {
 }
 
 HudPage::HudPage(std::string name, hud_system& owner)
-    : Page(std::move(name), true, owner.Controls()), owner_(&owner) {}
+    : Page(std::move(name), true, owner.Controls(), owner.Host()), owner_(&owner) {}
+
+const DefineTables* HudPage::Tables() const {
+  return &owner_->tables;
+}
 
 void HudPage::Activate() {
   if (cvar_ != nullptr) {

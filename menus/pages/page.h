@@ -18,14 +18,17 @@ namespace menus {
 
 class Control;
 class ControlHost;
+struct DefineTables;
+class PageHost;
 struct Frame;
 class Stm;
 
 class Page {
  public:
   // `hud`: a HUD's main frame spans the whole screen.
-  // `controls`: what the page's controls ask of the module.
-  Page(std::string name, bool hud, ControlHost& controls);
+  // `controls`: what the page's controls ask of the module; `host`: what
+  // the page itself asks.
+  Page(std::string name, bool hud, ControlHost& controls, PageHost& host);
   virtual ~Page();
   Page(const Page&) = delete;
   Page& operator=(const Page&) = delete;
@@ -43,6 +46,8 @@ class Page {
   virtual engine::Colour LookUpTint(std::string_view /*name*/) const { return 0xff000000u; }
   virtual float LookUpConstFloat(std::string_view /*name*/) const { return 0.0f; }
   virtual int LookUpConstInteger(std::string_view /*name*/) const { return 0; }
+  // The defines of the page's system.
+  virtual const DefineTables* Tables() const { return nullptr; }
   virtual float FadeAlphaForFrame(std::string_view /*frame*/) const { return 1.0f; }
   virtual void Expire() {}
   virtual bool IsExpired() const { return false; }
@@ -75,6 +80,7 @@ class Page {
 
   const std::string& Name() const { return name_; }
   ControlHost& Controls() const { return *controls_; }
+  PageHost& Host() const { return *host_; }
   Frame* FindFrame(std::string_view name);
   Frame& DefaultFrame() { return *frames_.front(); }
   // Adds a frame; the page keeps it for its whole life.
@@ -120,6 +126,7 @@ class Page {
  private:
   std::string name_;
   ControlHost* controls_;
+  PageHost* host_;
   std::vector<std::unique_ptr<Frame>> frames_;
   // Frames by name (the first of a name), so that a page of many frames, or
   // a long chain placed "in" one another, builds in linear time.
@@ -141,6 +148,7 @@ class HudPage : public Page {
   engine::Colour LookUpTint(std::string_view name) const override;
   float LookUpConstFloat(std::string_view name) const override;
   int LookUpConstInteger(std::string_view name) const override;
+  const DefineTables* Tables() const override;
   float FadeAlphaForFrame(std::string_view frame) const override;
   void Expire() override { expired_ = true; }
   bool IsExpired() const override { return expired_; }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/core/test_engine.h"
+#include "menus/system/test_engine.h"
 
 namespace menus {
 namespace {

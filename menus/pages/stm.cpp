@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "menus/controls/control.h"
-#include "menus/controls/control_host.h"
-#include "menus/core/command_queue.h"
-#include "menus/core/command_table.h"
 #include "menus/core/engine.h"
-#include "menus/core/module_state.h"
 #include "menus/core/printable.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
 #include "menus/pages/block_checks.h"
+#include "menus/pages/control.h"
+#include "menus/pages/control_host.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/page.h"
+#include "menus/pages/page_host.h"
 #include "menus/pages/styled_text.h"
 
 namespace menus {
@@ -54,8 +52,7 @@ std::unique_ptr<Stm> Stm::Create(Frame& frame, const std::string& name) {
     frame.page->buildCut = false;
   }
   building.push_back(name);
-  ModuleState& m = Module();
-  const BuildScope scope(frame.page->IsMenuPage() ? m.menuBuilds : m.hudBuilds);
+  const PageBuild scope(frame.page->Host());
   std::unique_ptr<Stm> stm(new Stm(frame, name));
   const bool loaded = stm->Load();
   building.pop_back();
@@ -79,11 +76,7 @@ Page& Stm::GetPage() const {
 }
 
 const DefineTables* Stm::Tables() const {
-  const ModuleState& m = Module();
-  if (GetPage().IsMenuPage()) {
-    return m.menu ? &m.menu->tables : nullptr;
-  }
-  return m.hud ? &m.hud->tables : nullptr;
+  return GetPage().Tables();
 }
 
 bool Stm::Load() {
@@ -156,7 +149,7 @@ bool Stm::Load() {
     } else if (reader.HasMore()) {
       reader.ReadArgs(1);
       reader.SetCommand(reader.Arg(0));
-      DispatchCommand(*this, reader);
+      page.Host().ReadCommand(*this, reader);
     }
   }
   layout.EndRun();
@@ -291,7 +284,7 @@ void Stm::NoteKey(int key, bool release) {
 
 void Stm::FireHotKeys(int key, bool release) {
   // The key that made a control take the keyboard is that control's alone.
-  if (release || (Module().menu && Module().menu->capture != nullptr)) {
+  if (release || GetPage().Host().KeyboardCaptured()) {
     return;
   }
   for (const PageHotKey& hot : hotKeys) {
@@ -300,7 +293,7 @@ void Stm::FireHotKeys(int key, bool release) {
     }
     const std::string& command =
         hot.cvar != nullptr && hot.cvar->value != 0.0f ? hot.command2 : hot.command;
-    Module().queue.Add(command + "\n", false);
+    GetPage().Host().QueueCommand(command + "\n", false);
     GetPage().AfterHotKey();
   }
 }
@@ -383,7 +376,7 @@ void Stm::Draw(float alpha) {
     engine::DrawLine(ox + rule.x, oy + rule.y, ox + rule.x + rule.width, oy + rule.y, 1,
                      WithAlpha(font.tint, alpha));
   }
-  const bool refresh = Module().redrawRequested;
+  const bool refresh = GetPage().Controls().RedrawRequested();
   for (const auto& control : controls) {
     if (refresh) {
       control->Refresh();

@@ -10,8 +10,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "menus/controls/control.h"
 #include "menus/core/engine_api.h"
+#include "menus/pages/control.h"
 #include "menus/pages/defines.h"
 #include "menus/pages/layout.h"
 

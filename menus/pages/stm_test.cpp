@@ -10,13 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "menus/core/menu_system.h"
-#include "menus/core/module_state.h"
+#include "menus/core/engine.h"
 #include "menus/core/script_reader.h"
-#include "menus/core/test_engine.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/hud_system.h"
 #include "menus/pages/menu_page.h"
+#include "menus/system/menu_system.h"
+#include "menus/system/module_state.h"
+#include "menus/system/test_engine.h"
 
 namespace menus {
 namespace {
@@ -241,7 +242,7 @@ TEST_F(NestingTest, AChainOfBlocksEndsAtTheLimitWithAMessage) {
 // The stack the chain's deepest block is read at: the limit is far inside
 // the 1 MB main-thread stack of a game.
 TEST_F(NestingTest, AChainAtTheLimitUsesLittleStack) {
-  engine::ImportTable& imports = Module().imports;
+  engine::ImportTable& imports = engine::Imports();
   gLoadFile = imports.Get(engine::kLoadFile);
   imports.Set(engine::kLoadFile, &NotingLoadFile);
   gLoadDepths.clear();

@@ -1,10 +1,10 @@
-#include "menus/core/module_controls.h"
+#include "menus/system/module_controls.h"
 
 #include <algorithm>
 
 #include "menus/core/engine.h"
-#include "menus/core/menu_system.h"
-#include "menus/core/module_state.h"
+#include "menus/system/menu_system.h"
+#include "menus/system/module_state.h"
 
 namespace menus {
 

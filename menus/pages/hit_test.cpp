@@ -1,6 +1,6 @@
-#include "menus/input/hit_test.h"
+#include "menus/pages/hit_test.h"
 
-#include "menus/controls/control.h"
+#include "menus/pages/control.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/page.h"
 #include "menus/pages/stm.h"

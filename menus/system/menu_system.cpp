@@ -1,17 +1,18 @@
-#include "menus/core/menu_system.h"
+#include "menus/system/menu_system.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "menus/controls/control.h"
-#include "menus/controls/control_host.h"
 #include "menus/core/engine.h"
-#include "menus/core/module_state.h"
 #include "menus/core/printable.h"
 #include "menus/core/text_case.h"
+#include "menus/input/keys.h"
+#include "menus/pages/control.h"
+#include "menus/pages/control_host.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/menu_page.h"
 #include "menus/pages/styled_text.h"
+#include "menus/system/module_state.h"
 
 namespace menus {
 
@@ -24,7 +25,8 @@ bool IsTransient(const MenuPage& page) {
 
 }  // namespace
 
-MenuSystem::MenuSystem(ControlHost& controls) : controls_(&controls) {
+MenuSystem::MenuSystem(ControlHost& controls, PageHost& pages)
+    : controls_(&controls), host_(&pages) {
   const int half[2] = {engine::ScreenWidth() >> 1, engine::ScreenHeight() >> 1};
   mouseX = engine::CvarGet("menu_mouse_x", "0", 0);
   mouseY = engine::CvarGet("menu_mouse_y", "0", 0);
@@ -43,6 +45,39 @@ MenuSystem::MenuSystem(ControlHost& controls) : controls_(&controls) {
   ReadDefines(tables, false);
   changedAt = Now();
   engine::PrintDeveloper("menu_system initialised...\n");
+}
+
+int MenuSystem::MouseX() const {
+  return static_cast<int>(mouseX->value);
+}
+
+int MenuSystem::MouseY() const {
+  return static_cast<int>(mouseY->value);
+}
+
+void MenuSystem::MoveMouse(int x, int y) {
+  mouseX->value = static_cast<float>(x);
+  mouseY->value = static_cast<float>(y);
+}
+
+void MenuSystem::DeliverKey(MenuPage& page, int key, bool release) {
+  router.Deliver(page, key, release,
+                 key::IsMouseButton(key) ? Router::Target::kCursor : Router::Target::kFocus);
+}
+
+const CursorDefinition* MenuSystem::FindCursor(const std::string& name) const {
+  const std::vector<CursorDefinition>& cursors = Module().cursors;
+  const auto found = std::find_if(cursors.begin(), cursors.end(),
+                                  [&](const CursorDefinition& c) { return c.name == name; });
+  return found != cursors.end() ? &*found : nullptr;
+}
+
+int MenuSystem::TipDuration(const std::vector<std::string>& lines) const {
+  return TipMilliseconds(lines);
+}
+
+void MenuSystem::RunConfig(const std::string& name) {
+  RunMenuConfig(name);
 }
 
 MenuSystem::~MenuSystem() {
@@ -85,7 +120,7 @@ MenuPage* MenuSystem::PushPage(const std::string& name) {
     page.Activate();
     return &page;
   }
-  pages_.push_back(std::make_unique<MenuPage>(name, *this));
+  pages_.push_back(std::make_unique<MenuPage>(name, *controls_, *host_, *this));
   Relink();
   changedAt = Now();
   return nullptr;

@@ -1,10 +1,10 @@
 // Module start-up and shutdown.
 #include "menus/core/engine.h"
-#include "menus/core/hud_commands.h"
-#include "menus/core/menu_commands.h"
-#include "menus/core/module_api.h"
-#include "menus/core/module_state.h"
 #include "menus/pages/hud_system.h"
+#include "menus/system/hud_commands.h"
+#include "menus/system/menu_commands.h"
+#include "menus/system/module_api.h"
+#include "menus/system/module_state.h"
 
 namespace menus {
 
@@ -36,7 +36,7 @@ void StartHudSide(ModuleState& m) {
   for (const ConsoleCommand& command : HudCommands()) {
     engine::AddCommand(command.name, command.handler);
   }
-  m.hud = std::make_unique<hud_system>(m.controls);
+  m.hud = std::make_unique<hud_system>(m.controls, m.hudPages);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void Init() {
   ModuleState& m = Module();
   m.uiSymbols = engine::CvarGet("ui_symbols", "0", engine::kCvarArchive);
   m.spLanguage = engine::CvarGet("sp_language", "0", engine::kCvarArchive);
-  m.blankShader = engine::RegisterShader("gfx/menus/hud/blank");
+  engine::BlankShader() = engine::RegisterShader("gfx/menus/hud/blank");
   engine::CvarGet("cg_drawCrosshair", "2", engine::kCvarArchive);
   StartMenuSide(m);
   StartHudSide(m);
@@ -66,6 +66,8 @@ void Shutdown() {
   const engine::ModuleExports exports = m.exports;
   m = ModuleState{};
   m.exports = exports;
+  engine::Imports() = engine::ImportTable{};
+  engine::BlankShader() = 0;
 }
 
 }  // namespace menus

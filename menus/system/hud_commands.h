@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "menus/core/menu_commands.h"
+#include "menus/system/menu_commands.h"
 
 namespace menus {
 

@@ -9,27 +9,22 @@
 
 #include "menus/core/command_queue.h"
 #include "menus/core/engine_api.h"
-#include "menus/core/menu_system.h"
-#include "menus/core/module_controls.h"
 #include "menus/pages/hud_system.h"
+#include "menus/pages/menu_page_host.h"
+#include "menus/system/menu_system.h"
+#include "menus/system/module_controls.h"
+#include "menus/system/module_pages.h"
 
 namespace menus {
 
-struct CursorDefinition {
-  std::string name;
-  std::string material;
-  int width = 0;
-  int height = 0;
-  int hotX = 0;
-  int hotY = 0;
-};
-
 struct ModuleState {
-  engine::ImportTable imports{};
   engine::ModuleExports exports{};
 
   // What the controls of both systems ask of the module; it outlives them.
   ModuleControls controls;
+  // What the pages of each system ask of the module; they outlive them too.
+  ModulePages menuPages{true};
+  ModulePages hudPages{false};
   std::unique_ptr<hud_system> hud;
   std::unique_ptr<MenuSystem> menu;
 
@@ -47,7 +42,6 @@ struct ModuleState {
   bool redrawRequested = false;
   // Caps Lock, toggled by its key: engines keep no lock state in key records.
   bool capsLock = false;
-  int blankShader = 0;
 
   // Cvars kept for the key binding control and the tip boxes.
   engine::CvarRecord* uiSymbols = nullptr;

@@ -1,7 +1,7 @@
 // The HUD entries of the export table; each does nothing without a HUD system.
-#include "menus/core/module_api.h"
-#include "menus/core/module_state.h"
 #include "menus/pages/hud_system.h"
+#include "menus/system/module_api.h"
+#include "menus/system/module_state.h"
 
 namespace menus {
 

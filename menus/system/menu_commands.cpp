@@ -1,16 +1,16 @@
-#include "menus/core/menu_commands.h"
+#include "menus/system/menu_commands.h"
 
 #include <array>
 #include <cctype>
 #include <string>
 
-#include "menus/controls/control_host.h"
 #include "menus/core/engine.h"
-#include "menus/core/menu_system.h"
-#include "menus/core/module_api.h"
-#include "menus/core/module_state.h"
 #include "menus/core/safe_name.h"
 #include "menus/core/text_case.h"
+#include "menus/pages/control_host.h"
+#include "menus/system/menu_system.h"
+#include "menus/system/module_api.h"
+#include "menus/system/module_state.h"
 
 namespace menus {
 

@@ -1,13 +1,13 @@
-#include "menus/core/module_api.h"
+#include "menus/system/module_api.h"
 
 #include "menus/core/engine.h"
-#include "menus/core/module_state.h"
+#include "menus/system/module_state.h"
 
 namespace menus {
 
 engine::ModuleExports* GetModuleApi(int version, const engine::ImportTable* imports) {
   ModuleState& m = Module();
-  m.imports = imports != nullptr ? *imports : engine::ImportTable{};
+  engine::Imports() = imports != nullptr ? *imports : engine::ImportTable{};
   m.exports = engine::ModuleExports{
       Init,       Shutdown,   IsFullScreenMenuUp,  OpenMenuIfNone, OpenMenu,  DrawMenus,
       PopMenu,    CloseMenus, ListFullScreenMenus, ShowHud,        RemoveHud, DrawHuds,

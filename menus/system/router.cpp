@@ -1,16 +1,16 @@
-#include "menus/input/router.h"
+#include "menus/system/router.h"
 
 #include <cmath>
 
-#include "menus/controls/control.h"
-#include "menus/core/menu_system.h"
-#include "menus/core/module_api.h"
-#include "menus/core/module_state.h"
-#include "menus/input/hit_test.h"
 #include "menus/input/keys.h"
+#include "menus/pages/control.h"
 #include "menus/pages/frame.h"
+#include "menus/pages/hit_test.h"
 #include "menus/pages/menu_page.h"
 #include "menus/pages/stm.h"
+#include "menus/system/menu_system.h"
+#include "menus/system/module_api.h"
+#include "menus/system/module_state.h"
 
 namespace menus {
 

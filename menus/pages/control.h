@@ -140,6 +140,9 @@ class Control {
   virtual bool Wheel(int /*lines*/) { return false; }
   virtual bool HasTip() const { return !tipLines.empty(); }
   virtual std::vector<std::string> GetTip() const { return tipLines; }
+  // An inventory item of selection type `type` was chosen; whether the
+  // control took it (selection controls of that type do).
+  virtual bool ChooseItem(int /*type*/, const std::string& /*item*/) { return false; }
 
   // Cvar access through `cvar`.
   std::string CvarText() const;
@@ -321,9 +324,4 @@ class Control {
   bool ended_ = false;
 };
 
-// One creation function per kind, called by the command table.
-std::unique_ptr<Control> MakeControl(Stm& owner, ControlKind kind);
-
 }  // namespace menus
-
-#include "menus/controls/control_parse.h"

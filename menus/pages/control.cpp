@@ -1,11 +1,10 @@
-#include "menus/controls/control.h"
+#include "menus/pages/control.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-#include "menus/controls/control_host.h"
 #include "menus/core/engine.h"
 #include "menus/core/keyword_table.h"
 #include "menus/core/script_checks.h"
@@ -13,6 +12,7 @@
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
 #include "menus/pages/block_checks.h"
+#include "menus/pages/control_host.h"
 #include "menus/pages/defines.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/page.h"

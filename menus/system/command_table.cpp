@@ -1,16 +1,15 @@
-#include "menus/core/command_table.h"
+#include "menus/system/command_table.h"
 
 #include <array>
 #include <cmath>
 #include <span>
 #include <string>
 
-#include "menus/controls/control.h"
+#include "menus/controls/control_factory.h"
 #include "menus/controls/model_control.h"
 #include "menus/core/command_queue.h"
 #include "menus/core/engine.h"
 #include "menus/core/keyword_table.h"
-#include "menus/core/module_state.h"
 #include "menus/core/nearest_word.h"
 #include "menus/core/safe_name.h"
 #include "menus/core/script_checks.h"
@@ -20,6 +19,7 @@
 #include "menus/pages/page.h"
 #include "menus/pages/page_headers.h"
 #include "menus/pages/stm.h"
+#include "menus/system/module_state.h"
 
 namespace menus {
 

@@ -1,5 +1,5 @@
 // The module's only exported symbol.
-#include "menus/core/module_api.h"
+#include "menus/system/module_api.h"
 
 #if defined(_WIN32)
 #define LATTIX_EXPORT

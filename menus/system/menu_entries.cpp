@@ -3,15 +3,15 @@
 #include <cstring>
 #include <string>
 
-#include "menus/controls/control.h"
 #include "menus/core/engine.h"
-#include "menus/core/menu_system.h"
-#include "menus/core/module_api.h"
-#include "menus/core/module_state.h"
 #include "menus/core/printable.h"
 #include "menus/core/safe_name.h"
 #include "menus/core/text_case.h"
+#include "menus/pages/control.h"
 #include "menus/pages/menu_page.h"
+#include "menus/system/menu_system.h"
+#include "menus/system/module_api.h"
+#include "menus/system/module_state.h"
 
 namespace menus {
 
@@ -69,7 +69,7 @@ void OpenMenu(const char* menu, const char* frameName, unsigned char flag) {
     if (engine::ConnectionState() == engine::connection::kInGame) {
       engine::NotifyMenuInGame();
     }
-    m.menu = std::make_unique<MenuSystem>(m.controls);
+    m.menu = std::make_unique<MenuSystem>(m.controls, m.menuPages);
   }
   m.menu->ready = false;
   bool existing = false;

@@ -8,19 +8,21 @@
 #include <vector>
 
 #include "menus/core/engine_api.h"
-#include "menus/input/router.h"
 #include "menus/pages/defines.h"
+#include "menus/pages/menu_page_host.h"
+#include "menus/system/router.h"
 
 namespace menus {
 
 class Control;
 class ControlHost;
+class PageHost;
 class MenuPage;
 
-class MenuSystem {
+class MenuSystem final : public MenuPageHost {
  public:
-  explicit MenuSystem(ControlHost& controls);
-  ~MenuSystem();
+  MenuSystem(ControlHost& controls, PageHost& pages);
+  ~MenuSystem() override;
   MenuSystem(const MenuSystem&) = delete;
   MenuSystem& operator=(const MenuSystem&) = delete;
 
@@ -45,6 +47,16 @@ class MenuSystem {
   void KeyStep(int direction);
   float Now() const;
 
+  const DefineTables& Tables() const override { return tables; }
+  int MouseX() const override;
+  int MouseY() const override;
+  void MoveMouse(int x, int y) override;
+  bool Dragging() const override { return dragging; }
+  void DeliverKey(MenuPage& page, int key, bool release) override;
+  const CursorDefinition* FindCursor(const std::string& name) const override;
+  int TipDuration(const std::vector<std::string>& lines) const override;
+  void RunConfig(const std::string& name) override;
+
   bool ready = false;
   bool noReturn = false;
   bool keyMoved = false;
@@ -63,6 +75,7 @@ class MenuSystem {
 
  private:
   ControlHost* controls_;
+  PageHost* host_;
   bool MayLeaveTop() const;
   void Relink();
   // After the top page went: the new top is entered; whether any page is left.

@@ -1,6 +1,6 @@
 // Where keys and clicks go on pages of two frames, and the one focus of a
 // page, through the module's exports.
-#include "menus/input/router.h"
+#include "menus/system/router.h"
 
 #include <gtest/gtest.h>
 

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "host/engine.h"
-#include "menus/core/menu_system.h"
-#include "menus/core/module_api.h"
-#include "menus/core/module_state.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/menu_page.h"
 #include "menus/pages/stm.h"
+#include "menus/system/menu_system.h"
+#include "menus/system/module_api.h"
+#include "menus/system/module_state.h"
 
 namespace menus {
 

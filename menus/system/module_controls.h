@@ -2,7 +2,7 @@
 // the menu system, sounds and the queue in the module's state.
 #pragma once
 
-#include "menus/controls/control_host.h"
+#include "menus/pages/control_host.h"
 
 namespace menus {
 

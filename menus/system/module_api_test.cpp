@@ -1,10 +1,10 @@
-#include "menus/core/module_api.h"
+#include "menus/system/module_api.h"
 
 #include <gtest/gtest.h>
 
 #include "menus/core/engine.h"
-#include "menus/core/module_state.h"
-#include "menus/core/test_engine.h"
+#include "menus/system/module_state.h"
+#include "menus/system/test_engine.h"
 
 namespace menus {
 namespace {
@@ -16,7 +16,7 @@ TEST_F(ModuleApiTest, VersionMismatchPrintsAndReturnsNull) {
   EXPECT_EQ(GetModuleApi(1, &Engine().Imports()), nullptr);
   EXPECT_EQ(Printed(), "Mismatched MENU_API_VERSION: expected 2, got 1\n");
   // The table was copied all the same.
-  EXPECT_EQ(Module().imports.entries[0], Engine().Imports().entries[0]);
+  EXPECT_EQ(engine::Imports().entries[0], Engine().Imports().entries[0]);
 }
 
 TEST_F(ModuleApiTest, ExportsAreInTableOrder) {
@@ -95,7 +95,7 @@ TEST_F(ModuleApiTest, InitCreatesTheCvarsWithTheirDefaults) {
 TEST_F(ModuleApiTest, InitRegistersResourcesInOrder) {
   exports_->Init();
   EXPECT_EQ(Engine().shaders.Calls(), std::vector<std::string>{"gfx/menus/hud/blank"});
-  EXPECT_EQ(Module().blankShader, Engine().shaders.Find("gfx/menus/hud/blank"));
+  EXPECT_EQ(engine::BlankShader(), Engine().shaders.Find("gfx/menus/hud/blank"));
   EXPECT_EQ(Engine().sounds.Calls(),
             (std::vector<std::string>{"sound/misc/menus/click", "sound/misc/menus/invalid",
                                       "sound/misc/menus/select", "sound/misc/menus/hilite",
@@ -117,7 +117,7 @@ TEST_F(ModuleApiTest, TintedRectanglesSkipTransparentAndBlank) {
   exports_->Init();
   const int other = engine::RegisterShader("gfx/menus/backdrop");
   engine::DrawShaderRect(0, 0, 10, 10, 0x00ffffffu, other);
-  engine::DrawShaderRect(0, 0, 10, 10, 0xff000000u, Module().blankShader);
+  engine::DrawShaderRect(0, 0, 10, 10, 0xff000000u, engine::BlankShader());
   EXPECT_TRUE(Engine().frames.Last().Empty());
   engine::DrawShaderRect(0, 0, 10, 10, 0x01000000u, other);
   EXPECT_EQ(Engine().frames.Last().Of<host::ShaderRectCall>(),
@@ -163,7 +163,7 @@ TEST_F(ModuleApiTest, ShutdownClosesSilentlyAndLeavesNothingBehind) {
   EXPECT_EQ(Engine().heap.Outstanding(), 0u);
   EXPECT_EQ(Engine().fileBuffers.Outstanding(), 0u);
   // Nothing of this engine is kept: later calls reach no engine.
-  for (void* entry : Module().imports.entries) {
+  for (void* entry : engine::Imports().entries) {
     ASSERT_EQ(entry, nullptr);
   }
   EXPECT_EQ(Module().uiSymbols, nullptr);

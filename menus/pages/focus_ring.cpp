@@ -1,8 +1,8 @@
-#include "menus/input/focus_ring.h"
+#include "menus/pages/focus_ring.h"
 
 #include <algorithm>
 
-#include "menus/controls/control.h"
+#include "menus/pages/control.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/page.h"
 #include "menus/pages/stm.h"

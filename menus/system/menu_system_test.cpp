@@ -1,15 +1,15 @@
-#include "menus/core/menu_system.h"
+#include "menus/system/menu_system.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "menus/controls/text_controls.h"
-#include "menus/core/module_state.h"
-#include "menus/core/test_engine.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/menu_page.h"
 #include "menus/pages/stm.h"
+#include "menus/system/module_state.h"
+#include "menus/system/test_engine.h"
 
 namespace menus {
 namespace {

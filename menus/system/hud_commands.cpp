@@ -1,13 +1,13 @@
-#include "menus/core/hud_commands.h"
+#include "menus/system/hud_commands.h"
 
 #include <array>
 #include <cstdlib>
 #include <string>
 
 #include "menus/core/engine.h"
-#include "menus/core/module_state.h"
 #include "menus/pages/defines.h"
 #include "menus/pages/hud_system.h"
+#include "menus/system/module_state.h"
 
 namespace menus {
 

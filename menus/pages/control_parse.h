@@ -2,9 +2,9 @@
 // while the control read its leading values.
 #pragma once
 
-#include "menus/controls/control.h"
 #include "menus/core/nearest_word.h"
 #include "menus/core/script_reader.h"
+#include "menus/pages/control.h"
 
 namespace menus {
 

@@ -1,0 +1,12 @@
+// Makes the control of each kind, for the command table.
+#pragma once
+
+#include <memory>
+
+#include "menus/pages/control.h"
+
+namespace menus {
+
+std::unique_ptr<Control> MakeControl(Stm& owner, ControlKind kind);
+
+}  // namespace menus
