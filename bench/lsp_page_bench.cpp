@@ -17,7 +17,7 @@
 
 #include "host/lsp/server.h"
 #include "host/lsp/uri.h"
-#include "menus/core/module_api.h"
+#include "menus/system/module_api.h"
 
 namespace {
 
