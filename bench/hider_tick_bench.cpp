@@ -1,6 +1,9 @@
 // Cost of one watch tick of tarnexmin on the fake desktop (its call log off),
-// in the two steady states: detection scanning all rows, and a running game.
+// in the two steady states: detection looking for every row, and a running
+// game. The counters show the window lookups and tray calls a tick makes.
 #include <benchmark/benchmark.h>
+
+#include <utility>
 
 #include "desktop/fake_desktop.h"
 #include "hider/subliminal_form.h"
@@ -25,12 +28,20 @@ struct Program {
   }
 };
 
+void Count(benchmark::State& state, const FakeDesktop& d) {
+  for (const auto& [name, call] :
+       {std::pair{"FindWindowA/tick", FakeDesktop::Call::FindWindowA},
+        std::pair{"EnumWindows/tick", FakeDesktop::Call::EnumWindows},
+        std::pair{"Shell_NotifyIconA/tick", FakeDesktop::Call::Shell_NotifyIconA}}) {
+    state.counters[name] = benchmark::Counter(d.count(call), benchmark::Counter::kAvgIterations);
+  }
+}
+
 void BM_TickDetecting(benchmark::State& state) {
   Program p;
   p.d.reset_counts();  // the start-up tick is not a steady-state one
   for (auto _ : state) p.app.Tick();
-  state.counters["FindWindowA/tick"] = benchmark::Counter(p.d.count(FakeDesktop::Call::FindWindowA),
-                                                          benchmark::Counter::kAvgIterations);
+  Count(state, p.d);
 }
 BENCHMARK(BM_TickDetecting);
 
@@ -43,8 +54,7 @@ void BM_TickGameRunning(benchmark::State& state) {
   p.d.set_logging(false);
   p.d.reset_counts();
   for (auto _ : state) p.app.Tick();
-  state.counters["FindWindowA/tick"] = benchmark::Counter(p.d.count(FakeDesktop::Call::FindWindowA),
-                                                          benchmark::Counter::kAvgIterations);
+  Count(state, p.d);
 }
 BENCHMARK(BM_TickGameRunning);
 

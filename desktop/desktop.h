@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace desktop {
 
@@ -157,6 +158,14 @@ class MessageHandler {
                                   std::intptr_t lParam) = 0;
 };
 
+// Receives the top-level windows of EnumWindows, each with its caption.
+class WindowVisitor {
+ public:
+  virtual ~WindowVisitor() = default;
+  // False ends the enumeration.
+  virtual bool Visit(Window window, std::string_view caption) = 0;
+};
+
 class Desktop {
  public:
   virtual ~Desktop() = default;
@@ -171,6 +180,10 @@ class Desktop {
   virtual std::uint32_t GetWindowThreadProcessId(Window window, std::uint32_t* process_id) = 0;
   // The window's caption ("" for no window); GetWindowTextA with a 256-byte buffer.
   virtual std::string GetWindowTextA(Window window) = 0;
+  // EnumWindows: every top-level window in Z order, each with what
+  // GetWindowTextA gives for it, until the visitor says stop. One pass costs
+  // about what one FindWindowA does.
+  virtual void EnumWindows(WindowVisitor& visitor) = 0;
   virtual std::uint32_t GetCurrentThreadId() = 0;
   virtual bool AttachThreadInput(std::uint32_t attach, std::uint32_t attach_to, bool on) = 0;
   virtual bool GetWindowRect(Window window, Rect* rect) = 0;

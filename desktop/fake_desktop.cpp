@@ -285,6 +285,17 @@ std::string FakeDesktop::GetWindowTextA(Window window) {
   return w == nullptr ? std::string() : w->caption.substr(0, 255);
 }
 
+void FakeDesktop::EnumWindows(WindowVisitor& visitor) {
+  Count(Call::EnumWindows);
+  if (logging_) Log("EnumWindows()");
+  // By place, not by iterator: a visitor may open or close windows.
+  for (std::size_t i = 0; i < z_order_.size(); ++i) {
+    const Window handle = z_order_[i];
+    const std::string_view caption(windows_.at(handle).caption);
+    if (!visitor.Visit(handle, caption.substr(0, 255))) return;
+  }
+}
+
 std::uint32_t FakeDesktop::GetCurrentThreadId() {
   return kOwnThread;
 }

@@ -22,6 +22,7 @@ class FakeDesktop final : public Desktop {
   // Calls counted even with the text log off (the counters never allocate).
   enum class Call : int {
     FindWindowA,
+    EnumWindows,
     ShowWindow,
     SetForegroundWindow,
     RegisterHotKey,
@@ -194,6 +195,7 @@ class FakeDesktop final : public Desktop {
   Window GetForegroundWindow() override;
   std::uint32_t GetWindowThreadProcessId(Window window, std::uint32_t* process_id) override;
   std::string GetWindowTextA(Window window) override;
+  void EnumWindows(WindowVisitor& visitor) override;
   std::uint32_t GetCurrentThreadId() override;
   bool AttachThreadInput(std::uint32_t attach, std::uint32_t attach_to, bool on) override;
   bool GetWindowRect(Window window, Rect* rect) override;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -47,6 +49,36 @@ TEST(FakeDesktop, FindWindowIgnoresCaseAsWindowsDoes) {
     EXPECT_EQ(d.FindWindowA(c.class_name, c.caption), c.found)
         << (c.class_name ? c.class_name : "null") << " / " << (c.caption ? c.caption : "null");
   }
+}
+
+// Collects what EnumWindows hands over; stops after `limit` windows.
+struct Collector final : WindowVisitor {
+  std::size_t limit = 1000;
+  std::vector<std::pair<Window, std::string>> seen;
+  bool Visit(Window window, std::string_view caption) override {
+    seen.emplace_back(window, std::string(caption));
+    return seen.size() < limit;
+  }
+};
+
+TEST(FakeDesktop, EnumWindowsVisitsTopLevelWindowsTopFirstUntilStopped) {
+  FakeDesktop d;
+  const Window first = d.AddWindow("First");
+  const Window second = d.AddWindow(std::string(300, 'x'));
+  Collector all;
+  d.EnumWindows(all);
+  ASSERT_GE(all.seen.size(), 2u);
+  EXPECT_EQ(all.seen[0].first, second);                  // the newest window is on top
+  EXPECT_EQ(all.seen[0].second, std::string(255, 'x'));  // as a 256-byte buffer reads it
+  EXPECT_EQ(all.seen[1].first, first);
+  EXPECT_EQ(all.seen[1].second, "First");
+  d.CloseWindow(second);
+  Collector one;
+  one.limit = 1;
+  d.EnumWindows(one);
+  ASSERT_EQ(one.seen.size(), 1u);
+  EXPECT_EQ(one.seen[0].first, first);
+  EXPECT_EQ(d.count(FakeDesktop::Call::EnumWindows), 2);
 }
 
 TEST(FakeDesktop, RegistryQueryReportsSizeAndShortBuffers) {

@@ -1,3 +1,4 @@
+#include "hider/game_scan.h"
 #include "hider/subliminal_form.h"
 
 namespace hider {
@@ -15,17 +16,17 @@ void SubliminalForm::cmbGamesList_Click() {
 }
 
 void SubliminalForm::DetectGame() {
-  for (const GameRow& row : kGames) {
-    // The table's captions are literals, so data() ends in a NUL.
-    if (desktop_.FindWindowA(nullptr, row.caption.data()) != desktop::kNoWindow) {
-      frmMain.cmbGamesList.SelectText(row.title);
-      chkAutoDetectCheck = 1;
-      break;
-    }
+  const GameRow* found = FindFirstRunningGame(desktop_);
+  // The idle look, unless the very first row is the one found.
+  if (found != &kGames.front()) {
     SetTrayIcon(Picture::picTarnOff);
     SetTip("Tarnex Minimizer - Auto Game Detection Enabled");
   }
-  desktop_.Shell_NotifyIconA(desktop::kNimModify, TrayIconData);
+  if (found != nullptr) {
+    frmMain.cmbGamesList.SelectText(found->title);
+    chkAutoDetectCheck = 1;
+  }
+  ModifyTray();
 }
 
 void SubliminalForm::UpdateTrayState(bool active) {
@@ -33,7 +34,7 @@ void SubliminalForm::UpdateTrayState(bool active) {
     SetTrayIcon(active ? row->on : row->off);
   }
   SetTip(frmMain.cmbGamesList.text(), active ? " - ACTIVE" : " - INACTIVE");
-  desktop_.Shell_NotifyIconA(desktop::kNimModify, TrayIconData);
+  ModifyTray();
 }
 
 }  // namespace hider

@@ -56,7 +56,7 @@ bool SubliminalForm::Load() {
   TrayIconData.uCallbackMessage = kTrayCallback;
   SetTrayIcon(Picture::picTarnOff);
   SetTip("Tarnex Minimizer: INACTIVE");
-  tray_added_ = desktop_.Shell_NotifyIconA(desktop::kNimAdd, TrayIconData);
+  tray_added_ = tray_record_.Add(desktop_, TrayIconData);
 
   frmSettings.txtHideKeyz = settings_.ReadOrDefault("HideTarnFunc", "Control");
   frmSettings.txtRestoreKeyz = settings_.ReadOrDefault("ShowTarnFunc", "Control+Shift");
@@ -204,7 +204,7 @@ void SubliminalForm::OnEndSession() {
 
 void SubliminalForm::OnTaskbarCreated() {
   if (done_) return;
-  tray_added_ = desktop_.Shell_NotifyIconA(desktop::kNimAdd, TrayIconData) || tray_added_;
+  tray_added_ = tray_record_.Add(desktop_, TrayIconData) || tray_added_;
 }
 
 }  // namespace hider

@@ -14,6 +14,7 @@
 #include "hider/registry_hacker.h"
 #include "hider/settings_form.h"
 #include "hider/settings_store.h"
+#include "hider/tray_record.h"
 
 namespace hider {
 
@@ -114,6 +115,8 @@ class SubliminalForm : public WatchState, private desktop::MessageHandler {
   void ClearGameSize();
   void SetTrayIcon(Picture picture);
   void SetTip(std::string_view text, std::string_view suffix = {});
+  // Hands TrayIconData to the tray when it changed since the tray took it.
+  void ModifyTray() { tray_record_.Modify(desktop_, TrayIconData); }
   void UnregisterGameKeys();
   void RecordHiddenGame(desktop::Window game);
   void ForgetHiddenGame();
@@ -130,6 +133,7 @@ class SubliminalForm : public WatchState, private desktop::MessageHandler {
   InstanceLock instance_;
   desktop::WindowProcRef saved_settings_proc_ = 0;
   bool tray_added_ = false;
+  TrayRecord tray_record_;
   bool ticking_ = false;
   bool dyna_warning_open_ = false;
   bool done_ = false;

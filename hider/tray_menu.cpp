@@ -87,6 +87,7 @@ void SubliminalForm::Exit() {
   desktop_.KillTimer(windows_.subliminal, kTimerId);
   if (tray_added_) desktop_.Shell_NotifyIconA(desktop::kNimDelete, TrayIconData);
   tray_added_ = false;
+  tray_record_.Forget();
   if (chkKeysRegistered == 1) UnregisterGameKeys();
   chkKeysRegistered = 0;
   if (saved_settings_proc_ != 0)

@@ -1,5 +1,6 @@
-// The watch tick in its steady states allocates nothing and stays within 18
-// window lookups. The global allocator of this program counts allocations.
+// The watch tick in its steady states allocates nothing and looks at the
+// windows once: one pass while detecting, one lookup for a chosen game. The global allocator of
+// this program counts allocations.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -42,7 +43,8 @@ TEST(TickCost, DetectionWithoutAGame) {
   t.d.reset_counts();
   auto tick = [&] { app.Tick(); };
   EXPECT_EQ(AllocationsDuring(tick), 0);
-  EXPECT_EQ(t.d.count(FakeDesktop::Call::FindWindowA), 18);
+  EXPECT_EQ(t.d.count(FakeDesktop::Call::EnumWindows), 1);
+  EXPECT_EQ(t.d.count(FakeDesktop::Call::FindWindowA), 0);
 }
 
 TEST(TickCost, ChosenGameAbsentAndPresent) {
@@ -74,7 +76,9 @@ TEST(TickCost, DetectionFindingTheLastRow) {
   t.d.AddWindow("MuR:Glass Ridge Multiplayer");
   t.d.reset_counts();
   app.Tick();
-  EXPECT_EQ(t.d.count(FakeDesktop::Call::FindWindowA), 18);
+  EXPECT_EQ(t.d.count(FakeDesktop::Call::EnumWindows), 1);
+  EXPECT_EQ(t.d.count(FakeDesktop::Call::FindWindowA), 0);
+  EXPECT_EQ(app.frmMain.cmbGamesList.text(), "MuR: Glass Ridge (MP)");
 }
 
 }  // namespace

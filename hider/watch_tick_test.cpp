@@ -1,20 +1,22 @@
 // The watch tick: detection, a chosen game coming and going, the timer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "hider/test_app.h"
 
 namespace hider::testing {
 namespace {
 
-TEST(WatchTick, DetectionWithoutAGameScansTheTableOnce) {
+TEST(WatchTick, DetectionWithoutAGameLooksAtTheWindowsOnce) {
   TestApp t;
   SubliminalForm& app = t.Start();
-  app.Tick();
   t.d.clear_log();
   t.d.reset_counts();
   app.Tick();
-  EXPECT_EQ(t.d.count(FakeDesktop::Call::FindWindowA), 18);
-  EXPECT_EQ(t.d.log().front(), "FindWindowA(null, Tarn 3: Ringfall)");
+  EXPECT_EQ(t.d.count(FakeDesktop::Call::EnumWindows), 1);
+  EXPECT_EQ(t.d.count(FakeDesktop::Call::FindWindowA), 0);
+  EXPECT_NE(std::find(t.d.log().begin(), t.d.log().end(), "EnumWindows()"), t.d.log().end());
   EXPECT_EQ(t.Tip(), "Tarnex Minimizer - Auto Game Detection Enabled");
   EXPECT_EQ(t.TrayIcon(), TestApp::Icon(Picture::picTarnOff));
   EXPECT_EQ(t.TrayMessage(), desktop::kNimModify);
@@ -95,6 +97,7 @@ TEST(WatchTick, ChosenGameShowsItsPicturesAndNeverDetects) {
   t.d.reset_counts();
   app.Tick();
   EXPECT_EQ(t.d.count(FakeDesktop::Call::FindWindowA), 1);
+  EXPECT_EQ(t.d.count(FakeDesktop::Call::EnumWindows), 0);
   EXPECT_EQ(t.Tip(), "Muster Roll (MP) - INACTIVE");
   EXPECT_EQ(t.TrayIcon(), TestApp::Icon(Picture::picMustOff));
   t.d.AddWindow("Muster Roll Multiplayer");

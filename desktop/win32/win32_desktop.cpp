@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <deque>
+#include <string_view>
 #include <utility>
 
 namespace desktop {
@@ -86,6 +87,18 @@ std::string Win32Desktop::GetWindowTextA(Window window) {
   char text[256] = {};
   const int n = ::GetWindowTextA(W(window), text, sizeof text);
   return std::string(text, n > 0 ? static_cast<std::size_t>(n) : 0);
+}
+
+void Win32Desktop::EnumWindows(WindowVisitor& visitor) {
+  struct Pass {
+    static BOOL CALLBACK Each(HWND hwnd, LPARAM param) {
+      char text[256] = {};
+      const int n = ::GetWindowTextA(hwnd, text, sizeof text);
+      const std::string_view caption(text, n > 0 ? static_cast<std::size_t>(n) : 0);
+      return reinterpret_cast<WindowVisitor*>(param)->Visit(H(hwnd), caption) ? TRUE : FALSE;
+    }
+  };
+  ::EnumWindows(Pass::Each, reinterpret_cast<LPARAM>(&visitor));
 }
 
 std::uint32_t Win32Desktop::GetCurrentThreadId() {

@@ -25,6 +25,7 @@ class Win32Desktop final : public Desktop {
   Window GetForegroundWindow() override;
   std::uint32_t GetWindowThreadProcessId(Window window, std::uint32_t* process_id) override;
   std::string GetWindowTextA(Window window) override;
+  void EnumWindows(WindowVisitor& visitor) override;
   std::uint32_t GetCurrentThreadId() override;
   bool AttachThreadInput(std::uint32_t attach, std::uint32_t attach_to, bool on) override;
   bool GetWindowRect(Window window, Rect* rect) override;

@@ -177,7 +177,20 @@ _wine_desktop_size() {
 }
 
 # Builds the template prefix once; later calls find the stamp and return.
+# Suites that start together take turns on a lock, so one of them makes it
+# and none copies it half made.
 wine_template_ensure() {
+  mkdir -p "$(dirname "$WINE_TEMPLATE")"
+  (
+    flock -w 600 9 || {
+      echo "harness: no lock on the template prefix" >&2
+      exit 1
+    }
+    _wine_template_make
+  ) 9>"$WINE_TEMPLATE.lock"
+}
+
+_wine_template_make() {
   local stamp="$WINE_TEMPLATE/.suite-template"
   local want
   want="$(timeout 60 wine --version 2>/dev/null) $WINEARCH"
