@@ -79,14 +79,14 @@ void ImageControl::FinishParse() {
   int w = 0;
   int h = 0;
   if (Size(shader_, w, h)) {
-    if (width == 0) {
-      width = static_cast<std::int16_t>(w);
+    if (place.width == 0) {
+      place.width = static_cast<std::int16_t>(w);
     }
-    if (height == 0) {
-      height = static_cast<std::int16_t>(h);
+    if (place.height == 0) {
+      place.height = static_cast<std::int16_t>(h);
     }
   }
-  RecomputeOuterSize();
+  SizeChanged();
   Control::FinishParse();
   if (ClassBits() != 0) {
     active = true;
@@ -113,8 +113,8 @@ void ImageControl::DrawPicture(int shader, int sx, int sy) const {
   const int t = BorderPixels();
   float bx = static_cast<float>(sx + t);
   float by = static_cast<float>(sy + t);
-  float bw = static_cast<float>(outerWidth - 2 * t);
-  float bh = static_cast<float>(outerHeight - 2 * t);
+  float bw = static_cast<float>(screen.width - 2 * t);
+  float bh = static_cast<float>(screen.height - 2 * t);
   int w = 0;
   int h = 0;
   if (proportional_ && Size(shader, w, h)) {

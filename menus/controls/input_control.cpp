@@ -96,15 +96,15 @@ bool InputControl::Parse(ScriptReader& reader) {
 }
 
 void InputControl::FinishParse() {
-  if (width == 0) {
-    width = static_cast<std::int16_t>(std::min<std::size_t>(
+  if (place.width == 0) {
+    place.width = static_cast<std::int16_t>(std::min<std::size_t>(
         400, maxChars_ *
                  static_cast<std::size_t>(std::max(1.0f, engine::StringWidth("M", font_, 1.0f)))));
   }
-  if (height == 0) {
-    height = static_cast<std::int16_t>(std::lround(engine::FontHeight(font_, 1.0f)) + 4);
+  if (place.height == 0) {
+    place.height = static_cast<std::int16_t>(std::lround(engine::FontHeight(font_, 1.0f)) + 4);
   }
-  RecomputeOuterSize();
+  SizeChanged();
   Control::FinishParse();
 }
 

@@ -98,7 +98,7 @@ void ListControl::PageEntered() {
 }
 
 void ListControl::FinishParse() {
-  if (width == 0) {
+  if (place.width == 0) {
     int widest = 0;
     for (const std::string& item : items_) {
       widest = std::max(widest, static_cast<int>(engine::StringWidth(item.c_str(), font_, 1.0f)));
@@ -107,12 +107,12 @@ void ListControl::FinishParse() {
     const int valueX =
         tab != 0 ? TabInUnits()
                  : static_cast<int>(engine::StringWidth(label_.c_str(), font_, 1.0f)) + gap;
-    width = static_cast<std::int16_t>(std::min(32767, valueX + widest));
+    place.width = static_cast<std::int16_t>(std::min(32767, valueX + widest));
   }
-  if (height == 0) {
-    height = static_cast<std::int16_t>(std::lround(engine::FontHeight(font_, 1.0f)));
+  if (place.height == 0) {
+    place.height = static_cast<std::int16_t>(std::lround(engine::FontHeight(font_, 1.0f)));
   }
-  RecomputeOuterSize();
+  SizeChanged();
   Control::FinishParse();
 }
 

@@ -62,9 +62,8 @@ bool SetKeyControl::Parse(ScriptReader& reader) {
   if (ReadValues(reader, 1)) {
     command_ = Value(reader, 0);
   }
-  width = static_cast<std::int16_t>(ReadKeys());
-  height = static_cast<std::int16_t>(engine::FontHeight(font_, 1.0f));
-  RecomputeOuterSize();
+  place.width = static_cast<std::int16_t>(ReadKeys());
+  place.height = static_cast<std::int16_t>(engine::FontHeight(font_, 1.0f));
   return ParseBlock<SetKeyControl>(reader, kSetKey, "Unrecognised setkey keyword '%s'");
 }
 
@@ -124,8 +123,9 @@ void SetKeyControl::SizeToText() {
   if (tab != 0) {
     valueX = TabInUnits();
   }
-  width = static_cast<std::int16_t>(std::min(32767, valueX + Measure(DisplayText(), font_)));
-  RecomputeOuterSize();
+  place.width = static_cast<std::int16_t>(std::min(32767, valueX + Measure(DisplayText(), font_)));
+  SizeChanged();
+  ScaleToScreen();
 }
 
 void SetKeyControl::FinishParse() {

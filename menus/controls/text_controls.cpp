@@ -83,14 +83,14 @@ bool TextControl::Parse(ScriptReader& reader) {
 
 void TextControl::FinishParse() {
   const int f = Handle(font_);
-  if (width == 0) {
-    width = static_cast<std::int16_t>(
+  if (place.width == 0) {
+    place.width = static_cast<std::int16_t>(
         std::min(32767, std::max(Measure(text_, f), Measure(hoverText_, f))));
   }
-  if (height == 0) {
-    height = static_cast<std::int16_t>(std::lround(engine::FontHeight(f, 1.0f)));
+  if (place.height == 0) {
+    place.height = static_cast<std::int16_t>(std::lround(engine::FontHeight(f, 1.0f)));
   }
-  RecomputeOuterSize();
+  SizeChanged();
   Control::FinishParse();
 }
 
@@ -119,10 +119,10 @@ void TextControl::Draw() {
   // Centred and right-aligned texts line up inside a box wider than they are.
   const int textWidth =
       static_cast<int>(engine::StringWidth(shown.c_str(), Handle(font_), TextScale()));
-  const int room = outerWidth - 2 * t - textWidth;
+  const int room = screen.width - 2 * t - textWidth;
   const int dx = align == 1 ? room / 2 : align == 3 ? room : 0;
   const int lineHeight = static_cast<int>(engine::FontHeight(Handle(font_), TextScale()));
-  const int dy = std::max(0, (outerHeight - 2 * t - lineHeight) / 2);
+  const int dy = std::max(0, (screen.height - 2 * t - lineHeight) / 2);
   DrawStyledText(static_cast<float>(sx + t + std::max(0, dx)), static_cast<float>(sy + t + dy),
                  shown, TextColour(), Handle(font_), TextScale(), font_ & kFontStyleMask);
   DrawBorder();
@@ -157,16 +157,16 @@ std::string CTextControl::ValueText() const {
 }
 
 void CTextControl::FinishParse() {
-  sizedByText_ = width == 0;
-  if (width == 0) {
+  sizedByText_ = place.width == 0;
+  if (place.width == 0) {
     const int gap = label_.empty() ? 0 : Measure(" ", font_);
     const int valueX = tab != 0 ? TabInUnits() : Measure(label_, font_) + gap;
-    width = static_cast<std::int16_t>(std::min(32767, valueX + Measure(ValueText(), font_)));
+    place.width = static_cast<std::int16_t>(std::min(32767, valueX + Measure(ValueText(), font_)));
   }
-  if (height == 0) {
-    height = static_cast<std::int16_t>(std::lround(engine::FontHeight(font_, 1.0f)));
+  if (place.height == 0) {
+    place.height = static_cast<std::int16_t>(std::lround(engine::FontHeight(font_, 1.0f)));
   }
-  RecomputeOuterSize();
+  SizeChanged();
   Control::FinishParse();
 }
 
@@ -187,7 +187,7 @@ void CTextControl::Draw() {
 int CTextControl::Room() const {
   // A box of the script's width is the room, wherever it stands.
   if (overlay || box < 0 || !sizedByText_) {
-    return outerWidth;
+    return screen.width;
   }
   const menus::Layout& layout = owner->layout;
   const LayoutRect& mine = layout.Boxes()[static_cast<std::size_t>(box)];
@@ -202,7 +202,7 @@ int CTextControl::Room() const {
       right = std::min(right, piece.rect.x);
     }
   }
-  return std::max<int>(outerWidth, right - mine.x);
+  return std::max<int>(screen.width, right - mine.x);
 }
 
 int CTextControl::ValueX() const {
@@ -246,9 +246,10 @@ void CTextControl::Fit(const std::string& value) {
     const int gap = label_.empty() ? 0 : Measure(" ", font_);
     const int labelWidth = tab != 0 ? TabInUnits() : Measure(label_, font_) + gap;
     const int most = static_cast<int>(static_cast<float>(room) / PixelScaleX());
-    width = static_cast<std::int16_t>(
+    place.width = static_cast<std::int16_t>(
         std::clamp(std::min(most, labelWidth + Measure(shown_, font_)), 0, 32767));
-    RecomputeOuterSize();
+    SizeChanged();
+    ScaleToScreen();
   }
 }
 
@@ -267,10 +268,9 @@ void BlankControl::Draw() {
 LineControl::LineControl(Stm& stm) : Control(stm, ControlKind::kLine) {
   tint = atint = stm.font.tint;
   // The width of the block's text and its line, in pixels already.
-  inPixels = true;
-  width = static_cast<std::int16_t>(std::max(0, stm.layout.TextWidth()));
-  height = static_cast<std::int16_t>(stm.layout.LineHeight());
-  RecomputeOuterSize();
+  place.inPixels = true;
+  place.width = static_cast<std::int16_t>(std::max(0, stm.layout.TextWidth()));
+  place.height = static_cast<std::int16_t>(stm.layout.LineHeight());
 }
 
 bool LineControl::Parse(ScriptReader& reader) {
@@ -283,8 +283,8 @@ void LineControl::Draw() {
   if (!PreDraw(sx, sy) || line_ == 0) {
     return;
   }
-  const int mid = sy + outerHeight / 2;
-  engine::DrawLine(sx, mid, sx + outerWidth - 1, mid,
+  const int mid = sy + screen.height / 2;
+  engine::DrawLine(sx, mid, sx + screen.width - 1, mid,
                    line_ > 0 ? std::max(1, PagePxY(static_cast<float>(line_))) : 0, Faded(tint));
 }
 
