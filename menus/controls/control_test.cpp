@@ -38,19 +38,19 @@ TEST_P(CommonKeywordTest, SetsItsFields) {
 const KeywordCase kKeywordCases[] = {
     {"tint_sets_both", "tint gold",
      [](const Control& c, host::Engine&) {
-       EXPECT_EQ(c.tint, 0xff00d7ffu);
-       EXPECT_EQ(c.atint, 0xff00d7ffu);
+       EXPECT_EQ(c.colours.tint, 0xff00d7ffu);
+       EXPECT_EQ(c.colours.atint, 0xff00d7ffu);
      }},
     {"atint_alone", "atint 0x11223344",
      [](const Control& c, host::Engine&) {
-       EXPECT_EQ(c.atint, 0x11223344u);
-       EXPECT_EQ(c.tint, 0xffffffffu);
+       EXPECT_EQ(c.colours.atint, 0x11223344u);
+       EXPECT_EQ(c.colours.tint, 0xffffffffu);
      }},
     {"other_tints", "btint 1 ctint 2 dtint 3",
      [](const Control& c, host::Engine&) {
-       EXPECT_EQ(c.btint, 1u);
-       EXPECT_EQ(c.ctint, 2u);
-       EXPECT_EQ(c.dtint, 3u);
+       EXPECT_EQ(c.colours.btint, 1u);
+       EXPECT_EQ(c.colours.ctint, 2u);
+       EXPECT_EQ(c.colours.dtint, 3u);
      }},
     {"flags", "noshade noscale archive clickable",
      [](const Control& c, host::Engine&) {

@@ -145,7 +145,7 @@ void ImageControl::Draw() {
     return;
   }
   const engine::Colour c =
-      IsGrayed(false) ? 0x80808080u : Faded(Highlighted() && active ? atint : tint);
+      IsGrayed(false) ? 0x80808080u : Faded(Highlighted() && active ? colours.atint : colours.tint);
   const std::array<float, 4> rgba = {static_cast<float>(c & 0xffu) / 255.0f,
                                      static_cast<float>((c >> 8) & 0xffu) / 255.0f,
                                      static_cast<float>((c >> 16) & 0xffu) / 255.0f,

@@ -51,8 +51,8 @@ std::size_t Characters(const std::string& text, std::size_t end) {
 
 InputControl::InputControl(Stm& stm) : Control(stm, ControlKind::kInput) {
   font_ = stm.font.Handle();
-  tint = stm.font.tint;
-  atint = stm.font.atint;
+  colours.tint = stm.font.tint;
+  colours.atint = stm.font.atint;
   active = true;
 }
 
@@ -242,7 +242,7 @@ void InputControl::Draw() {
     const std::string before =
         hidden_ ? std::string(Characters(text_, caret_), '*') : text_.substr(0, caret_);
     const float cx = tx + engine::StringWidth(before.c_str(), font_, TextScale());
-    engine::DrawString(cx, ty, "_", Faded(atint), font_, TextScale());
+    engine::DrawString(cx, ty, "_", Faded(colours.atint), font_, TextScale());
   }
   DrawBorder();
 }

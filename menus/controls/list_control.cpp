@@ -29,9 +29,9 @@ std::vector<std::string> SplitItems(const std::string& text) {
 
 ListControl::ListControl(Stm& stm) : Control(stm, ControlKind::kList) {
   font_ = stm.font.Handle();
-  tint = stm.font.tint;
-  atint = stm.font.atint;
-  ctint = stm.font.atint;
+  colours.tint = stm.font.tint;
+  colours.atint = stm.font.atint;
+  colours.ctint = stm.font.atint;
   active = true;
 }
 
@@ -217,7 +217,7 @@ void ListControl::Draw() {
   }
   const std::string value =
       items_.empty() ? std::string() : items_[static_cast<std::size_t>(Current())];
-  DrawLabelAndValue(label_, value, font_, Highlighted() ? atint : ctint);
+  DrawLabelAndValue(label_, value, font_, Highlighted() ? colours.atint : colours.ctint);
   DrawBorder();
 }
 

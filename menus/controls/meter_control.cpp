@@ -12,8 +12,8 @@
 namespace menus {
 
 MeterControl::MeterControl(Stm& stm) : Control(stm, ControlKind::kMeter) {
-  tint = atint = stm.font.tint;
-  btint = 0x80000000u;
+  colours.tint = colours.atint = stm.font.tint;
+  colours.btint = 0x80000000u;
   place.width = 100;
   place.height = 8;
 }
@@ -65,7 +65,7 @@ void MeterControl::Draw() {
   const int filled = static_cast<int>(static_cast<float>(inner) * Fraction());
   if (filled > 0) {
     engine::DrawBox(sx + t, sy + t, filled, screen.height - 2 * t,
-                    IsGrayed(false) ? TextColour() : Faded(tint));
+                    IsGrayed(false) ? TextColour() : Faded(colours.tint));
   }
   DrawBorder();
 }

@@ -14,8 +14,8 @@ namespace menus {
 
 RowBoxControl::RowBoxControl(Stm& stm, ControlKind k) : Control(stm, k) {
   font_ = stm.font.Handle();
-  tint = stm.font.tint;
-  atint = stm.font.atint;
+  colours.tint = stm.font.tint;
+  colours.atint = stm.font.atint;
   active = true;
   place.width = 240;
   place.height = 96;
@@ -116,9 +116,9 @@ void RowBoxControl::Draw() {
     if (i == chosen) {
       engine::DrawBox(sx + t, ry, screen.width - 2 * t, rowHeight, Faded(backfill_));
     }
-    const engine::Colour c = i == chosen       ? Faded(atint)
+    const engine::Colour c = i == chosen       ? Faded(colours.atint)
                              : IsGrayed(false) ? TextColour()
-                                               : Faded(tint);
+                                               : Faded(colours.tint);
     const float ty = static_cast<float>(ry + PagePxY(static_cast<float>(spacing_)) / 2);
     const float s = TextScale();
     const int pad = PagePxX(4);

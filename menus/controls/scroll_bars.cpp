@@ -46,7 +46,7 @@ void ScrollToFraction(Stm& stm, Axis axis, float f) {
 
 VBarControl::VBarControl(Stm& stm) : Control(stm, ControlKind::kVBar) {
   active = true;
-  tint = atint = 0xffffffffu;
+  colours.tint = colours.atint = 0xffffffffu;
 }
 
 bool VBarControl::Parse(ScriptReader& reader) {
@@ -160,9 +160,9 @@ void VBarControl::Draw() {
 
 HBarControl::HBarControl(Stm& stm) : Control(stm, ControlKind::kHBar) {
   active = true;
-  tint = stm.font.tint;
-  atint = stm.font.atint;
-  btint = 0x60000000u;
+  colours.tint = stm.font.tint;
+  colours.atint = stm.font.atint;
+  colours.btint = 0x60000000u;
 }
 
 struct BarWords {

@@ -27,8 +27,8 @@ bool Quotable(const char* text) {
 
 SetKeyControl::SetKeyControl(Stm& stm) : Control(stm, ControlKind::kSetKey) {
   font_ = stm.font.Handle();
-  tint = stm.font.tint;
-  atint = stm.font.atint;
+  colours.tint = stm.font.tint;
+  colours.atint = stm.font.atint;
   active = true;
   noBind_ = false;
 }
@@ -146,7 +146,8 @@ void SetKeyControl::Draw() {
   if (!PreDraw(sx, sy)) {
     return;
   }
-  const engine::Colour valueColour = Waiting() ? atint : (Highlighted() ? atint : ctint);
+  const engine::Colour valueColour =
+      Waiting() ? colours.atint : (Highlighted() ? colours.atint : colours.ctint);
   DrawLabelAndValue(label_, Waiting() ? "..." : display, font_, valueColour);
   if (tab != 0) {
     SizeToText();

@@ -28,8 +28,8 @@ int Handle(std::uint32_t fontValue) {
 
 // A text starts in the font and colours the block's running text has now.
 TextControl::TextControl(Stm& stm) : Control(stm, ControlKind::kText), font_(stm.font.font) {
-  tint = stm.font.tint;
-  atint = stm.font.atint;
+  colours.tint = stm.font.tint;
+  colours.atint = stm.font.atint;
   speed_ = stm.font.speed;
 }
 
@@ -143,9 +143,9 @@ bool TextControl::Animating() const {
 CTextControl::CTextControl(Stm& stm) : Control(stm, ControlKind::kCText) {
   font_ = stm.font.Handle();
   style_ = stm.font.font & (kFontDropShadow | kFontBlink);
-  tint = stm.font.tint;
-  atint = stm.font.atint;
-  ctint = stm.font.atint;
+  colours.tint = stm.font.tint;
+  colours.atint = stm.font.atint;
+  colours.ctint = stm.font.atint;
 }
 
 bool CTextControl::Parse(ScriptReader& reader) {
@@ -180,7 +180,7 @@ void CTextControl::Draw() {
   if (!fitted_ || value != fittedValue_) {
     Fit(value);
   }
-  DrawLabelAndValue(label_, shown_, font_, ctint, style_);
+  DrawLabelAndValue(label_, shown_, font_, colours.ctint, style_);
   DrawBorder();
 }
 
@@ -266,7 +266,7 @@ void BlankControl::Draw() {
 }
 
 LineControl::LineControl(Stm& stm) : Control(stm, ControlKind::kLine) {
-  tint = atint = stm.font.tint;
+  colours.tint = colours.atint = stm.font.tint;
   // The width of the block's text and its line, in pixels already.
   place.inPixels = true;
   place.width = static_cast<std::int16_t>(std::max(0, stm.layout.TextWidth()));
@@ -285,7 +285,8 @@ void LineControl::Draw() {
   }
   const int mid = sy + screen.height / 2;
   engine::DrawLine(sx, mid, sx + screen.width - 1, mid,
-                   line_ > 0 ? std::max(1, PagePxY(static_cast<float>(line_))) : 0, Faded(tint));
+                   line_ > 0 ? std::max(1, PagePxY(static_cast<float>(line_))) : 0,
+                   Faded(colours.tint));
 }
 
 }  // namespace menus

@@ -14,7 +14,7 @@ namespace menus {
 
 TickerControl::TickerControl(Stm& stm) : Control(stm, ControlKind::kTicker) {
   font_ = stm.font.Handle();
-  tint = atint = stm.font.tint;
+  colours.tint = colours.atint = stm.font.tint;
 }
 
 // The ticker's own keywords; the table reads their values first.

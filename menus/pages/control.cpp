@@ -302,14 +302,14 @@ struct CommonWords {
       key = nextKey > key ? nextKey : 0;
     }
   }
-  static void Tint(C& c, R& r) { c.tint = c.atint = c.ColourValue(r.Arg(0)); }
-  template <engine::Colour Control::*Field>
+  static void Tint(C& c, R& r) { c.colours.tint = c.colours.atint = c.ColourValue(r.Arg(0)); }
+  template <engine::Colour ControlColours::*Field>
   static void OtherTint(C& c, R& r) {
-    c.*Field = c.ColourValue(r.Arg(0));
+    c.colours.*Field = c.ColourValue(r.Arg(0));
   }
   static void DTint(C& c, R& r) {
-    c.dtint = c.ColourValue(r.Arg(0));
-    c.greyTint = true;
+    c.colours.dtint = c.ColourValue(r.Arg(0));
+    c.colours.greyTint = true;
   }
   static void NoScale(C& c, R& /*r*/) {
     c.place.noscale = true;
@@ -485,9 +485,10 @@ constexpr std::array<KeywordRow<CommonHandler>, 62> kCommon{{
      "the first command while the cvar is 0, else the second"},
     {"ikey", Args(K::kText, K::kText), W::IKey, "key for every key bound to a command"},
     {"tint", Args(K::kTint), W::Tint, "the main colour, and the hover colour too"},
-    {"atint", Args(K::kTint), W::OtherTint<&Control::atint>, "the colour while hovered or focused"},
-    {"btint", Args(K::kTint), W::OtherTint<&Control::btint>, "the back colour"},
-    {"ctint", Args(K::kTint), W::OtherTint<&Control::ctint>, "a fourth colour"},
+    {"atint", Args(K::kTint), W::OtherTint<&ControlColours::atint>,
+     "the colour while hovered or focused"},
+    {"btint", Args(K::kTint), W::OtherTint<&ControlColours::btint>, "the back colour"},
+    {"ctint", Args(K::kTint), W::OtherTint<&ControlColours::ctint>, "a fourth colour"},
     {"dtint", Args(K::kTint), W::DTint, "the colour of its text while greyed"},
     {"noshade", Args(), SetFlag<&Control::noshade>, "no drop shadow for its text"},
     {"noscale", Args(), W::NoScale, "keeps its size and offsets in screen pixels"},
@@ -804,18 +805,18 @@ Control::GreyPictures::~GreyPictures() {
 
 engine::Colour Control::TextColour() const {
   if (IsGrayed(false)) {
-    if (greyTint) {
-      return Faded(dtint);
+    if (colours.greyTint) {
+      return Faded(colours.dtint);
     }
     // Half the brightness and a little see-through.
-    const engine::Colour c = tint;
+    const engine::Colour c = colours.tint;
     const engine::Colour r = (c & 0xffu) / 2;
     const engine::Colour g = ((c >> 8) & 0xffu) / 2;
     const engine::Colour b = ((c >> 16) & 0xffu) / 2;
     const engine::Colour a = ((c >> 24) & 0xffu) * 3 / 4;
     return Faded(r | (g << 8) | (b << 16) | (a << 24));
   }
-  return Faded(Highlighted() && active ? atint : tint);
+  return Faded(Highlighted() && active ? colours.atint : colours.tint);
 }
 
 void Control::DrawBorder() const {
@@ -840,8 +841,8 @@ bool Control::PreDraw(int& sx, int& sy) const {
     return false;
   }
   ScreenPosition(sx, sy);
-  if ((btint >> 24) != 0) {
-    engine::DrawBox(sx, sy, screen.width, screen.height, Faded(btint));
+  if ((colours.btint >> 24) != 0) {
+    engine::DrawBox(sx, sy, screen.width, screen.height, Faded(colours.btint));
   }
   return true;
 }

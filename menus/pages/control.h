@@ -93,6 +93,20 @@ struct ScreenBox {
   std::int16_t bolty = 0;
 };
 
+// A control's colours.
+struct ControlColours {
+  engine::Colour tint = 0xffffffffu;
+  // While hovered or focused.
+  engine::Colour atint = 0xffffffffu;
+  // The back colour; 0: none.
+  engine::Colour btint = 0x00000000u;
+  // A fourth colour (a ctext's value).
+  engine::Colour ctint = 0xffffffffu;
+  // Greyed text, when `greyTint`; without it the tint is dimmed.
+  engine::Colour dtint = 0xffffffffu;
+  bool greyTint = false;
+};
+
 // A control's own copy of a border. A non-zero `second` draws it only while
 // the control is hovered or focused (a highlight frame).
 struct Border {
@@ -238,11 +252,7 @@ class Control {
   // Pixels: made from `place` by `ScaleToScreen`, the position by the block's layout.
   ScreenBox screen;
   std::int16_t tab = 0;
-  engine::Colour tint = 0xffffffffu;
-  engine::Colour atint = 0xffffffffu;
-  engine::Colour btint = 0x00000000u;
-  engine::Colour ctint = 0xffffffffu;
-  engine::Colour dtint = 0xffffffffu;
+  ControlColours colours;
   engine::CvarRecord* cvar = nullptr;
   float stepValue = 0.0f;
   float inc = 0.0f;
@@ -258,8 +268,6 @@ class Control {
   bool valid = true;
   bool clickable = false;
   bool archive = false;
-  // "dtint" was given: greyed texts take it instead of a dimmed tint.
-  bool greyTint = false;
   Control* overlayControl = nullptr;
   // Controls that may stand on one another with "overlay", the lowest counted.
   static constexpr int kMaxOverlayDepth = 64;
