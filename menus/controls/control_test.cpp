@@ -135,17 +135,17 @@ const KeywordCase kKeywordCases[] = {
      }},
     {"tip", "tip \"Saves and restarts\"",
      [](const Control& c, host::Engine&) {
-       EXPECT_EQ(c.tipLines, std::vector<std::string>{"Saves and restarts"});
+       EXPECT_EQ(c.tip.lines, std::vector<std::string>{"Saves and restarts"});
        EXPECT_TRUE(c.active);
      }},
     {"itip_grows_the_list", "itip 2 \"third\"",
      [](const Control& c, host::Engine&) {
-       ASSERT_EQ(c.itemTips.size(), 3u);
-       EXPECT_TRUE(c.itemTips[0].empty());
-       EXPECT_EQ(c.itemTips[2], std::vector<std::string>{"third"});
+       ASSERT_EQ(c.tip.items.size(), 3u);
+       EXPECT_TRUE(c.tip.items[0].empty());
+       EXPECT_EQ(c.tip.items[2], std::vector<std::string>{"third"});
      }},
     {"itip_out_of_range_is_refused", "itip 100000 \"x\"",
-     [](const Control& c, host::Engine&) { EXPECT_TRUE(c.itemTips.empty()); }},
+     [](const Control& c, host::Engine&) { EXPECT_TRUE(c.tip.items.empty()); }},
     {"tab_takes_the_stops_in_turn", "tab",
      [](const Control& c, host::Engine&) { EXPECT_EQ(c.tab, 40); }},
     {"align_words", "align right", [](const Control& c, host::Engine&) { EXPECT_EQ(c.align, 3); }},
@@ -441,20 +441,20 @@ TEST_F(ControlTest, TipIsWrappedAtHalfTheScreen) {
   Control* control = First(
       "<blank tip \"one two three four five six seven eight nine ten eleven twelve thirteen\">");
   ASSERT_NE(control, nullptr);
-  ASSERT_EQ(control->tipLines.size(), 2u);
+  ASSERT_EQ(control->tip.lines.size(), 2u);
   std::string joined;
-  for (std::size_t i = 0; i < control->tipLines.size(); ++i) {
-    const std::string& line = control->tipLines[i];
+  for (std::size_t i = 0; i < control->tip.lines.size(); ++i) {
+    const std::string& line = control->tip.lines[i];
     joined += (i == 0 ? "" : " ") + line;
-    if (i + 1 < control->tipLines.size()) {
+    if (i + 1 < control->tip.lines.size()) {
       // The next line's first word did not fit on this one.
       const std::string next =
-          control->tipLines[i + 1].substr(0, control->tipLines[i + 1].find(' '));
+          control->tip.lines[i + 1].substr(0, control->tip.lines[i + 1].find(' '));
       EXPECT_GE((line.size() + 1 + next.size()) * 8, 320u) << line;
     }
   }
   EXPECT_EQ(joined, "one two three four five six seven eight nine ten eleven twelve thirteen");
-  for (const std::string& line : control->tipLines) {
+  for (const std::string& line : control->tip.lines) {
     EXPECT_LT(line.size() * 8, 320u) << line;
   }
 }

@@ -198,13 +198,13 @@ bool ListControl::Wheel(int lines) {
 
 bool ListControl::HasTip() const {
   const auto i = static_cast<std::size_t>(Current());
-  return (i < itemTips.size() && !itemTips[i].empty()) || Control::HasTip();
+  return (i < tip.items.size() && !tip.items[i].empty()) || Control::HasTip();
 }
 
 std::vector<std::string> ListControl::GetTip() const {
   const auto i = static_cast<std::size_t>(Current());
-  if (i < itemTips.size() && !itemTips[i].empty()) {
-    return itemTips[i];
+  if (i < tip.items.size() && !tip.items[i].empty()) {
+    return tip.items[i];
   }
   return Control::GetTip();
 }

@@ -91,9 +91,9 @@ Control::~Control() {
     keyLinks = std::move(keyLinks->next);
   }
   border.reset();
-  itemTips.clear();
-  tipLines.clear();
-  grayText.clear();
+  tip.items.clear();
+  tip.lines.clear();
+  greyIf.text.clear();
 }
 
 Page& Control::OwnerPage() const {
@@ -350,17 +350,17 @@ struct CommonWords {
   }
   static void Mod(C& c, R& r) { c.mod = Atof(r.Arg(0)); }
   static void Tip(C& c, R& r) {
-    c.WrapTip(r.Arg(0), c.tipLines);
+    c.WrapTip(r.Arg(0), c.tip.lines);
     c.active = true;
   }
   static void ItemTip(C& c, R& r) {
     // More items than any list shows are refused rather than allocated.
     const int index = c.IntValue(r.Arg(0));
     if (index >= 0 && index < 1024) {
-      if (c.itemTips.size() < static_cast<std::size_t>(index) + 1) {
-        c.itemTips.resize(static_cast<std::size_t>(index) + 1);
+      if (c.tip.items.size() < static_cast<std::size_t>(index) + 1) {
+        c.tip.items.resize(static_cast<std::size_t>(index) + 1);
       }
-      c.WrapTip(r.Arg(1), c.itemTips[static_cast<std::size_t>(index)]);
+      c.WrapTip(r.Arg(1), c.tip.items[static_cast<std::size_t>(index)]);
       c.active = true;
     }
   }
@@ -456,14 +456,14 @@ struct CommonWords {
   }
   template <GrayKind Kind>
   static void GrayIf(C& c, R& r) {
-    c.grayKind = Kind;
-    c.grayCvar = engine::CvarGet(r.Arg(0).c_str(), "", 0);
+    c.greyIf.kind = Kind;
+    c.greyIf.cvar = engine::CvarGet(r.Arg(0).c_str(), "", 0);
     if constexpr (Kind == kGraySame || Kind == kGrayNotSame) {
-      c.grayText = r.Arg(1);
+      c.greyIf.text = r.Arg(1);
     } else if constexpr (Kind == kGrayBlank || Kind == kGrayNotBlank) {
-      c.grayText.clear();
+      c.greyIf.text.clear();
     } else {
-      c.grayValue = Atof(r.Arg(1));
+      c.greyIf.value = Atof(r.Arg(1));
     }
   }
   static void Name(C& c, R& r) { c.controlName = r.Arg(0); }
@@ -585,33 +585,33 @@ bool Control::IsGrayed(bool ignoreConditions) const {
       engine::ConnectionState() >= engine::connection::kConnecting) {
     return true;
   }
-  if (grayKind == kGrayNever) {
+  if (greyIf.kind == kGrayNever) {
     return false;
   }
-  if (grayKind == kGrayAlways) {
+  if (greyIf.kind == kGrayAlways) {
     return true;
   }
-  if (grayCvar == nullptr || ignoreConditions) {
+  if (greyIf.cvar == nullptr || ignoreConditions) {
     return false;
   }
-  const float v = grayCvar->value;
-  const std::string t = grayCvar->string != nullptr ? grayCvar->string : "";
-  switch (grayKind) {
+  const float v = greyIf.cvar->value;
+  const std::string t = greyIf.cvar->string != nullptr ? greyIf.cvar->string : "";
+  switch (greyIf.kind) {
     case kGrayLt:
     case kGrayGt:
     case kGrayLe:
     case kGrayGe:
     case kGrayNe:
     case kGrayEq:
-      return Compares(static_cast<GrayKind>(grayKind), v, grayValue);
+      return Compares(static_cast<GrayKind>(greyIf.kind), v, greyIf.value);
     case kGraySet:
-      return Bit(static_cast<int>(v), static_cast<int>(grayValue));
+      return Bit(static_cast<int>(v), static_cast<int>(greyIf.value));
     case kGrayClr:
-      return !Bit(static_cast<int>(v), static_cast<int>(grayValue));
+      return !Bit(static_cast<int>(v), static_cast<int>(greyIf.value));
     case kGraySame:
-      return EqualsNoCase(t, grayText);
+      return EqualsNoCase(t, greyIf.text);
     case kGrayNotSame:
-      return !EqualsNoCase(t, grayText);
+      return !EqualsNoCase(t, greyIf.text);
     case kGrayBlank:
       return t.empty();
     case kGrayNotBlank:

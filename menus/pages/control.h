@@ -138,6 +138,20 @@ enum GrayKind : std::uint8_t {
   kGrayNotBlank,
 };
 
+// When a control is greyed: a comparison of a cvar with a number or a text.
+struct GreyCondition {
+  std::uint8_t kind = kGrayNever;
+  engine::CvarRecord* cvar = nullptr;
+  float value = 0.0f;
+  std::string text;
+};
+
+// A control's tip, and those of a list's items, wrapped into lines.
+struct ControlTip {
+  std::vector<std::string> lines;
+  std::vector<std::vector<std::string>> items;
+};
+
 class Control;
 
 // A row of a concrete control's own keyword table.
@@ -187,8 +201,8 @@ class Control {
   // The wheel turned `lines` (down positive) over the control; true when the
   // control took it, false to let the frame scroll.
   virtual bool Wheel(int /*lines*/) { return false; }
-  virtual bool HasTip() const { return !tipLines.empty(); }
-  virtual std::vector<std::string> GetTip() const { return tipLines; }
+  virtual bool HasTip() const { return !tip.lines.empty(); }
+  virtual std::vector<std::string> GetTip() const { return tip.lines; }
   // An inventory item of selection type `type` was chosen; whether the
   // control took it (selection controls of that type do).
   virtual bool ChooseItem(int /*type*/, const std::string& /*item*/) { return false; }
@@ -246,21 +260,19 @@ class Control {
   Stm* owner;
   std::uint8_t kind;
   std::uint8_t align;
-  std::uint8_t grayKind = kGrayNever;
   // As the script wrote it; scaled to `screen` once, at layout.
   ControlBox place;
   // Pixels: made from `place` by `ScaleToScreen`, the position by the block's layout.
   ScreenBox screen;
   std::int16_t tab = 0;
   ControlColours colours;
+  GreyCondition greyIf;
+  ControlTip tip;
   engine::CvarRecord* cvar = nullptr;
   float stepValue = 0.0f;
   float inc = 0.0f;
   float mod = 0.0f;
   engine::CvarRecord* alphaCvar = nullptr;
-  engine::CvarRecord* grayCvar = nullptr;
-  float grayValue = 0.0f;
-  std::string grayText;
   float change = 0.0f;
   bool active = false;
   bool overlay = false;
@@ -276,10 +288,8 @@ class Control {
   // "link": the block is built again when this cvar changes.
   engine::CvarRecord* link = nullptr;
   std::optional<Border> border;
-  std::vector<std::string> tipLines;
   // "name": what the console command "select" finds it by (exact).
   std::string controlName;
-  std::vector<std::vector<std::string>> itemTips;
   // Index of the control's rectangle in its block's layout; -1 when it is not
   // in the flow (overlays).
   int box = -1;
