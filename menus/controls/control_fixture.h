@@ -64,7 +64,7 @@ class ControlFixture : public ModuleFixture {
     int sx = 0;
     int sy = 0;
     control.ScreenPosition(sx, sy);
-    MouseTo(sx + control.outerWidth / 2, sy + control.outerHeight / 2);
+    MouseTo(sx + control.screen.width / 2, sy + control.screen.height / 2);
   }
   void Click(const Control& control) {
     Hover(control);

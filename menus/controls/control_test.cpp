@@ -38,64 +38,64 @@ TEST_P(CommonKeywordTest, SetsItsFields) {
 const KeywordCase kKeywordCases[] = {
     {"tint_sets_both", "tint gold",
      [](const Control& c, host::Engine&) {
-       EXPECT_EQ(c.tint, 0xff00d7ffu);
-       EXPECT_EQ(c.atint, 0xff00d7ffu);
+       EXPECT_EQ(c.colours.tint, 0xff00d7ffu);
+       EXPECT_EQ(c.colours.atint, 0xff00d7ffu);
      }},
     {"atint_alone", "atint 0x11223344",
      [](const Control& c, host::Engine&) {
-       EXPECT_EQ(c.atint, 0x11223344u);
-       EXPECT_EQ(c.tint, 0xffffffffu);
+       EXPECT_EQ(c.colours.atint, 0x11223344u);
+       EXPECT_EQ(c.colours.tint, 0xffffffffu);
      }},
     {"other_tints", "btint 1 ctint 2 dtint 3",
      [](const Control& c, host::Engine&) {
-       EXPECT_EQ(c.btint, 1u);
-       EXPECT_EQ(c.ctint, 2u);
-       EXPECT_EQ(c.dtint, 3u);
+       EXPECT_EQ(c.colours.btint, 1u);
+       EXPECT_EQ(c.colours.ctint, 2u);
+       EXPECT_EQ(c.colours.dtint, 3u);
      }},
     {"flags", "noshade noscale archive clickable",
      [](const Control& c, host::Engine&) {
-       EXPECT_TRUE(c.noshade && c.noscale && c.archive && c.clickable);
+       EXPECT_TRUE(c.noshade && c.place.noscale && c.archive && c.clickable);
        EXPECT_FALSE(c.active);
      }},
     {"scale_then_width", "scale 2 width 100 height 10",
      [](const Control& c, host::Engine&) {
-       EXPECT_EQ(c.width, 100);
-       EXPECT_EQ(c.outerWidth, 200);
-       EXPECT_EQ(c.outerHeight, 20);
+       EXPECT_EQ(c.place.width, 100);
+       EXPECT_EQ(c.screen.width, 200);
+       EXPECT_EQ(c.screen.height, 20);
      }},
     {"border_adds_twice_its_thickness", "border 3 0 gold width 100 height 10",
      [](const Control& c, host::Engine&) {
        ASSERT_TRUE(c.border.has_value());
        EXPECT_EQ(c.border->thickness, 3);
        EXPECT_EQ(c.border->colour, 0xff00d7ffu);
-       EXPECT_EQ(c.outerWidth, 106);
-       EXPECT_EQ(c.outerHeight, 16);
+       EXPECT_EQ(c.screen.width, 106);
+       EXPECT_EQ(c.screen.height, 16);
      }},
     {"noborder_keeps_the_outer_size", "border 3 0 gold width 100 noborder",
      [](const Control& c, host::Engine&) {
        EXPECT_FALSE(c.border.has_value());
-       EXPECT_EQ(c.outerWidth, 106);
+       EXPECT_EQ(c.screen.width, 106);
      }},
     {"scalex_and_scaley", "scalex 2 scaley 3 width 10 height 10",
      [](const Control& c, host::Engine&) {
-       EXPECT_FLOAT_EQ(c.scalex, 2.0f);
-       EXPECT_FLOAT_EQ(c.scaley, 3.0f);
-       EXPECT_EQ(c.outerWidth, 20);
-       EXPECT_EQ(c.outerHeight, 30);
+       EXPECT_FLOAT_EQ(c.place.scalex, 2.0f);
+       EXPECT_FLOAT_EQ(c.place.scaley, 3.0f);
+       EXPECT_EQ(c.screen.width, 20);
+       EXPECT_EQ(c.screen.height, 30);
      }},
     {"negative_scale_is_ignored", "scale -2 width 10",
      [](const Control& c, host::Engine&) {
-       EXPECT_FLOAT_EQ(c.scalex, 1.0f);
-       EXPECT_EQ(c.outerWidth, 10);
+       EXPECT_FLOAT_EQ(c.place.scalex, 1.0f);
+       EXPECT_EQ(c.screen.width, 10);
      }},
     {"huge_width_is_capped", "width 99999999",
-     [](const Control& c, host::Engine&) { EXPECT_EQ(c.width, 32767); }},
+     [](const Control& c, host::Engine&) { EXPECT_EQ(c.place.width, 32767); }},
     {"offsets_follow_the_scale", "scale 2 xoff 5 yoff -3 boltx 4 bolty 1",
      [](const Control& c, host::Engine&) {
-       EXPECT_EQ(c.xoff, 10);
-       EXPECT_EQ(c.yoff, -6);
-       EXPECT_EQ(c.boltx, 8);
-       EXPECT_EQ(c.bolty, 2);
+       EXPECT_EQ(c.screen.xoff, 10);
+       EXPECT_EQ(c.screen.yoff, -6);
+       EXPECT_EQ(c.screen.boltx, 8);
+       EXPECT_EQ(c.screen.bolty, 2);
      }},
     {"inc_mod_change", "inc big mod 3.5 change 0.25",
      [](const Control& c, host::Engine&) {
@@ -135,17 +135,17 @@ const KeywordCase kKeywordCases[] = {
      }},
     {"tip", "tip \"Saves and restarts\"",
      [](const Control& c, host::Engine&) {
-       EXPECT_EQ(c.tipLines, std::vector<std::string>{"Saves and restarts"});
+       EXPECT_EQ(c.tip.lines, std::vector<std::string>{"Saves and restarts"});
        EXPECT_TRUE(c.active);
      }},
     {"itip_grows_the_list", "itip 2 \"third\"",
      [](const Control& c, host::Engine&) {
-       ASSERT_EQ(c.itemTips.size(), 3u);
-       EXPECT_TRUE(c.itemTips[0].empty());
-       EXPECT_EQ(c.itemTips[2], std::vector<std::string>{"third"});
+       ASSERT_EQ(c.tip.items.size(), 3u);
+       EXPECT_TRUE(c.tip.items[0].empty());
+       EXPECT_EQ(c.tip.items[2], std::vector<std::string>{"third"});
      }},
     {"itip_out_of_range_is_refused", "itip 100000 \"x\"",
-     [](const Control& c, host::Engine&) { EXPECT_TRUE(c.itemTips.empty()); }},
+     [](const Control& c, host::Engine&) { EXPECT_TRUE(c.tip.items.empty()); }},
     {"tab_takes_the_stops_in_turn", "tab",
      [](const Control& c, host::Engine&) { EXPECT_EQ(c.tab, 40); }},
     {"align_words", "align right", [](const Control& c, host::Engine&) { EXPECT_EQ(c.align, 3); }},
@@ -171,13 +171,13 @@ TEST_F(ControlTest, NoscaleKeepsTheSizeAtEveryScreenSize) {
     ASSERT_NE(stm, nullptr);
     ASSERT_EQ(stm->controls.size(), 5u);
     // Offsets read before the word are kept in pixels too.
-    EXPECT_EQ(stm->controls[4]->xoff, 20) << w;
-    EXPECT_EQ(stm->controls[4]->yoff, 4) << w;
+    EXPECT_EQ(stm->controls[4]->screen.xoff, 20) << w;
+    EXPECT_EQ(stm->controls[4]->screen.yoff, 4) << w;
     // The scaled blank follows the screen; the other stays 100 by 20.
-    EXPECT_EQ(stm->controls[0]->outerWidth, 100 * w / 640) << w;
-    EXPECT_EQ(stm->controls[0]->outerHeight, 20 * h / 480) << w;
-    EXPECT_EQ(stm->controls[1]->outerWidth, 100) << w;
-    EXPECT_EQ(stm->controls[1]->outerHeight, 20) << w;
+    EXPECT_EQ(stm->controls[0]->screen.width, 100 * w / 640) << w;
+    EXPECT_EQ(stm->controls[0]->screen.height, 20 * h / 480) << w;
+    EXPECT_EQ(stm->controls[1]->screen.width, 100) << w;
+    EXPECT_EQ(stm->controls[1]->screen.height, 20) << w;
     const auto& list = DrawFrame();
     const auto fixed = TextsOf(list, "Fixed");
     const auto grows = TextsOf(list, "Grows");
@@ -185,7 +185,7 @@ TEST_F(ControlTest, NoscaleKeepsTheSizeAtEveryScreenSize) {
     ASSERT_EQ(grows.size(), 1u);
     EXPECT_FLOAT_EQ(fixed[0].scale, 1.0f) << w;
     EXPECT_FLOAT_EQ(grows[0].scale, static_cast<float>(h) / 480.0f) << w;
-    EXPECT_EQ(stm->controls[2]->outerWidth, 40) << w;  // five letters of 8
+    EXPECT_EQ(stm->controls[2]->screen.width, 40) << w;  // five letters of 8
   }
 }
 
@@ -382,8 +382,8 @@ TEST_F(ControlTest, CentredOverlayIsAnchoredByHalfItsSize) {
   const Control& over = *stm->controls[1];
   EXPECT_TRUE(over.overlay);
   EXPECT_EQ(over.overlayControl, stm->controls[0].get());
-  EXPECT_EQ(over.xoff, -10);
-  EXPECT_EQ(over.yoff, -5);
+  EXPECT_EQ(over.screen.xoff, -10);
+  EXPECT_EQ(over.screen.yoff, -5);
   int bx = 0;
   int by = 0;
   int ox = 0;
@@ -408,10 +408,10 @@ TEST_F(ControlTest, OverlaysSitOnTheBoltPointOfTheControlUnder) {
     const auto [ox, oy] = Origin(over);
     // Centred on the middle of the control under it, at any screen size
     // (within the rounding of odd sizes).
-    EXPECT_NEAR(ox + over.outerWidth / 2, bx + base.outerWidth / 2, 1) << w;
-    EXPECT_NEAR(oy + over.outerHeight / 2, by + base.outerHeight / 2, 1) << w;
+    EXPECT_NEAR(ox + over.screen.width / 2, bx + base.screen.width / 2, 1) << w;
+    EXPECT_NEAR(oy + over.screen.height / 2, by + base.screen.height / 2, 1) << w;
     // And the mouse finds it there.
-    MouseTo(bx + base.outerWidth / 2, by + base.outerHeight / 2);
+    MouseTo(bx + base.screen.width / 2, by + base.screen.height / 2);
     EXPECT_EQ(Module().menu->Top()->hover, &over) << w;
   }
 }
@@ -433,7 +433,7 @@ TEST_F(ControlTest, OverlayWithoutAnythingToSitOnChangesNothing) {
   Control* control = First("<blank overlay width 20>");
   ASSERT_NE(control, nullptr);
   EXPECT_FALSE(control->overlay);
-  EXPECT_EQ(control->outerWidth, 20);
+  EXPECT_EQ(control->screen.width, 20);
 }
 
 TEST_F(ControlTest, TipIsWrappedAtHalfTheScreen) {
@@ -441,20 +441,20 @@ TEST_F(ControlTest, TipIsWrappedAtHalfTheScreen) {
   Control* control = First(
       "<blank tip \"one two three four five six seven eight nine ten eleven twelve thirteen\">");
   ASSERT_NE(control, nullptr);
-  ASSERT_EQ(control->tipLines.size(), 2u);
+  ASSERT_EQ(control->tip.lines.size(), 2u);
   std::string joined;
-  for (std::size_t i = 0; i < control->tipLines.size(); ++i) {
-    const std::string& line = control->tipLines[i];
+  for (std::size_t i = 0; i < control->tip.lines.size(); ++i) {
+    const std::string& line = control->tip.lines[i];
     joined += (i == 0 ? "" : " ") + line;
-    if (i + 1 < control->tipLines.size()) {
+    if (i + 1 < control->tip.lines.size()) {
       // The next line's first word did not fit on this one.
       const std::string next =
-          control->tipLines[i + 1].substr(0, control->tipLines[i + 1].find(' '));
+          control->tip.lines[i + 1].substr(0, control->tip.lines[i + 1].find(' '));
       EXPECT_GE((line.size() + 1 + next.size()) * 8, 320u) << line;
     }
   }
   EXPECT_EQ(joined, "one two three four five six seven eight nine ten eleven twelve thirteen");
-  for (const std::string& line : control->tipLines) {
+  for (const std::string& line : control->tip.lines) {
     EXPECT_LT(line.size() * 8, 320u) << line;
   }
 }
@@ -471,8 +471,8 @@ TEST_F(ControlTest, ControlsArePlacedInTheFlowAndHitByTheMouse) {
   ASSERT_NE(stm, nullptr);
   const Control& a = *stm->controls[0];
   const Control& b = *stm->controls[1];
-  EXPECT_EQ(a.x, 0);
-  EXPECT_EQ(b.x, 100);
+  EXPECT_EQ(a.screen.x, 0);
+  EXPECT_EQ(b.screen.x, 100);
   EXPECT_EQ(a.Bottom(), 20);
   Hover(a);
   EXPECT_EQ(Hovered(), &a);
@@ -521,7 +521,7 @@ TEST_F(ControlTest, TipCoversNoNeighbour) {
   };
   for (const auto& control : stm->controls) {
     const auto [cx, cy] = Origin(*control);
-    EXPECT_FALSE(overlaps(cx, cy, control->outerWidth, control->outerHeight))
+    EXPECT_FALSE(overlaps(cx, cy, control->screen.width, control->screen.height))
         << "the tip at " << tip.x << "," << tip.y << " " << tip.w << "x" << tip.h;
   }
   for (const auto& text : list.Of<host::TextCall>()) {
@@ -552,8 +552,8 @@ TEST_F(ControlTest, TipCoversNeitherItsControlNorItsLabel) {
   for (const std::size_t kept : {1u, 2u}) {
     const Control& c = *stm->controls[kept];
     const auto [cx, cy] = Origin(c);
-    EXPECT_FALSE(tip.x < cx + c.outerWidth && cx < tip.x + tip.w && tip.y < cy + c.outerHeight &&
-                 cy < tip.y + tip.h)
+    EXPECT_FALSE(tip.x < cx + c.screen.width && cx < tip.x + tip.w &&
+                 tip.y < cy + c.screen.height && cy < tip.y + tip.h)
         << "the tip at " << tip.x << "," << tip.y << " " << tip.w << "x" << tip.h
         << " covers control " << kept;
   }

@@ -79,14 +79,14 @@ void ImageControl::FinishParse() {
   int w = 0;
   int h = 0;
   if (Size(shader_, w, h)) {
-    if (width == 0) {
-      width = static_cast<std::int16_t>(w);
+    if (place.width == 0) {
+      place.width = static_cast<std::int16_t>(w);
     }
-    if (height == 0) {
-      height = static_cast<std::int16_t>(h);
+    if (place.height == 0) {
+      place.height = static_cast<std::int16_t>(h);
     }
   }
-  RecomputeOuterSize();
+  SizeChanged();
   Control::FinishParse();
   if (ClassBits() != 0) {
     active = true;
@@ -113,8 +113,8 @@ void ImageControl::DrawPicture(int shader, int sx, int sy) const {
   const int t = BorderPixels();
   float bx = static_cast<float>(sx + t);
   float by = static_cast<float>(sy + t);
-  float bw = static_cast<float>(outerWidth - 2 * t);
-  float bh = static_cast<float>(outerHeight - 2 * t);
+  float bw = static_cast<float>(screen.width - 2 * t);
+  float bh = static_cast<float>(screen.height - 2 * t);
   int w = 0;
   int h = 0;
   if (proportional_ && Size(shader, w, h)) {
@@ -145,7 +145,7 @@ void ImageControl::Draw() {
     return;
   }
   const engine::Colour c =
-      IsGrayed(false) ? 0x80808080u : Faded(Highlighted() && active ? atint : tint);
+      IsGrayed(false) ? 0x80808080u : Faded(Highlighted() && active ? colours.atint : colours.tint);
   const std::array<float, 4> rgba = {static_cast<float>(c & 0xffu) / 255.0f,
                                      static_cast<float>((c >> 8) & 0xffu) / 255.0f,
                                      static_cast<float>((c >> 16) & 0xffu) / 255.0f,

@@ -51,8 +51,8 @@ std::size_t Characters(const std::string& text, std::size_t end) {
 
 InputControl::InputControl(Stm& stm) : Control(stm, ControlKind::kInput) {
   font_ = stm.font.Handle();
-  tint = stm.font.tint;
-  atint = stm.font.atint;
+  colours.tint = stm.font.tint;
+  colours.atint = stm.font.atint;
   active = true;
 }
 
@@ -96,15 +96,15 @@ bool InputControl::Parse(ScriptReader& reader) {
 }
 
 void InputControl::FinishParse() {
-  if (width == 0) {
-    width = static_cast<std::int16_t>(std::min<std::size_t>(
+  if (place.width == 0) {
+    place.width = static_cast<std::int16_t>(std::min<std::size_t>(
         400, maxChars_ *
                  static_cast<std::size_t>(std::max(1.0f, engine::StringWidth("M", font_, 1.0f)))));
   }
-  if (height == 0) {
-    height = static_cast<std::int16_t>(std::lround(engine::FontHeight(font_, 1.0f)) + 4);
+  if (place.height == 0) {
+    place.height = static_cast<std::int16_t>(std::lround(engine::FontHeight(font_, 1.0f)) + 4);
   }
-  RecomputeOuterSize();
+  SizeChanged();
   Control::FinishParse();
 }
 
@@ -242,7 +242,7 @@ void InputControl::Draw() {
     const std::string before =
         hidden_ ? std::string(Characters(text_, caret_), '*') : text_.substr(0, caret_);
     const float cx = tx + engine::StringWidth(before.c_str(), font_, TextScale());
-    engine::DrawString(cx, ty, "_", Faded(atint), font_, TextScale());
+    engine::DrawString(cx, ty, "_", Faded(colours.atint), font_, TextScale());
   }
   DrawBorder();
 }

@@ -29,9 +29,9 @@ std::vector<std::string> SplitItems(const std::string& text) {
 
 ListControl::ListControl(Stm& stm) : Control(stm, ControlKind::kList) {
   font_ = stm.font.Handle();
-  tint = stm.font.tint;
-  atint = stm.font.atint;
-  ctint = stm.font.atint;
+  colours.tint = stm.font.tint;
+  colours.atint = stm.font.atint;
+  colours.ctint = stm.font.atint;
   active = true;
 }
 
@@ -98,7 +98,7 @@ void ListControl::PageEntered() {
 }
 
 void ListControl::FinishParse() {
-  if (width == 0) {
+  if (place.width == 0) {
     int widest = 0;
     for (const std::string& item : items_) {
       widest = std::max(widest, static_cast<int>(engine::StringWidth(item.c_str(), font_, 1.0f)));
@@ -107,12 +107,12 @@ void ListControl::FinishParse() {
     const int valueX =
         tab != 0 ? TabInUnits()
                  : static_cast<int>(engine::StringWidth(label_.c_str(), font_, 1.0f)) + gap;
-    width = static_cast<std::int16_t>(std::min(32767, valueX + widest));
+    place.width = static_cast<std::int16_t>(std::min(32767, valueX + widest));
   }
-  if (height == 0) {
-    height = static_cast<std::int16_t>(std::lround(engine::FontHeight(font_, 1.0f)));
+  if (place.height == 0) {
+    place.height = static_cast<std::int16_t>(std::lround(engine::FontHeight(font_, 1.0f)));
   }
-  RecomputeOuterSize();
+  SizeChanged();
   Control::FinishParse();
 }
 
@@ -198,13 +198,13 @@ bool ListControl::Wheel(int lines) {
 
 bool ListControl::HasTip() const {
   const auto i = static_cast<std::size_t>(Current());
-  return (i < itemTips.size() && !itemTips[i].empty()) || Control::HasTip();
+  return (i < tip.items.size() && !tip.items[i].empty()) || Control::HasTip();
 }
 
 std::vector<std::string> ListControl::GetTip() const {
   const auto i = static_cast<std::size_t>(Current());
-  if (i < itemTips.size() && !itemTips[i].empty()) {
-    return itemTips[i];
+  if (i < tip.items.size() && !tip.items[i].empty()) {
+    return tip.items[i];
   }
   return Control::GetTip();
 }
@@ -217,7 +217,7 @@ void ListControl::Draw() {
   }
   const std::string value =
       items_.empty() ? std::string() : items_[static_cast<std::size_t>(Current())];
-  DrawLabelAndValue(label_, value, font_, Highlighted() ? atint : ctint);
+  DrawLabelAndValue(label_, value, font_, Highlighted() ? colours.atint : colours.ctint);
   DrawBorder();
 }
 

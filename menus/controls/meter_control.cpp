@@ -12,11 +12,10 @@
 namespace menus {
 
 MeterControl::MeterControl(Stm& stm) : Control(stm, ControlKind::kMeter) {
-  tint = atint = stm.font.tint;
-  btint = 0x80000000u;
-  width = 100;
-  height = 8;
-  RecomputeOuterSize();
+  colours.tint = colours.atint = stm.font.tint;
+  colours.btint = 0x80000000u;
+  place.width = 100;
+  place.height = 8;
 }
 
 struct MeterWords {
@@ -62,11 +61,11 @@ void MeterControl::Draw() {
     return;
   }
   const int t = BorderPixels();
-  const int inner = outerWidth - 2 * t;
+  const int inner = screen.width - 2 * t;
   const int filled = static_cast<int>(static_cast<float>(inner) * Fraction());
   if (filled > 0) {
-    engine::DrawBox(sx + t, sy + t, filled, outerHeight - 2 * t,
-                    IsGrayed(false) ? TextColour() : Faded(tint));
+    engine::DrawBox(sx + t, sy + t, filled, screen.height - 2 * t,
+                    IsGrayed(false) ? TextColour() : Faded(colours.tint));
   }
   DrawBorder();
 }

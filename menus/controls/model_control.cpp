@@ -17,9 +17,8 @@
 namespace menus {
 
 ModelControl::ModelControl(Stm& stm, Role role) : Control(stm, ControlKind::kModel), role_(role) {
-  width = 128;
-  height = 128;
-  RecomputeOuterSize();
+  place.width = 128;
+  place.height = 128;
 }
 
 void ModelControl::FitToFrame() {
@@ -27,11 +26,15 @@ void ModelControl::FitToFrame() {
   const menus::Frame& frame = OwnerFrame();
   backOverlay = owner;
   overlay = true;
-  scalex = scaley = 1.0f;
-  inPixels = true;
-  width = static_cast<std::int16_t>(frame.width);
-  height = static_cast<std::int16_t>(frame.height);
-  RecomputeOuterSize();
+  place.scalex = place.scaley = 1.0f;
+  // Its box is the frame's, in pixels; offsets the script gave it go with it.
+  place.xoff *= PageFactorX();
+  place.yoff *= PageFactorY();
+  place.inPixels = true;
+  place.width = static_cast<std::int16_t>(frame.width);
+  place.height = static_cast<std::int16_t>(frame.height);
+  SizeChanged();
+  ScaleToScreen();
 }
 
 ModelControl::~ModelControl() {
@@ -167,13 +170,13 @@ void ModelControl::Update() {
   int sy = 0;
   ScreenPosition(sx, sy);
   const Page& page = OwnerPage();
-  if (mouseX_ && outerWidth > 0) {
-    yaw_ = 180.0f * static_cast<float>(page.MouseX() - sx - outerWidth / 2) /
-           static_cast<float>(outerWidth);
+  if (mouseX_ && screen.width > 0) {
+    yaw_ = 180.0f * static_cast<float>(page.MouseX() - sx - screen.width / 2) /
+           static_cast<float>(screen.width);
   }
-  if (mouseY_ && outerHeight > 0) {
-    pitch_ = 90.0f * static_cast<float>(page.MouseY() - sy - outerHeight / 2) /
-             static_cast<float>(outerHeight);
+  if (mouseY_ && screen.height > 0) {
+    pitch_ = 90.0f * static_cast<float>(page.MouseY() - sy - screen.height / 2) /
+             static_cast<float>(screen.height);
   }
   // The script's range, within the frames the model has.
   const int lastFrame = frameCount_ > 0 ? std::min(lastFrame_, frameCount_ - 1) : lastFrame_;
@@ -206,11 +209,11 @@ void ModelControl::Draw() {
   }
   const float angles[3] = {pitch_, yaw_, roll_};
   engine::DrawModel(model_, static_cast<float>(sx), static_cast<float>(sy),
-                    static_cast<float>(outerWidth), static_cast<float>(outerHeight), angles,
-                    scale_ * scalex, frame_);
+                    static_cast<float>(screen.width), static_cast<float>(screen.height), angles,
+                    scale_ * place.scalex, frame_);
   if (IsGrayed(false)) {
     // Engines draw models in their own colours: a shade over it dims it.
-    engine::DrawBox(sx, sy, outerWidth, outerHeight, Faded(0x80000000u));
+    engine::DrawBox(sx, sy, screen.width, screen.height, Faded(0x80000000u));
   }
   DrawBorder();
 }

@@ -24,8 +24,8 @@ class ImageTest : public ControlFixture {
 TEST_F(ImageTest, TakesThePictureSizeAndDrawsItInItsTint) {
   ImageControl* image = FirstAs<ImageControl>("<image gfx/panel tint 0x80ff0000>");
   ASSERT_NE(image, nullptr) << Developer();
-  EXPECT_EQ(image->outerWidth, 32);
-  EXPECT_EQ(image->outerHeight, 16);
+  EXPECT_EQ(image->screen.width, 32);
+  EXPECT_EQ(image->screen.height, 16);
   const auto [sx, sy] = Origin(*image);
   const auto pics = PicsOf(DrawFrame(), "gfx/panel");
   ASSERT_EQ(pics.size(), 1u);
@@ -44,8 +44,8 @@ TEST_F(ImageTest, TakesThePictureSizeAndDrawsItInItsTint) {
 TEST_F(ImageTest, ScaleSizesThePicture) {
   const Control* image = First("<image gfx/panel scale 2>");
   ASSERT_NE(image, nullptr);
-  EXPECT_EQ(image->outerWidth, 64);
-  EXPECT_EQ(image->outerHeight, 32);
+  EXPECT_EQ(image->screen.width, 64);
+  EXPECT_EQ(image->screen.height, 32);
 }
 
 struct ShapeCase {
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ImageShapeTest, ::testing::ValuesIn(kShapeCases)
 TEST_F(ImageTest, BorderIsKeptFreeAroundThePicture) {
   const Control* image = First("<image gfx/panel border 2 0 0xffffffff>");
   ASSERT_NE(image, nullptr);
-  EXPECT_EQ(image->outerWidth, 36);
+  EXPECT_EQ(image->screen.width, 36);
   const auto [sx, sy] = Origin(*image);
   const auto pics = PicsOf(DrawFrame(), "gfx/panel");
   ASSERT_EQ(pics.size(), 1u);

@@ -14,12 +14,11 @@ namespace menus {
 
 RowBoxControl::RowBoxControl(Stm& stm, ControlKind k) : Control(stm, k) {
   font_ = stm.font.Handle();
-  tint = stm.font.tint;
-  atint = stm.font.atint;
+  colours.tint = stm.font.tint;
+  colours.atint = stm.font.atint;
   active = true;
-  width = 240;
-  height = 96;
-  RecomputeOuterSize();
+  place.width = 240;
+  place.height = 96;
 }
 
 void RowBoxControl::FinishParse() {
@@ -102,7 +101,7 @@ void RowBoxControl::Draw() {
   }
   const int t = BorderPixels();
   const int rowHeight = RowHeight();
-  const int inside = std::max(1, outerHeight - 2 * t);
+  const int inside = std::max(1, screen.height - 2 * t);
   const int shown = std::max(1, inside / rowHeight);
   const int chosen = Chosen();
   if (chosen >= 0 && chosen != shownChoice_) {
@@ -110,24 +109,24 @@ void RowBoxControl::Draw() {
   }
   shownChoice_ = chosen;
   first_ = std::clamp(first_, 0, std::max(0, static_cast<int>(rows_.size()) - shown));
-  engine::SetClipRect(sx + t, sy + t, outerWidth - 2 * t, inside, true);
+  engine::SetClipRect(sx + t, sy + t, screen.width - 2 * t, inside, true);
   for (int i = first_; i < static_cast<int>(rows_.size()) && i < first_ + shown + 1; ++i) {
     const Row& row = rows_[static_cast<std::size_t>(i)];
     const int ry = sy + t + (i - first_) * rowHeight;
     if (i == chosen) {
-      engine::DrawBox(sx + t, ry, outerWidth - 2 * t, rowHeight, Faded(backfill_));
+      engine::DrawBox(sx + t, ry, screen.width - 2 * t, rowHeight, Faded(backfill_));
     }
-    const engine::Colour c = i == chosen       ? Faded(atint)
+    const engine::Colour c = i == chosen       ? Faded(colours.atint)
                              : IsGrayed(false) ? TextColour()
-                                               : Faded(tint);
+                                               : Faded(colours.tint);
     const float ty = static_cast<float>(ry + PagePxY(static_cast<float>(spacing_)) / 2);
     const float s = TextScale();
     const int pad = PagePxX(4);
     engine::DrawString(static_cast<float>(sx + t + pad), ty, row.text.c_str(), c, font_, s);
     if (!row.detail.empty()) {
       const float w = engine::StringWidth(row.detail.c_str(), font_, s);
-      engine::DrawString(static_cast<float>(sx + outerWidth - t - pad) - w, ty, row.detail.c_str(),
-                         c, font_, s);
+      engine::DrawString(static_cast<float>(sx + screen.width - t - pad) - w, ty,
+                         row.detail.c_str(), c, font_, s);
     }
   }
   owner->RestoreClip();

@@ -40,12 +40,12 @@ TEST_P(ScreenScaleTest, AControlIsSizedPlacedAndWrittenLikeTheTextBesideIt) {
   ASSERT_NE(stm, nullptr);
   ASSERT_EQ(stm->controls.size(), 2u);
   const Control& go = *stm->controls[0];
-  EXPECT_EQ(go.outerWidth, X(100) + 2 * Y(2));
-  EXPECT_EQ(go.outerHeight, Y(20) + 2 * Y(2));
+  EXPECT_EQ(go.screen.width, X(100) + 2 * Y(2));
+  EXPECT_EQ(go.screen.height, Y(20) + 2 * Y(2));
   EXPECT_EQ(go.BorderPixels(), Y(2));
   const Control& off = *stm->controls[1];
-  EXPECT_EQ(off.xoff, static_cast<int>(30 * s.fx));
-  EXPECT_EQ(off.yoff, static_cast<int>(6 * s.fy));
+  EXPECT_EQ(off.screen.xoff, static_cast<int>(30 * s.fx));
+  EXPECT_EQ(off.screen.yoff, static_cast<int>(6 * s.fy));
 
   MouseTo(0, 0);
   const auto& list = DrawFrame();
@@ -60,7 +60,7 @@ TEST_P(ScreenScaleTest, AControlIsSizedPlacedAndWrittenLikeTheTextBesideIt) {
   const auto [sx, sy] = Origin(go);
   bool top = false;
   for (const host::BoxCall& box : list.Of<host::BoxCall>()) {
-    top = top || box == host::BoxCall{sx, sy, go.outerWidth, Y(2), 0xffffffffu};
+    top = top || box == host::BoxCall{sx, sy, go.screen.width, Y(2), 0xffffffffu};
   }
   EXPECT_TRUE(top);
 }
@@ -70,7 +70,7 @@ TEST_P(ScreenScaleTest, AValueAtATabStopIsDrawnThereAndSizedToIt) {
   ASSERT_NE(stm, nullptr);
   const Control& list = *stm->controls[0];
   // The stop at 100 and one character of 8 after it.
-  EXPECT_EQ(list.outerWidth, X(108));
+  EXPECT_EQ(list.screen.width, X(108));
   MouseTo(0, 0);
   const auto value = TextsOf(DrawFrame(), "a");
   ASSERT_EQ(value.size(), 1u);
@@ -107,6 +107,29 @@ TEST_P(ScreenScaleTest, TheWheelScrollsByALineOfTheScaledText) {
   EXPECT_EQ(stm->ScrollOffset(), Y(16));
 }
 
+// Sizes and offsets stay as the script wrote them; "noscale" keeps them in
+// pixels whatever came before it, not a rounded trip there and back.
+TEST_P(ScreenScaleTest, NoScaleKeepsTheOffsetsWrittenBeforeIt) {
+  Stm* stm = Open(
+      "<blank width 100 height 40 boltx 5 bolty 9>"
+      "<blank overlay width 10 height 10 xoff 3 yoff 7 noscale>");
+  ASSERT_NE(stm, nullptr);
+  ASSERT_EQ(stm->controls.size(), 2u);
+  const Control& under = *stm->controls[0];
+  const Control& over = *stm->controls[1];
+  EXPECT_EQ(over.screen.xoff, 3);
+  EXPECT_EQ(over.screen.yoff, 7);
+  EXPECT_EQ(over.screen.width, 10);
+  EXPECT_EQ(under.screen.boltx, static_cast<int>(5 * GetParam().fx));
+  EXPECT_EQ(under.screen.bolty, static_cast<int>(9 * GetParam().fy));
+  const auto [ux, uy] = Origin(under);
+  const auto [ox, oy] = Origin(over);
+  EXPECT_EQ(ox, ux + under.screen.boltx + 3);
+  EXPECT_EQ(oy, uy + under.screen.bolty + 7);
+  EXPECT_FLOAT_EQ(over.place.xoff, 3.0f);
+  EXPECT_EQ(under.place.width, 100);
+}
+
 // `width 0` is the rest of the line for every kind of control, whatever
 // it would measure for itself, at every screen size; what follows it on that
 // line goes below.
@@ -122,18 +145,19 @@ TEST_P(ScreenScaleTest, WidthZeroTakesTheRestOfTheLine) {
     ASSERT_NE(stm, nullptr);
     ASSERT_EQ(stm->controls.size(), 2u);
     const Control& wide = *stm->controls[0];
-    EXPECT_GT(wide.x, 0);
-    EXPECT_EQ(wide.x + wide.outerWidth, s.width);
+    EXPECT_GT(wide.screen.x, 0);
+    EXPECT_EQ(wide.screen.x + wide.screen.width, s.width);
     const Control& next = *stm->controls[1];
-    EXPECT_EQ(next.x, 0);
-    EXPECT_GE(next.y, wide.y + wide.outerHeight);
+    EXPECT_EQ(next.screen.x, 0);
+    EXPECT_GE(next.screen.y, wide.screen.y + wide.screen.height);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreenScaleTest,
     ::testing::Values(Screen{640, 480, 1.0f, 1.0f}, Screen{1280, 960, 2.0f, 2.0f},
-                      Screen{1920, 1080, 3.0f, 2.25f}, Screen{1024, 768, 1.6f, 1.6f}),
+                      Screen{1920, 1080, 3.0f, 2.25f}, Screen{1024, 768, 1.6f, 1.6f},
+                      Screen{800, 600, 1.25f, 1.25f}),
     [](const ::testing::TestParamInfo<Screen>& param) {
       return std::to_string(param.param.width) + "x" + std::to_string(param.param.height);
     });

@@ -46,7 +46,7 @@ void ScrollToFraction(Stm& stm, Axis axis, float f) {
 
 VBarControl::VBarControl(Stm& stm) : Control(stm, ControlKind::kVBar) {
   active = true;
-  tint = atint = 0xffffffffu;
+  colours.tint = colours.atint = 0xffffffffu;
 }
 
 bool VBarControl::Parse(ScriptReader& reader) {
@@ -64,19 +64,20 @@ void VBarControl::FinishParse() {
   // Inside the frame's art, by half its inset.
   const int m = frame.inset / 2;
   // Sized from the frame: pixels already.
-  inPixels = true;
-  scalex = scaley = 1.0f;
-  width = static_cast<std::int16_t>(PagePxX(kBarSize));
-  height = static_cast<std::int16_t>(std::max(0, frame.height - 2 * m));
-  RecomputeOuterSize();
-  xoff = static_cast<std::int16_t>(frame.width - m - outerWidth);
-  yoff = static_cast<std::int16_t>(m);
-  if (frame.width < 2 * width) {
+  place.inPixels = true;
+  place.scalex = place.scaley = 1.0f;
+  place.width = static_cast<std::int16_t>(PagePxX(kBarSize));
+  place.height = static_cast<std::int16_t>(std::max(0, frame.height - 2 * m));
+  SizeChanged();
+  ScaleToScreen();
+  place.xoff = static_cast<std::int16_t>(frame.width - m - screen.width);
+  place.yoff = static_cast<std::int16_t>(m);
+  if (frame.width < 2 * place.width) {
     valid = false;
   }
   if (valid) {
     // Text and controls stop at the bar's left edge.
-    owner->layout.ReserveRight(outerWidth + m - frame.inset);
+    owner->layout.ReserveRight(screen.width + m - frame.inset);
   }
 }
 
@@ -92,7 +93,7 @@ void VBarControl::Step(int code) {
   const int arrow = ArrowLength();
   if (my < arrow) {
     owner->ScrollBy(-line);
-  } else if (my >= outerHeight - arrow) {
+  } else if (my >= screen.height - arrow) {
     owner->ScrollBy(line);
   } else {
     ScrollToMouse();
@@ -105,7 +106,7 @@ void VBarControl::ScrollToMouse() {
   int sy = 0;
   ScreenPosition(sx, sy);
   const int arrow = ArrowLength();
-  const int track = std::max(1, outerHeight - 2 * arrow);
+  const int track = std::max(1, screen.height - 2 * arrow);
   ScrollToFraction(
       *owner, Axis::kDown,
       static_cast<float>(OwnerPage().MouseY() - sy - arrow) / static_cast<float>(track));
@@ -142,9 +143,9 @@ void VBarControl::Draw() {
   const auto [x0, y0, w, h] = OuterArea(sx, sy);
   const int arrow = ArrowLength();
   const float s = static_cast<float>(arrow);
-  const int track = outerHeight - 2 * arrow;
+  const int track = screen.height - 2 * arrow;
   // A box: rectangles of the blank shader are never drawn.
-  engine::DrawBox(sx, sy + arrow, outerWidth, track, Faded(0x60000000u));
+  engine::DrawBox(sx, sy + arrow, screen.width, track, Faded(0x60000000u));
   {
     const GreyPictures grey(*this);
     engine::DrawPic(x0, y0, w, s, arrow_);
@@ -159,9 +160,9 @@ void VBarControl::Draw() {
 
 HBarControl::HBarControl(Stm& stm) : Control(stm, ControlKind::kHBar) {
   active = true;
-  tint = stm.font.tint;
-  atint = stm.font.atint;
-  btint = 0x60000000u;
+  colours.tint = stm.font.tint;
+  colours.atint = stm.font.atint;
+  colours.btint = 0x60000000u;
 }
 
 struct BarWords {
@@ -190,17 +191,18 @@ void HBarControl::FinishParse() {
   const Frame& frame = OwnerFrame();
   backOverlay = owner;
   overlay = true;
-  scalex = scaley = 1.0f;
-  inPixels = true;
+  place.scalex = place.scaley = 1.0f;
+  place.inPixels = true;
   const int m = frame.inset / 2;
-  width = static_cast<std::int16_t>(std::max(0, frame.width - 2 * m));
-  height = static_cast<std::int16_t>(PagePxY(height == 0 ? 6 : height));
-  RecomputeOuterSize();
-  xoff = static_cast<std::int16_t>(m);
-  yoff = static_cast<std::int16_t>(frame.height - m - outerHeight);
+  place.width = static_cast<std::int16_t>(std::max(0, frame.width - 2 * m));
+  place.height = static_cast<std::int16_t>(PagePxY(place.height == 0 ? 6 : place.height));
+  SizeChanged();
+  ScaleToScreen();
+  place.xoff = static_cast<std::int16_t>(m);
+  place.yoff = static_cast<std::int16_t>(frame.height - m - screen.height);
   if (valid) {
     // Scrolled to the end, the last line stands above the bar.
-    owner->layout.ReserveBottom(outerHeight + m - frame.inset);
+    owner->layout.ReserveBottom(screen.height + m - frame.inset);
   }
 }
 
@@ -217,7 +219,7 @@ void HBarControl::ScrollToMouse() {
   int sy = 0;
   ScreenPosition(sx, sy);
   const float f = static_cast<float>(OwnerPage().MouseX() - sx) /
-                  static_cast<float>(std::max<int>(1, outerWidth));
+                  static_cast<float>(std::max<int>(1, screen.width));
   ScrollToFraction(*owner, Axis::kAcross, invert_ ? 1.0f - f : f);
 }
 
@@ -249,11 +251,11 @@ void HBarControl::Draw() {
   }
   int start = 0;
   int length = 0;
-  Thumb(*owner, Axis::kAcross, outerWidth, start, length);
+  Thumb(*owner, Axis::kAcross, screen.width, start, length);
   if (invert_) {
-    start = outerWidth - start - length;
+    start = screen.width - start - length;
   }
-  engine::DrawBox(sx + start, sy, length, outerHeight, TextColour());
+  engine::DrawBox(sx + start, sy, length, screen.height, TextColour());
   DrawBorder();
 }
 

@@ -24,10 +24,9 @@ constexpr const char* kTypes[] = {"rifle", "pistol", "item", "ammo", "misc", "gr
 }  // namespace
 
 SelectionControl::SelectionControl(Stm& stm) : Control(stm, ControlKind::kSelection) {
-  width = 64;
-  height = 64;
+  place.width = 64;
+  place.height = 64;
   active = true;
-  RecomputeOuterSize();
 }
 
 int SelectionControl::TypeIndex() const {

@@ -27,8 +27,8 @@ bool Quotable(const char* text) {
 
 SetKeyControl::SetKeyControl(Stm& stm) : Control(stm, ControlKind::kSetKey) {
   font_ = stm.font.Handle();
-  tint = stm.font.tint;
-  atint = stm.font.atint;
+  colours.tint = stm.font.tint;
+  colours.atint = stm.font.atint;
   active = true;
   noBind_ = false;
 }
@@ -62,9 +62,8 @@ bool SetKeyControl::Parse(ScriptReader& reader) {
   if (ReadValues(reader, 1)) {
     command_ = Value(reader, 0);
   }
-  width = static_cast<std::int16_t>(ReadKeys());
-  height = static_cast<std::int16_t>(engine::FontHeight(font_, 1.0f));
-  RecomputeOuterSize();
+  place.width = static_cast<std::int16_t>(ReadKeys());
+  place.height = static_cast<std::int16_t>(engine::FontHeight(font_, 1.0f));
   return ParseBlock<SetKeyControl>(reader, kSetKey, "Unrecognised setkey keyword '%s'");
 }
 
@@ -124,8 +123,9 @@ void SetKeyControl::SizeToText() {
   if (tab != 0) {
     valueX = TabInUnits();
   }
-  width = static_cast<std::int16_t>(std::min(32767, valueX + Measure(DisplayText(), font_)));
-  RecomputeOuterSize();
+  place.width = static_cast<std::int16_t>(std::min(32767, valueX + Measure(DisplayText(), font_)));
+  SizeChanged();
+  ScaleToScreen();
 }
 
 void SetKeyControl::FinishParse() {
@@ -146,7 +146,8 @@ void SetKeyControl::Draw() {
   if (!PreDraw(sx, sy)) {
     return;
   }
-  const engine::Colour valueColour = Waiting() ? atint : (Highlighted() ? atint : ctint);
+  const engine::Colour valueColour =
+      Waiting() ? colours.atint : (Highlighted() ? colours.atint : colours.ctint);
   DrawLabelAndValue(label_, Waiting() ? "..." : display, font_, valueColour);
   if (tab != 0) {
     SizeToText();

@@ -42,7 +42,7 @@ TEST_F(SetKeyTest, ShowsTwoKeysInKeyOrderAndNoThird) {
   EXPECT_EQ(binder->DisplayText(),
             std::string(Engine().keys.NumberToName(4)) + " / " + Engine().keys.NumberToName(9));
   // The box spans the text it shows.
-  EXPECT_EQ(binder->width, static_cast<int>(binder->DisplayText().size()) * 8);
+  EXPECT_EQ(binder->place.width, static_cast<int>(binder->DisplayText().size()) * 8);
 }
 
 TEST_F(SetKeyTest, LocalisedKeyNamesComeFromThePackages) {

@@ -16,9 +16,8 @@ namespace menus {
 
 SliderControl::SliderControl(Stm& stm) : Control(stm, ControlKind::kSlider) {
   active = true;
-  width = 120;
-  height = 16;
-  RecomputeOuterSize();
+  place.width = 120;
+  place.height = 16;
 }
 
 // The slider's own keywords; the table reads their values first.
@@ -113,10 +112,10 @@ float SliderControl::FractionAtMouse() const {
   int sy = 0;
   ScreenPosition(sx, sy);
   const Page& page = OwnerPage();
-  return vertical_ ? static_cast<float>(sy + outerHeight - page.MouseY()) /
-                         static_cast<float>(std::max<int>(1, outerHeight))
+  return vertical_ ? static_cast<float>(sy + screen.height - page.MouseY()) /
+                         static_cast<float>(std::max<int>(1, screen.height))
                    : static_cast<float>(page.MouseX() - sx) /
-                         static_cast<float>(std::max<int>(1, outerWidth));
+                         static_cast<float>(std::max<int>(1, screen.width));
 }
 
 void SliderControl::Update() {

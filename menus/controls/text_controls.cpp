@@ -28,8 +28,8 @@ int Handle(std::uint32_t fontValue) {
 
 // A text starts in the font and colours the block's running text has now.
 TextControl::TextControl(Stm& stm) : Control(stm, ControlKind::kText), font_(stm.font.font) {
-  tint = stm.font.tint;
-  atint = stm.font.atint;
+  colours.tint = stm.font.tint;
+  colours.atint = stm.font.atint;
   speed_ = stm.font.speed;
 }
 
@@ -83,14 +83,14 @@ bool TextControl::Parse(ScriptReader& reader) {
 
 void TextControl::FinishParse() {
   const int f = Handle(font_);
-  if (width == 0) {
-    width = static_cast<std::int16_t>(
+  if (place.width == 0) {
+    place.width = static_cast<std::int16_t>(
         std::min(32767, std::max(Measure(text_, f), Measure(hoverText_, f))));
   }
-  if (height == 0) {
-    height = static_cast<std::int16_t>(std::lround(engine::FontHeight(f, 1.0f)));
+  if (place.height == 0) {
+    place.height = static_cast<std::int16_t>(std::lround(engine::FontHeight(f, 1.0f)));
   }
-  RecomputeOuterSize();
+  SizeChanged();
   Control::FinishParse();
 }
 
@@ -119,10 +119,10 @@ void TextControl::Draw() {
   // Centred and right-aligned texts line up inside a box wider than they are.
   const int textWidth =
       static_cast<int>(engine::StringWidth(shown.c_str(), Handle(font_), TextScale()));
-  const int room = outerWidth - 2 * t - textWidth;
+  const int room = screen.width - 2 * t - textWidth;
   const int dx = align == 1 ? room / 2 : align == 3 ? room : 0;
   const int lineHeight = static_cast<int>(engine::FontHeight(Handle(font_), TextScale()));
-  const int dy = std::max(0, (outerHeight - 2 * t - lineHeight) / 2);
+  const int dy = std::max(0, (screen.height - 2 * t - lineHeight) / 2);
   DrawStyledText(static_cast<float>(sx + t + std::max(0, dx)), static_cast<float>(sy + t + dy),
                  shown, TextColour(), Handle(font_), TextScale(), font_ & kFontStyleMask);
   DrawBorder();
@@ -143,9 +143,9 @@ bool TextControl::Animating() const {
 CTextControl::CTextControl(Stm& stm) : Control(stm, ControlKind::kCText) {
   font_ = stm.font.Handle();
   style_ = stm.font.font & (kFontDropShadow | kFontBlink);
-  tint = stm.font.tint;
-  atint = stm.font.atint;
-  ctint = stm.font.atint;
+  colours.tint = stm.font.tint;
+  colours.atint = stm.font.atint;
+  colours.ctint = stm.font.atint;
 }
 
 bool CTextControl::Parse(ScriptReader& reader) {
@@ -157,16 +157,16 @@ std::string CTextControl::ValueText() const {
 }
 
 void CTextControl::FinishParse() {
-  sizedByText_ = width == 0;
-  if (width == 0) {
+  sizedByText_ = place.width == 0;
+  if (place.width == 0) {
     const int gap = label_.empty() ? 0 : Measure(" ", font_);
     const int valueX = tab != 0 ? TabInUnits() : Measure(label_, font_) + gap;
-    width = static_cast<std::int16_t>(std::min(32767, valueX + Measure(ValueText(), font_)));
+    place.width = static_cast<std::int16_t>(std::min(32767, valueX + Measure(ValueText(), font_)));
   }
-  if (height == 0) {
-    height = static_cast<std::int16_t>(std::lround(engine::FontHeight(font_, 1.0f)));
+  if (place.height == 0) {
+    place.height = static_cast<std::int16_t>(std::lround(engine::FontHeight(font_, 1.0f)));
   }
-  RecomputeOuterSize();
+  SizeChanged();
   Control::FinishParse();
 }
 
@@ -180,14 +180,14 @@ void CTextControl::Draw() {
   if (!fitted_ || value != fittedValue_) {
     Fit(value);
   }
-  DrawLabelAndValue(label_, shown_, font_, ctint, style_);
+  DrawLabelAndValue(label_, shown_, font_, colours.ctint, style_);
   DrawBorder();
 }
 
 int CTextControl::Room() const {
   // A box of the script's width is the room, wherever it stands.
   if (overlay || box < 0 || !sizedByText_) {
-    return outerWidth;
+    return screen.width;
   }
   const menus::Layout& layout = owner->layout;
   const LayoutRect& mine = layout.Boxes()[static_cast<std::size_t>(box)];
@@ -202,7 +202,7 @@ int CTextControl::Room() const {
       right = std::min(right, piece.rect.x);
     }
   }
-  return std::max<int>(outerWidth, right - mine.x);
+  return std::max<int>(screen.width, right - mine.x);
 }
 
 int CTextControl::ValueX() const {
@@ -246,9 +246,10 @@ void CTextControl::Fit(const std::string& value) {
     const int gap = label_.empty() ? 0 : Measure(" ", font_);
     const int labelWidth = tab != 0 ? TabInUnits() : Measure(label_, font_) + gap;
     const int most = static_cast<int>(static_cast<float>(room) / PixelScaleX());
-    width = static_cast<std::int16_t>(
+    place.width = static_cast<std::int16_t>(
         std::clamp(std::min(most, labelWidth + Measure(shown_, font_)), 0, 32767));
-    RecomputeOuterSize();
+    SizeChanged();
+    ScaleToScreen();
   }
 }
 
@@ -265,12 +266,11 @@ void BlankControl::Draw() {
 }
 
 LineControl::LineControl(Stm& stm) : Control(stm, ControlKind::kLine) {
-  tint = atint = stm.font.tint;
+  colours.tint = colours.atint = stm.font.tint;
   // The width of the block's text and its line, in pixels already.
-  inPixels = true;
-  width = static_cast<std::int16_t>(std::max(0, stm.layout.TextWidth()));
-  height = static_cast<std::int16_t>(stm.layout.LineHeight());
-  RecomputeOuterSize();
+  place.inPixels = true;
+  place.width = static_cast<std::int16_t>(std::max(0, stm.layout.TextWidth()));
+  place.height = static_cast<std::int16_t>(stm.layout.LineHeight());
 }
 
 bool LineControl::Parse(ScriptReader& reader) {
@@ -283,9 +283,10 @@ void LineControl::Draw() {
   if (!PreDraw(sx, sy) || line_ == 0) {
     return;
   }
-  const int mid = sy + outerHeight / 2;
-  engine::DrawLine(sx, mid, sx + outerWidth - 1, mid,
-                   line_ > 0 ? std::max(1, PagePxY(static_cast<float>(line_))) : 0, Faded(tint));
+  const int mid = sy + screen.height / 2;
+  engine::DrawLine(sx, mid, sx + screen.width - 1, mid,
+                   line_ > 0 ? std::max(1, PagePxY(static_cast<float>(line_))) : 0,
+                   Faded(colours.tint));
 }
 
 }  // namespace menus

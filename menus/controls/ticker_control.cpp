@@ -14,7 +14,7 @@ namespace menus {
 
 TickerControl::TickerControl(Stm& stm) : Control(stm, ControlKind::kTicker) {
   font_ = stm.font.Handle();
-  tint = atint = stm.font.tint;
+  colours.tint = colours.atint = stm.font.tint;
 }
 
 // The ticker's own keywords; the table reads their values first.
@@ -55,15 +55,15 @@ bool TickerControl::Parse(ScriptReader& reader) {
 }
 
 void TickerControl::FinishParse() {
-  if (width == 0) {
+  if (place.width == 0) {
     // The rest of the line, back in virtual units.
-    width = static_cast<std::int16_t>(std::max(
+    place.width = static_cast<std::int16_t>(std::max(
         0.0f, static_cast<float>(owner->layout.FreeWidth()) / std::max(0.001f, PixelScaleX())));
   }
-  if (height == 0) {
-    height = static_cast<std::int16_t>(std::lround(engine::FontHeight(font_, 1.0f)));
+  if (place.height == 0) {
+    place.height = static_cast<std::int16_t>(std::lround(engine::FontHeight(font_, 1.0f)));
   }
-  RecomputeOuterSize();
+  SizeChanged();
   Control::FinishParse();
 }
 
@@ -76,7 +76,7 @@ int TickerControl::Offset(float now) const {
   const int textWidth = static_cast<int>(engine::StringWidth(Text().c_str(), font_, TextScale()));
   // The speed is in virtual units a second.
   const float speed = speed_ * static_cast<float>(PagePxX(1000)) / 1000.0f;
-  const float run = static_cast<float>(outerWidth + textWidth) / speed;
+  const float run = static_cast<float>(screen.width + textWidth) / speed;
   // Nothing to run and no wait: it stays where it starts.
   if (!(delay_ + run > 0.0f)) {
     return 0;
@@ -101,8 +101,8 @@ void TickerControl::Draw() {
   }
   const int offset = Offset(now);
   if (offset > 0) {
-    engine::SetClipRect(sx, sy, outerWidth, outerHeight, true);
-    engine::DrawString(static_cast<float>(sx + outerWidth - offset), static_cast<float>(sy),
+    engine::SetClipRect(sx, sy, screen.width, screen.height, true);
+    engine::DrawString(static_cast<float>(sx + screen.width - offset), static_cast<float>(sy),
                        Text().c_str(), TextColour(), font_, TextScale());
     owner->RestoreClip();
   }

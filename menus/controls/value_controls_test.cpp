@@ -339,8 +339,8 @@ TEST_F(SliderTest, DrawsBarCapsAndKnobAtTheValue) {
   SliderControl* slider = FirstAs<SliderControl>("<slider cvar ui_vol>");
   ASSERT_NE(slider, nullptr);
   // 120 by 16 by default.
-  EXPECT_EQ(slider->outerWidth, 120);
-  EXPECT_EQ(slider->outerHeight, 16);
+  EXPECT_EQ(slider->screen.width, 120);
+  EXPECT_EQ(slider->screen.height, 16);
   const auto [sx, sy] = Origin(*slider);
   const float x = static_cast<float>(sx);
   const float y = static_cast<float>(sy);

@@ -44,8 +44,8 @@ void CheckControlInFrame(ScriptReader& reader, const Stm& stm, const Control& co
     return;
   }
   const Frame& frame = stm.GetFrame();
-  const int left = control.x + control.xoff;
-  const int top = control.y + control.yoff;
+  const int left = control.screen.x + control.screen.xoff;
+  const int top = control.screen.y + control.screen.yoff;
   const char* message = left < 0              ? "warning: the control lies left of its frame '%s'"
                         : top < 0             ? "warning: the control lies above its frame '%s'"
                         : left >= frame.width ? "warning: the control lies right of its frame '%s'"

@@ -36,10 +36,6 @@ std::int16_t Truncated(float value) {
   return ToInt16(static_cast<long>(std::clamp(value, -32768.0f, 32767.0f)));
 }
 
-std::int16_t Rounded(float value) {
-  return Truncated(std::floor(value + 0.5f));
-}
-
 // A plain decimal conversion, without defines.
 float Atof(const std::string& text) {
   return FloatLiteral(text);
@@ -85,7 +81,7 @@ Control::Control(Stm& stm, ControlKind k)
       host_(&stm.GetPage().Controls()) {
   if (stm.defaultBorder) {
     border = stm.defaultBorder;
-    RecomputeOuterSize();
+    SizeChanged();
   }
 }
 
@@ -95,9 +91,9 @@ Control::~Control() {
     keyLinks = std::move(keyLinks->next);
   }
   border.reset();
-  itemTips.clear();
-  tipLines.clear();
-  grayText.clear();
+  tip.items.clear();
+  tip.lines.clear();
+  greyIf.text.clear();
 }
 
 Page& Control::OwnerPage() const {
@@ -111,14 +107,15 @@ Frame& Control::OwnerFrame() const {
 void Control::PlaceAtCursor() {
   if (box >= 0) {
     const LayoutRect& r = owner->layout.Boxes()[static_cast<std::size_t>(box)];
-    x = ToInt16(r.x);
-    y = ToInt16(r.y);
-    if (restOfLine) {
+    screen.x = ToInt16(r.x);
+    screen.y = ToInt16(r.y);
+    if (place.restOfLine) {
       // The layout chose the width; later size changes start from it.
-      outerWidth = ToInt16(r.width);
+      screen.width = ToInt16(r.width);
       const float scale = PixelScaleX();
-      width = ToInt16(std::lround(static_cast<float>(std::max(0, r.width - 2 * BorderPixels())) /
-                                  (scale > 0.0f ? scale : 1.0f)));
+      place.width =
+          ToInt16(std::lround(static_cast<float>(std::max(0, r.width - 2 * BorderPixels())) /
+                              (scale > 0.0f ? scale : 1.0f)));
     }
   }
 }
@@ -143,40 +140,70 @@ void Control::SetCvarValue(float value) {
   }
 }
 
-void Control::RecomputeOuterSize() {
-  const int thickness = BorderPixels();
-  outerWidth =
-      ToInt16(static_cast<long>(std::floor(width * PixelScaleX() + 0.5f)) + 2L * thickness);
-  outerHeight =
-      ToInt16(static_cast<long>(std::floor(height * PixelScaleY() + 0.5f)) + 2L * thickness);
+void Control::SizeChanged() {
+  place.borderRoom = border ? border->thickness : 0;
+}
+
+void Control::ScaleToScreen() {
+  const int thickness = BorderPixels(place.borderRoom);
+  screen.width =
+      ToInt16(static_cast<long>(std::floor(place.width * PixelScaleX() + 0.5f)) + 2L * thickness);
+  screen.height =
+      ToInt16(static_cast<long>(std::floor(place.height * PixelScaleY() + 0.5f)) + 2L * thickness);
+  const float fx = PageFactorX();
+  const float fy = PageFactorY();
+  screen.xoff = Truncated(place.xoff * fx);
+  screen.yoff = Truncated(place.yoff * fy);
+  screen.boltx = Truncated(place.boltx * fx);
+  screen.bolty = Truncated(place.bolty * fy);
+  if (overlay && screen.xoff == 0 && screen.yoff == 0) {
+    // An overlay without offsets stands on its point by its alignment.
+    if (align == 1) {
+      screen.xoff = ToInt16(-screen.width >> 1);
+      screen.yoff = ToInt16(-screen.height >> 1);
+    } else if (align == 3) {
+      screen.xoff = ToInt16(-screen.width);
+      screen.yoff = ToInt16(-screen.height);
+    }
+  }
+}
+
+float Control::PageFactorX() const {
+  return place.inPixels || place.noscale ? 1.0f : OwnerPage().space.scaleX;
+}
+float Control::PageFactorY() const {
+  return place.inPixels || place.noscale ? 1.0f : OwnerPage().space.scaleY;
 }
 
 float Control::PixelScaleX() const {
-  return inPixels || noscale ? scalex : scalex * OwnerPage().scaleX;
+  return place.scalex * PageFactorX();
 }
 float Control::PixelScaleY() const {
-  return inPixels || noscale ? scaley : scaley * OwnerPage().scaleY;
+  return place.scaley * PageFactorY();
 }
 
 int Control::PagePxX(float v) const {
-  return static_cast<int>(std::lround(v * (noscale ? 1.0f : OwnerPage().scaleX)));
+  return static_cast<int>(std::lround(v * (place.noscale ? 1.0f : OwnerPage().space.scaleX)));
 }
 int Control::PagePxY(float v) const {
-  return static_cast<int>(std::lround(v * (noscale ? 1.0f : OwnerPage().scaleY)));
+  return static_cast<int>(std::lround(v * (place.noscale ? 1.0f : OwnerPage().space.scaleY)));
 }
 
 int Control::BorderPixels() const {
-  if (!border || border->thickness == 0) {
+  return border ? BorderPixels(border->thickness) : 0;
+}
+
+int Control::BorderPixels(int thickness) const {
+  if (thickness == 0) {
     return 0;
   }
-  const float factor = inPixels || noscale ? 1.0f : OwnerPage().scaleY;
-  return std::max(1, static_cast<int>(std::lround(border->thickness * factor)));
+  return std::max(1, static_cast<int>(std::lround(static_cast<float>(thickness) * PageFactorY())));
 }
 
 void Control::Rescale() {
-  RecomputeOuterSize();
-  xoff = Rounded(xoff * scalex);
-  yoff = Rounded(yoff * scaley);
+  SizeChanged();
+  place.xoff *= place.scalex;
+  place.yoff *= place.scaley;
 }
 
 void Control::AlignFromWord(ScriptReader& reader, const std::string& word) {
@@ -275,26 +302,18 @@ struct CommonWords {
       key = nextKey > key ? nextKey : 0;
     }
   }
-  static void Tint(C& c, R& r) { c.tint = c.atint = c.ColourValue(r.Arg(0)); }
-  template <engine::Colour Control::*Field>
+  static void Tint(C& c, R& r) { c.colours.tint = c.colours.atint = c.ColourValue(r.Arg(0)); }
+  template <engine::Colour ControlColours::*Field>
   static void OtherTint(C& c, R& r) {
-    c.*Field = c.ColourValue(r.Arg(0));
+    c.colours.*Field = c.ColourValue(r.Arg(0));
   }
   static void DTint(C& c, R& r) {
-    c.dtint = c.ColourValue(r.Arg(0));
-    c.greyTint = true;
+    c.colours.dtint = c.ColourValue(r.Arg(0));
+    c.colours.greyTint = true;
   }
   static void NoScale(C& c, R& /*r*/) {
-    // Sizes and offsets read before it were scaled to the screen: undo that.
-    if (!c.noscale && !c.inPixels) {
-      const Page& page = c.OwnerPage();
-      c.xoff = Rounded(static_cast<float>(c.xoff) / page.scaleX);
-      c.yoff = Rounded(static_cast<float>(c.yoff) / page.scaleY);
-      c.boltx = Rounded(static_cast<float>(c.boltx) / page.scaleX);
-      c.bolty = Rounded(static_cast<float>(c.bolty) / page.scaleY);
-    }
-    c.noscale = true;
-    c.RecomputeOuterSize();
+    c.place.noscale = true;
+    c.SizeChanged();
   }
   static void BorderWord(C& c, R& r) {
     Border b;
@@ -302,15 +321,15 @@ struct CommonWords {
     b.second = c.IntValue(r.Arg(1));
     b.colour = c.ColourValue(r.Arg(2));
     c.border = b;
-    c.RecomputeOuterSize();
+    c.SizeChanged();
   }
-  template <std::int16_t Control::*Field>
+  template <std::int16_t ControlBox::*Field>
   static void Size(C& c, R& r) {
-    c.*Field = ToInt16(std::max(0, c.IntValue(r.Arg(0))));
-    if constexpr (Field == &Control::width) {
-      c.restOfLine = c.width == 0;
+    c.place.*Field = ToInt16(std::max(0, c.IntValue(r.Arg(0))));
+    if constexpr (Field == &ControlBox::width) {
+      c.place.restOfLine = c.place.width == 0;
     }
-    c.RecomputeOuterSize();
+    c.SizeChanged();
   }
   template <bool Next>
   static void OpenPage(C& c, R& /*r*/) {
@@ -331,24 +350,25 @@ struct CommonWords {
   }
   static void Mod(C& c, R& r) { c.mod = Atof(r.Arg(0)); }
   static void Tip(C& c, R& r) {
-    c.WrapTip(r.Arg(0), c.tipLines);
+    c.WrapTip(r.Arg(0), c.tip.lines);
     c.active = true;
   }
   static void ItemTip(C& c, R& r) {
     // More items than any list shows are refused rather than allocated.
     const int index = c.IntValue(r.Arg(0));
     if (index >= 0 && index < 1024) {
-      if (c.itemTips.size() < static_cast<std::size_t>(index) + 1) {
-        c.itemTips.resize(static_cast<std::size_t>(index) + 1);
+      if (c.tip.items.size() < static_cast<std::size_t>(index) + 1) {
+        c.tip.items.resize(static_cast<std::size_t>(index) + 1);
       }
-      c.WrapTip(r.Arg(1), c.itemTips[static_cast<std::size_t>(index)]);
+      c.WrapTip(r.Arg(1), c.tip.items[static_cast<std::size_t>(index)]);
       c.active = true;
     }
   }
-  template <std::int16_t Control::*Field, bool Across>
+  // In the control's own factors as they are now; the page's come at layout.
+  template <float ControlBox::*Field, bool Across>
   static void Offset(C& c, R& r) {
     const float v = static_cast<float>(c.IntValue(r.Arg(0)));
-    c.*Field = Truncated(v * (Across ? c.PixelScaleX() : c.PixelScaleY()));
+    c.place.*Field = v * (Across ? c.place.scalex : c.place.scaley);
   }
   static void Tab(C& c, R& /*r*/) { c.tab = ToInt16(c.owner->NextTabStop()); }
   static void NoBorder(C& c, R& r) {
@@ -364,12 +384,12 @@ struct CommonWords {
     const float f = c.FloatValue(r.Arg(0));
     if (f > 0.0f && f < 1000.0f) {
       if (Across) {
-        c.scalex *= f;
+        c.place.scalex *= f;
       }
       if (Down) {
-        c.scaley *= f;
+        c.place.scaley *= f;
       }
-      c.RecomputeOuterSize();
+      c.SizeChanged();
     }
   }
   static void Overlay(C& c, R& r) {
@@ -385,8 +405,8 @@ struct CommonWords {
     } else if (!owner.controls.empty()) {
       c.overlayControl = owner.controls.back().get();
       c.overlay = true;
-      c.scalex *= c.overlayControl->scalex;
-      c.scaley *= c.overlayControl->scaley;
+      c.place.scalex *= c.overlayControl->place.scalex;
+      c.place.scaley *= c.overlayControl->place.scaley;
       c.Rescale();
     } else {
       r.ReportError(false, "warning: 'overlay' has no effect: no control before it to sit on");
@@ -436,14 +456,14 @@ struct CommonWords {
   }
   template <GrayKind Kind>
   static void GrayIf(C& c, R& r) {
-    c.grayKind = Kind;
-    c.grayCvar = engine::CvarGet(r.Arg(0).c_str(), "", 0);
+    c.greyIf.kind = Kind;
+    c.greyIf.cvar = engine::CvarGet(r.Arg(0).c_str(), "", 0);
     if constexpr (Kind == kGraySame || Kind == kGrayNotSame) {
-      c.grayText = r.Arg(1);
+      c.greyIf.text = r.Arg(1);
     } else if constexpr (Kind == kGrayBlank || Kind == kGrayNotBlank) {
-      c.grayText.clear();
+      c.greyIf.text.clear();
     } else {
-      c.grayValue = Atof(r.Arg(1));
+      c.greyIf.value = Atof(r.Arg(1));
     }
   }
   static void Name(C& c, R& r) { c.controlName = r.Arg(0); }
@@ -465,16 +485,18 @@ constexpr std::array<KeywordRow<CommonHandler>, 62> kCommon{{
      "the first command while the cvar is 0, else the second"},
     {"ikey", Args(K::kText, K::kText), W::IKey, "key for every key bound to a command"},
     {"tint", Args(K::kTint), W::Tint, "the main colour, and the hover colour too"},
-    {"atint", Args(K::kTint), W::OtherTint<&Control::atint>, "the colour while hovered or focused"},
-    {"btint", Args(K::kTint), W::OtherTint<&Control::btint>, "the back colour"},
-    {"ctint", Args(K::kTint), W::OtherTint<&Control::ctint>, "a fourth colour"},
+    {"atint", Args(K::kTint), W::OtherTint<&ControlColours::atint>,
+     "the colour while hovered or focused"},
+    {"btint", Args(K::kTint), W::OtherTint<&ControlColours::btint>, "the back colour"},
+    {"ctint", Args(K::kTint), W::OtherTint<&ControlColours::ctint>, "a fourth colour"},
     {"dtint", Args(K::kTint), W::DTint, "the colour of its text while greyed"},
     {"noshade", Args(), SetFlag<&Control::noshade>, "no drop shadow for its text"},
     {"noscale", Args(), W::NoScale, "keeps its size and offsets in screen pixels"},
     {"border", Args(K::kConstant, K::kConstant, K::kTint), W::BorderWord,
      "a border round the box, with a second value other than 0 only while hovered"},
-    {"width", Args(K::kConstant), W::Size<&Control::width>, "the width (0: the rest of the line)"},
-    {"height", Args(K::kConstant), W::Size<&Control::height>, "the height"},
+    {"width", Args(K::kConstant), W::Size<&ControlBox::width>,
+     "the width (0: the rest of the line)"},
+    {"height", Args(K::kConstant), W::Size<&ControlBox::height>, "the height"},
     {"next", Args(), W::OpenPage<true>, "a click opens the page menu_next names"},
     {"prev", Args(), W::OpenPage<false>, "a click opens the page menu_prev names"},
     {"cvar", Args(K::kCvar), W::Cvar, "the cvar it shows or sets"},
@@ -484,11 +506,11 @@ constexpr std::array<KeywordRow<CommonHandler>, 62> kCommon{{
     {"archive", Args(), SetFlag<&Control::archive>, "the cvar is saved with the settings"},
     {"tip", Args(K::kText), W::Tip, "the tip shown while it is hovered"},
     {"itip", Args(K::kConstant, K::kText), W::ItemTip, "the tip of one item of a list"},
-    {"xoff", Args(K::kConstant), W::Offset<&Control::xoff, true>, "moves it right"},
-    {"yoff", Args(K::kConstant), W::Offset<&Control::yoff, false>, "moves it down"},
-    {"boltx", Args(K::kConstant), W::Offset<&Control::boltx, true>,
+    {"xoff", Args(K::kConstant), W::Offset<&ControlBox::xoff, true>, "moves it right"},
+    {"yoff", Args(K::kConstant), W::Offset<&ControlBox::yoff, false>, "moves it down"},
+    {"boltx", Args(K::kConstant), W::Offset<&ControlBox::boltx, true>,
      "how far right an overlay on it sits"},
-    {"bolty", Args(K::kConstant), W::Offset<&Control::bolty, false>,
+    {"bolty", Args(K::kConstant), W::Offset<&ControlBox::bolty, false>,
      "how far down an overlay on it sits"},
     {"tab", Args(), W::Tab, "moves it to the block's next tab stop"},
     {"noborder", Args(), W::NoBorder, "no border"},
@@ -563,33 +585,33 @@ bool Control::IsGrayed(bool ignoreConditions) const {
       engine::ConnectionState() >= engine::connection::kConnecting) {
     return true;
   }
-  if (grayKind == kGrayNever) {
+  if (greyIf.kind == kGrayNever) {
     return false;
   }
-  if (grayKind == kGrayAlways) {
+  if (greyIf.kind == kGrayAlways) {
     return true;
   }
-  if (grayCvar == nullptr || ignoreConditions) {
+  if (greyIf.cvar == nullptr || ignoreConditions) {
     return false;
   }
-  const float v = grayCvar->value;
-  const std::string t = grayCvar->string != nullptr ? grayCvar->string : "";
-  switch (grayKind) {
+  const float v = greyIf.cvar->value;
+  const std::string t = greyIf.cvar->string != nullptr ? greyIf.cvar->string : "";
+  switch (greyIf.kind) {
     case kGrayLt:
     case kGrayGt:
     case kGrayLe:
     case kGrayGe:
     case kGrayNe:
     case kGrayEq:
-      return Compares(static_cast<GrayKind>(grayKind), v, grayValue);
+      return Compares(static_cast<GrayKind>(greyIf.kind), v, greyIf.value);
     case kGraySet:
-      return Bit(static_cast<int>(v), static_cast<int>(grayValue));
+      return Bit(static_cast<int>(v), static_cast<int>(greyIf.value));
     case kGrayClr:
-      return !Bit(static_cast<int>(v), static_cast<int>(grayValue));
+      return !Bit(static_cast<int>(v), static_cast<int>(greyIf.value));
     case kGraySame:
-      return EqualsNoCase(t, grayText);
+      return EqualsNoCase(t, greyIf.text);
     case kGrayNotSame:
-      return !EqualsNoCase(t, grayText);
+      return !EqualsNoCase(t, greyIf.text);
     case kGrayBlank:
       return t.empty();
     case kGrayNotBlank:
@@ -637,25 +659,16 @@ void Control::FinishParse() {
   if (archive && cvar != nullptr) {
     engine::CvarGet(cvar->name, "", engine::kCvarArchive);
   }
-  if (overlay && xoff == 0 && yoff == 0) {
-    if (align == 1) {
-      xoff = ToInt16(-outerWidth >> 1);
-      yoff = ToInt16(-outerHeight >> 1);
-    } else if (align == 3) {
-      xoff = ToInt16(-outerWidth);
-      yoff = ToInt16(-outerHeight);
-    }
-  }
 }
 
 bool Control::Layout(ScriptReader* /*reader*/) {
   if (border) {
     const Frame& frame = OwnerFrame();
     const Page& page = OwnerPage();
-    border->x = page.PageOffsetX() + frame.x + x;
-    border->y = page.PageOffsetY() + frame.y + y;
-    border->width = outerWidth;
-    border->height = outerHeight;
+    border->x = page.PageOffsetX() + frame.x + screen.x;
+    border->y = page.PageOffsetY() + frame.y + screen.y;
+    border->width = screen.width;
+    border->height = screen.height;
   }
   return true;
 }
@@ -668,8 +681,8 @@ void Control::ScreenPosition(int& sx, int& sy) const {
     int dy = 0;
     const Control* at = this;
     for (; at->overlayControl != nullptr; at = at->overlayControl) {
-      dx += at->overlayControl->boltx + at->xoff;
-      dy += at->overlayControl->bolty + at->yoff;
+      dx += at->overlayControl->screen.boltx + at->screen.xoff;
+      dy += at->overlayControl->screen.bolty + at->screen.yoff;
     }
     at->ScreenPosition(sx, sy);
     sx += dx;
@@ -678,11 +691,11 @@ void Control::ScreenPosition(int& sx, int& sy) const {
   }
   const Frame& frame = OwnerFrame();
   const Page& page = OwnerPage();
-  sx = frame.x + page.PageOffsetX() + xoff;
-  sy = frame.y + page.PageOffsetY() + yoff;
+  sx = frame.x + page.PageOffsetX() + screen.xoff;
+  sy = frame.y + page.PageOffsetY() + screen.yoff;
   if (backOverlay == nullptr) {
-    sx += x - owner->ScrollOffsetX();
-    sy += y - owner->ScrollOffset();
+    sx += screen.x - owner->ScrollOffsetX();
+    sy += screen.y - owner->ScrollOffset();
   }
 }
 
@@ -698,7 +711,7 @@ bool Control::IsInView() const {
   const int left = frame.x + OwnerPage().PageOffsetX();
   // Sideways a control may be wider than the frame: it is in view while it
   // shows at all, and is clipped.
-  return sy >= top && sy + outerHeight <= top + frame.height && sx + outerWidth > left &&
+  return sy >= top && sy + screen.height <= top + frame.height && sx + screen.width > left &&
          sx < left + frame.width;
 }
 
@@ -706,7 +719,7 @@ bool Control::Contains(int px, int py) const {
   int sx = 0;
   int sy = 0;
   ScreenPosition(sx, sy);
-  return px >= sx && py >= sy && px < sx + outerWidth && py < sy + outerHeight;
+  return px >= sx && py >= sy && px < sx + screen.width && py < sy + screen.height;
 }
 
 bool Control::Highlighted() const {
@@ -792,18 +805,18 @@ Control::GreyPictures::~GreyPictures() {
 
 engine::Colour Control::TextColour() const {
   if (IsGrayed(false)) {
-    if (greyTint) {
-      return Faded(dtint);
+    if (colours.greyTint) {
+      return Faded(colours.dtint);
     }
     // Half the brightness and a little see-through.
-    const engine::Colour c = tint;
+    const engine::Colour c = colours.tint;
     const engine::Colour r = (c & 0xffu) / 2;
     const engine::Colour g = ((c >> 8) & 0xffu) / 2;
     const engine::Colour b = ((c >> 16) & 0xffu) / 2;
     const engine::Colour a = ((c >> 24) & 0xffu) * 3 / 4;
     return Faded(r | (g << 8) | (b << 16) | (a << 24));
   }
-  return Faded(Highlighted() && active ? atint : tint);
+  return Faded(Highlighted() && active ? colours.atint : colours.tint);
 }
 
 void Control::DrawBorder() const {
@@ -814,8 +827,8 @@ void Control::DrawBorder() const {
   int sy = 0;
   ScreenPosition(sx, sy);
   const int t = BorderPixels();
-  const int w = outerWidth;
-  const int h = outerHeight;
+  const int w = screen.width;
+  const int h = screen.height;
   const engine::Colour c = Faded(border->colour);
   engine::DrawBox(sx, sy, w, t, c);
   engine::DrawBox(sx, sy + h - t, w, t, c);
@@ -828,8 +841,8 @@ bool Control::PreDraw(int& sx, int& sy) const {
     return false;
   }
   ScreenPosition(sx, sy);
-  if ((btint >> 24) != 0) {
-    engine::DrawBox(sx, sy, outerWidth, outerHeight, Faded(btint));
+  if ((colours.btint >> 24) != 0) {
+    engine::DrawBox(sx, sy, screen.width, screen.height, Faded(colours.btint));
   }
   return true;
 }

@@ -58,6 +58,55 @@ struct KeyLink {
   std::string altCommand;
 };
 
+// Where a control sits and how big it is, in the script's virtual 640x480
+// units, or in pixels already for what is sized from a frame (`inPixels`).
+struct ControlBox {
+  std::int16_t width = 0;
+  std::int16_t height = 0;
+  // The control's own factors at the time an offset was read are in it.
+  float xoff = 0.0f;
+  float yoff = 0.0f;
+  float boltx = 0.0f;
+  float bolty = 0.0f;
+  float scalex = 1.0f;
+  float scaley = 1.0f;
+  // Kept in pixels at every screen size: the page's factors are not applied.
+  bool noscale = false;
+  // `width 0` written: the control takes the rest of its line when placed.
+  bool restOfLine = false;
+  bool inPixels = false;
+  // The border thickness the box has room for, taken when its size was last
+  // set: "noborder" after it takes the border, not its room.
+  std::uint16_t borderRoom = 0;
+};
+
+// A control's box on the screen in pixels. The size is the outer one, the
+// border in it; x and y are where the block's layout put it.
+struct ScreenBox {
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+  std::int16_t width = 0;
+  std::int16_t height = 0;
+  std::int16_t xoff = 0;
+  std::int16_t yoff = 0;
+  std::int16_t boltx = 0;
+  std::int16_t bolty = 0;
+};
+
+// A control's colours.
+struct ControlColours {
+  engine::Colour tint = 0xffffffffu;
+  // While hovered or focused.
+  engine::Colour atint = 0xffffffffu;
+  // The back colour; 0: none.
+  engine::Colour btint = 0x00000000u;
+  // A fourth colour (a ctext's value).
+  engine::Colour ctint = 0xffffffffu;
+  // Greyed text, when `greyTint`; without it the tint is dimmed.
+  engine::Colour dtint = 0xffffffffu;
+  bool greyTint = false;
+};
+
 // A control's own copy of a border. A non-zero `second` draws it only while
 // the control is hovered or focused (a highlight frame).
 struct Border {
@@ -89,6 +138,20 @@ enum GrayKind : std::uint8_t {
   kGrayNotBlank,
 };
 
+// When a control is greyed: a comparison of a cvar with a number or a text.
+struct GreyCondition {
+  std::uint8_t kind = kGrayNever;
+  engine::CvarRecord* cvar = nullptr;
+  float value = 0.0f;
+  std::string text;
+};
+
+// A control's tip, and those of a list's items, wrapped into lines.
+struct ControlTip {
+  std::vector<std::string> lines;
+  std::vector<std::vector<std::string>> items;
+};
+
 class Control;
 
 // A row of a concrete control's own keyword table.
@@ -108,7 +171,7 @@ class Control {
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
 
-  virtual int Bottom() const { return y + outerHeight; }
+  virtual int Bottom() const { return screen.y + screen.height; }
   // Takes the position the layout gave the control in its block.
   virtual void PlaceAtCursor();
   virtual bool TipBelowControl() const { return true; }
@@ -138,8 +201,8 @@ class Control {
   // The wheel turned `lines` (down positive) over the control; true when the
   // control took it, false to let the frame scroll.
   virtual bool Wheel(int /*lines*/) { return false; }
-  virtual bool HasTip() const { return !tipLines.empty(); }
-  virtual std::vector<std::string> GetTip() const { return tipLines; }
+  virtual bool HasTip() const { return !tip.lines.empty(); }
+  virtual std::vector<std::string> GetTip() const { return tip.lines; }
   // An inventory item of selection type `type` was chosen; whether the
   // control took it (selection controls of that type do).
   virtual bool ChooseItem(int /*type*/, const std::string& /*item*/) { return false; }
@@ -154,11 +217,18 @@ class Control {
   bool IsGrayed(bool ignoreConditions) const;
   // Top-left corner on the screen, scroll taken off.
   void ScreenPosition(int& sx, int& sy) const;
-  void RecomputeOuterSize();
+  // Makes `screen`'s size and offsets from `place`: the one place virtual
+  // units become pixels. Layout calls it, and a control that sized itself again.
+  void ScaleToScreen();
+  // The size was set again: the border the control has now gets its room.
+  void SizeChanged();
   // Virtual units to screen pixels: the control's own factors times its
   // page's (not the page's under "noscale" or for sizes kept in pixels).
   float PixelScaleX() const;
   float PixelScaleY() const;
+  // The page's factors, or 1 under "noscale" and for sizes kept in pixels.
+  float PageFactorX() const;
+  float PageFactorY() const;
   // A virtual length in pixels by the page's factors alone (paddings, art).
   int PagePxX(float v) const;
   int PagePxY(float v) const;
@@ -170,6 +240,8 @@ class Control {
   float TextScale() const { return PixelScaleY(); }
   // The border's thickness on the screen; 0 without a border.
   int BorderPixels() const;
+  // A border `thickness` (virtual) on the screen.
+  int BorderPixels(int thickness) const;
   void AlignFromWord(ScriptReader& reader, const std::string& word);
 
   // Whether a frame-relative point (scroll taken off) hits the control.
@@ -188,45 +260,26 @@ class Control {
   Stm* owner;
   std::uint8_t kind;
   std::uint8_t align;
-  std::uint8_t grayKind = kGrayNever;
-  std::int16_t x = 0;
-  std::int16_t y = 0;
-  std::int16_t xoff = 0;
-  std::int16_t yoff = 0;
-  std::int16_t boltx = 0;
-  std::int16_t bolty = 0;
-  std::int16_t width = 0;
-  // `width 0` written: the control takes the rest of its line when placed.
-  bool restOfLine = false;
-  std::int16_t height = 0;
-  std::int16_t outerWidth = 0;
-  std::int16_t outerHeight = 0;
-  float scalex = 1.0f;
-  float scaley = 1.0f;
+  // As the script wrote it; scaled to `screen` once, at layout.
+  ControlBox place;
+  // Pixels: made from `place` by `ScaleToScreen`, the position by the block's layout.
+  ScreenBox screen;
   std::int16_t tab = 0;
-  engine::Colour tint = 0xffffffffu;
-  engine::Colour atint = 0xffffffffu;
-  engine::Colour btint = 0x00000000u;
-  engine::Colour ctint = 0xffffffffu;
-  engine::Colour dtint = 0xffffffffu;
+  ControlColours colours;
+  GreyCondition greyIf;
+  ControlTip tip;
   engine::CvarRecord* cvar = nullptr;
   float stepValue = 0.0f;
   float inc = 0.0f;
   float mod = 0.0f;
   engine::CvarRecord* alphaCvar = nullptr;
-  engine::CvarRecord* grayCvar = nullptr;
-  float grayValue = 0.0f;
-  std::string grayText;
   float change = 0.0f;
   bool active = false;
   bool overlay = false;
   bool noshade = false;
-  bool noscale = false;
   bool valid = true;
   bool clickable = false;
   bool archive = false;
-  // "dtint" was given: greyed texts take it instead of a dimmed tint.
-  bool greyTint = false;
   Control* overlayControl = nullptr;
   // Controls that may stand on one another with "overlay", the lowest counted.
   static constexpr int kMaxOverlayDepth = 64;
@@ -235,15 +288,11 @@ class Control {
   // "link": the block is built again when this cvar changes.
   engine::CvarRecord* link = nullptr;
   std::optional<Border> border;
-  std::vector<std::string> tipLines;
   // "name": what the console command "select" finds it by (exact).
   std::string controlName;
-  std::vector<std::vector<std::string>> itemTips;
   // Index of the control's rectangle in its block's layout; -1 when it is not
   // in the flow (overlays).
   int box = -1;
-  // Its width and height are screen pixels already (made from a frame's).
-  bool inPixels = false;
 
  protected:
   // The block loop every concrete control runs: a word of its own table
@@ -286,8 +335,8 @@ class Control {
     float x, y, w, h;
   };
   Area OuterArea(int sx, int sy) const {
-    return {static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(outerWidth),
-            static_cast<float>(outerHeight)};
+    return {static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(screen.width),
+            static_cast<float>(screen.height)};
   }
   // While it lives, pictures of a greyed control are drawn as greyed texts
   // are: half the brightness, a little see-through.
@@ -318,6 +367,7 @@ class Control {
   void WrapTip(const std::string& text, std::vector<std::string>& lines) const;
   void AddKeyLink(int key, engine::CvarRecord* switchCvar, std::string command,
                   std::string altCommand);
+  // An overlay takes the factors of what it sits on: its offsets too.
   void Rescale();
 
   ControlHost* host_;

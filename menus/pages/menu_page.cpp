@@ -211,7 +211,7 @@ void MenuPage::CentreCursorOnFocus() {
   int sx = 0;
   int sy = 0;
   control->ScreenPosition(sx, sy);
-  menu_->MoveMouse(sx + control->outerWidth / 2, sy + control->outerHeight / 2);
+  menu_->MoveMouse(sx + control->screen.width / 2, sy + control->screen.height / 2);
   pointed_ = control;
 }
 
@@ -276,7 +276,7 @@ void MenuPage::PlaceTipBeside(const Control& control, int width, int height) {
     int sx = 0;
     int sy = 0;
     c.ScreenPosition(sx, sy);
-    return TipRect{sx, sy, c.outerWidth, c.outerHeight};
+    return TipRect{sx, sy, c.screen.width, c.screen.height};
   };
   // What the tip should leave readable: the other controls and the text.
   std::vector<TipRect> others;

@@ -218,8 +218,8 @@ TEST_F(PageHeadersTest, DefaultBorderIsTheBorderOfLaterControls) {
     EXPECT_EQ(stm.controls[i]->border.has_value(), bordered[i]) << i;
   }
   // The border is in the control's size, and drawn round it in its colour.
-  EXPECT_EQ(stm.controls[1]->outerWidth, 14);
-  EXPECT_EQ(stm.controls[0]->outerWidth, 10);
+  EXPECT_EQ(stm.controls[1]->screen.width, 14);
+  EXPECT_EQ(stm.controls[0]->screen.width, 10);
   const auto boxes = DrawFrame().Of<host::BoxCall>();
   ASSERT_EQ(boxes.size(), 4u);
   for (const host::BoxCall& box : boxes) {

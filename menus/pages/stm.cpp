@@ -208,10 +208,11 @@ void Stm::AddControl(std::unique_ptr<Control> control, ScriptReader* reader) {
   if (reader != nullptr && !WithinBudget(*reader, kControlCost)) {
     return;
   }
+  control->ScaleToScreen();
   // Overlays sit on another object; they take no room in the flow.
   if (!control->overlay) {
-    control->box = layout.PlaceBox(control->restOfLine ? 0 : control->outerWidth,
-                                   control->outerHeight, reader);
+    control->box = layout.PlaceBox(control->place.restOfLine ? 0 : control->screen.width,
+                                   control->screen.height, reader);
     control->PlaceAtCursor();
     if (reader != nullptr) {
       CheckControlInFrame(*reader, *this, *control);
@@ -249,15 +250,15 @@ void Stm::ScrollIntoView(const Control& control) {
   if (control.overlay || control.box < 0) {
     return;
   }
-  const int top = control.y + control.yoff - scroll_;
-  const int bottom = top + control.outerHeight;
+  const int top = control.screen.y + control.screen.yoff - scroll_;
+  const int bottom = top + control.screen.height;
   if (top < userScroll_) {
     ScrollTo(top);
   } else if (bottom > userScroll_ + frame_->height) {
     ScrollTo(bottom - frame_->height);
   }
-  const int left = control.x + control.xoff;
-  const int right = left + control.outerWidth;
+  const int left = control.screen.x + control.screen.xoff;
+  const int right = left + control.screen.width;
   if (left < scrollX_) {
     ScrollXTo(left);
   } else if (right > scrollX_ + frame_->width) {
