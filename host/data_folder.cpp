@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "host/memory_listing.h"
 #include "host/text_util.h"
@@ -110,24 +109,16 @@ std::optional<std::string> DataFolder::Read(std::string_view path) const {
   if (!full || !fs::is_regular_file(status)) {
     return std::nullopt;
   }
-  std::ifstream in(*full, std::ios::binary | std::ios::ate);
+  std::ifstream in(*full, std::ios::binary);
   if (!in) {
     return std::nullopt;
   }
-  const std::streamoff size = in.tellg();
+  // Read in large pieces straight into the text: no seeks to learn the
+  // size, and a file that grows while it is read is read to its end.
   std::string text;
-  if (size > 0) {
-    text.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(text.data(), size);
-    text.resize(static_cast<std::size_t>(std::max<std::streamoff>(0, in.gcount())));
-  }
-  // A file that grows while it is read, or tells no size, is read to its end.
-  if (size <= 0 || in.peek() != std::char_traits<char>::eof()) {
-    in.clear();
-    std::ostringstream rest;
-    rest << in.rdbuf();
-    text += rest.str();
+  char piece[1 << 14];
+  while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+    text.append(piece, static_cast<std::size_t>(in.gcount()));
   }
   return text;
 }
