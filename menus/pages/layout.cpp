@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "menus/core/script_reader.h"
 
@@ -71,6 +72,13 @@ std::size_t EncodeNumber(std::int64_t number, std::uint8_t* out) {
   return n;
 }
 
+// Appends `n` bytes of `bytes` to the step stream.
+void Put(std::vector<std::uint8_t>& steps, const std::uint8_t* bytes, std::size_t n) {
+  const std::size_t at = steps.size();
+  steps.resize(at + n);
+  std::memcpy(steps.data() + at, bytes, n);
+}
+
 }  // namespace
 
 void Layout::RecordNumber(std::int64_t number) {
@@ -78,7 +86,7 @@ void Layout::RecordNumber(std::int64_t number) {
     return;
   }
   std::uint8_t bytes[kMaxNumberBytes];
-  steps_.insert(steps_.end(), bytes, bytes + EncodeNumber(number, bytes));
+  Put(steps_, bytes, EncodeNumber(number, bytes));
 }
 
 void Layout::RecordFloat(float number) {
@@ -171,7 +179,7 @@ void Layout::AddWord(std::string_view word, int width, int spaceWidth, std::uint
     std::size_t n = 1;
     n += EncodeNumber(width, step + n);
     n += EncodeNumber(static_cast<std::int64_t>(word.size()), step + n);
-    steps_.insert(steps_.end(), step, step + n);
+    Put(steps_, step, n);
   }
   PlaceWord(word, width, style);
 }
