@@ -254,7 +254,7 @@ bool ScriptReader::ReadArgs(int count) {
     spare_.resize(1);
     std::string& word = spare_.front();
     word.clear();
-    if (ScanPlain(word, first) != Scanned::kCharacter) {
+    if (ScanPlain(word, first) != Scanned::kCharacter && !first.inQuotes) {
       if (first.fromPackage) {
         packageArgs_.push_back(word);
       }
@@ -263,7 +263,8 @@ bool ScriptReader::ReadArgs(int count) {
       return false;
     }
     // A bracket alone, unless it is the "<" of a command that never closed.
-    if (const int c = first.met.code; first.atStart && (c == '>' || (c == '<' && !inCommand_))) {
+    if (const int c = first.met.code; first.pending && first.atStart && !first.inQuotes &&
+                                      (c == '>' || (c == '<' && !inCommand_))) {
       word.assign(1, static_cast<char>(c));
       if (c == '<') {
         packageArgs_.clear();  // a new command starts
@@ -302,8 +303,7 @@ bool ScriptReader::ReadList(int count, const Token& first, bool resumed) {
       }
     };
     while (t.pending || HasMore()) {
-      if (!t.pending && !t.inQuotes && cursor_ >= gapAt_ &&
-          ScanPlain(token, t) != Scanned::kCharacter) {
+      if (!t.pending && cursor_ >= gapAt_ && ScanPlain(token, t) != Scanned::kCharacter) {
         break;
       }
       int from = t.met.from;
@@ -440,65 +440,106 @@ ScriptReader::Scanned ScriptReader::ScanPlain(std::string& text, Token& token) {
     p = std::min(next, end);
   };
   const auto offset = [run](const char* at) { return static_cast<int>(at - run); };
-  if (token.atStart) {
+  const auto take = [&](const char* stop) {
+    AppendSpan(text, offset(start), offset(stop));
+    // Package text is spliced at the cursor, so it never begins inside a span.
+    token.fromPackage =
+        token.fromPackage || (offset(start) < packageEnd_ && offset(stop) > packageAt_);
+    cursor_ = offset(p);
+  };
+  const auto meet = [&] {
+    token.met = {c, offset(from), static_cast<int>(p - from)};
+    token.pending = true;
+    return Scanned::kCharacter;
+  };
+  const auto openQuote = [&] {
+    token.inQuotes = true;
+    token.quoteLine = markLine_;
+  };
+  for (;;) {
+    if (token.inQuotes) {
+      // Everything up to the closing quote but package tokens, brackets and
+      // zero bytes, which the careful read handles.
+      start = p;
+      for (;;) {
+        if (p >= end) {
+          take(p);
+          return Scanned::kEnd;
+        }
+        read();
+        if (c == '"' || c == '&' || c == '<' || c == '>' || c == '\0') {
+          break;
+        }
+        if (c == '\n') {
+          NewLine(offset(from));
+        }
+        if (!IsWhiteSpace(c)) {
+          token.atStart = false;
+        }
+      }
+      take(from);
+      if (c != '"') {
+        return meet();
+      }
+      token.inQuotes = false;
+      return Scanned::kWordEnd;
+    }
+    if (token.atStart) {
+      for (;;) {
+        if (p >= end) {
+          cursor_ = offset(p);
+          return Scanned::kEnd;
+        }
+        read();
+        if (!IsBlank(c)) {
+          break;
+        }
+        if (c == '\n') {
+          NewLine(offset(from));
+        }
+      }
+      if (!token.marked) {
+        MarkArgument(offset(from));
+        token.marked = true;
+      }
+      if (c == '"') {
+        cursor_ = offset(p);
+        openQuote();
+        continue;
+      }
+      if (!IsPlain(c) || (wide && p - from > 1)) {
+        cursor_ = offset(p);
+        return meet();
+      }
+      token.atStart = false;
+      start = from;
+    }
     for (;;) {
       if (p >= end) {
-        cursor_ = offset(p);
+        take(p);
         return Scanned::kEnd;
       }
       read();
-      if (!IsBlank(c)) {
+      if (!IsPlain(c) || (wide && p - from > 1)) {
         break;
       }
+    }
+    take(from);
+    if (IsBlank(c)) {
       if (c == '\n') {
         NewLine(offset(from));
       }
+      return Scanned::kWordEnd;
     }
-    if (!token.marked) {
-      MarkArgument(offset(from));
-      token.marked = true;
+    if (c == '<' || c == '>') {
+      cursor_ = offset(from);  // the bracket is the next read's
+      return Scanned::kWordEnd;
     }
-    if (!IsPlain(c) || (wide && p - from > 1)) {
-      cursor_ = offset(p);
-      token.met = {c, offset(from), static_cast<int>(p - from)};
-      token.pending = true;
-      return Scanned::kCharacter;
+    if (c != '"') {
+      return meet();
     }
-    token.atStart = false;
-    start = from;
+    openQuote();
   }
-  for (;;) {
-    if (p >= end) {
-      from = p;
-      break;
-    }
-    read();
-    if (!IsPlain(c) || (wide && p - from > 1)) {
-      break;
-    }
-  }
-  cursor_ = offset(p);
-  const int first = offset(start);
-  const int stop = offset(from);
-  AppendSpan(text, first, stop);
-  // Package text is spliced at the cursor, so it never begins inside a span.
-  token.fromPackage = token.fromPackage || (first < packageEnd_ && stop > packageAt_);
-  if (from == p) {
-    return Scanned::kEnd;
-  }
-  if (IsBlank(c)) {
-    if (c == '\n') {
-      NewLine(stop);
-    }
-    return Scanned::kWordEnd;
-  }
-  if (c == '<' || c == '>') {
-    cursor_ = stop;  // the bracket is the next read's
-    return Scanned::kWordEnd;
-  }
-  token.met = {c, stop, static_cast<int>(p - from)};
-  token.pending = true;
-  return Scanned::kCharacter;
 }
 
 void ScriptReader::ReportNotEnough(int count) {

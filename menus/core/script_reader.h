@@ -175,8 +175,8 @@ class ScriptReader {
   // The careful read of `count` arguments; with `resumed` the first goes on
   // from `first`, begun by a scan.
   bool ReadList(int count, const Token& first, bool resumed);
-  // Reads blanks and plain word characters from the cursor, which stands
-  // behind the gap, as one span of the buffer: the common case of a read.
+  // Reads blanks, a plain word and quoted text from the cursor, which stands
+  // behind the gap, as spans of the buffer: the common case of a read.
   Scanned ScanPlain(std::string& text, Token& token);
   // Adds the bytes of `[from, end)`, within the token buffer's limit.
   void AppendSpan(std::string& token, int from, int end) const {
