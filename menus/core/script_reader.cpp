@@ -463,8 +463,8 @@ ScriptReader::Scanned ScriptReader::ScanPlain(std::string& text, Token& token) {
       start = p;
       for (;;) {
         if (p >= end) {
-          take(p);
-          return Scanned::kEnd;
+          from = p;
+          break;
         }
         read();
         if (c == '"' || c == '&' || c == '<' || c == '>' || c == '\0') {
@@ -478,6 +478,9 @@ ScriptReader::Scanned ScriptReader::ScanPlain(std::string& text, Token& token) {
         }
       }
       take(from);
+      if (from == p) {
+        return Scanned::kEnd;
+      }
       if (c != '"') {
         return meet();
       }
@@ -516,8 +519,8 @@ ScriptReader::Scanned ScriptReader::ScanPlain(std::string& text, Token& token) {
     }
     for (;;) {
       if (p >= end) {
-        take(p);
-        return Scanned::kEnd;
+        from = p;
+        break;
       }
       read();
       if (!IsPlain(c) || (wide && p - from > 1)) {
@@ -525,6 +528,9 @@ ScriptReader::Scanned ScriptReader::ScanPlain(std::string& text, Token& token) {
       }
     }
     take(from);
+    if (from == p) {
+      return Scanned::kEnd;
+    }
     if (IsBlank(c)) {
       if (c == '\n') {
         NewLine(offset(from));
