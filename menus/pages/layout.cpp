@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 #include "menus/core/script_reader.h"
 
@@ -72,11 +71,13 @@ std::size_t EncodeNumber(std::int64_t number, std::uint8_t* out) {
   return n;
 }
 
-// Appends `n` bytes of `bytes` to the step stream.
+// Appends `n` bytes of `bytes` to the step stream. One byte at a time: the
+// stream grows as it always did, so what a block holds (its memory budget)
+// stays the same at every word.
 void Put(std::vector<std::uint8_t>& steps, const std::uint8_t* bytes, std::size_t n) {
-  const std::size_t at = steps.size();
-  steps.resize(at + n);
-  std::memcpy(steps.data() + at, bytes, n);
+  for (std::size_t i = 0; i < n; ++i) {
+    steps.push_back(bytes[i]);
+  }
 }
 
 }  // namespace
