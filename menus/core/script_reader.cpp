@@ -36,11 +36,11 @@ bool IsBlank(int c) {
 }
 
 // The characters a read must look at: blanks, quotes, brackets and '&'.
-constexpr std::uint64_t kSpecial = kBlank | std::uint64_t{1} << '"' | std::uint64_t{1} << '&' |
-                                   std::uint64_t{1} << '<' | std::uint64_t{1} << '>';
+constexpr std::uint64_t kNotPlain = kBlank | std::uint64_t{1} << '"' | std::uint64_t{1} << '&' |
+                                    std::uint64_t{1} << '<' | std::uint64_t{1} << '>';
 
 bool IsPlain(int c) {
-  return static_cast<unsigned>(c) > '>' || ((kSpecial >> c) & 1u) == 0;
+  return static_cast<unsigned>(c) > '>' || ((kNotPlain >> c) & 1u) == 0;
 }
 
 using Decoder = int (*)(const char** cursor, unsigned char* binds);
