@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "host/memory_listing.h"
 #include "host/text_util.h"
@@ -43,6 +42,40 @@ bool IsPlainRelative(std::string_view path) {
   return true;
 }
 
+// `relative` (plain, see above) below the canonical `root`, and the status of
+// its last part when that exists. Only a path through a symbolic link needs
+// the file system to resolve it; any other stays where it is written.
+std::optional<fs::path> Locate(const fs::path& root, std::string_view relative,
+                               fs::file_status* last) {
+  const fs::path written(relative);
+  fs::path full = root;
+  fs::file_status status;
+  bool exists = true;
+  for (const fs::path& part : written) {
+    full /= part;
+    if (!exists) {
+      continue;
+    }
+    std::error_code error;
+    status = fs::symlink_status(full, error);
+    if (fs::is_symlink(status)) {
+      full = fs::weakly_canonical(root / written, error);
+      if (error || !IsInside(root, full)) {
+        return std::nullopt;
+      }
+      if (last != nullptr) {
+        *last = fs::status(full, error);
+      }
+      return full;
+    }
+    exists = fs::exists(status);
+  }
+  if (last != nullptr) {
+    *last = exists ? status : fs::file_status(fs::file_type::not_found);
+  }
+  return full.lexically_normal();
+}
+
 }  // namespace
 
 DataFolder::DataFolder(fs::path root) {
@@ -57,12 +90,7 @@ std::optional<fs::path> DataFolder::Resolve(std::string_view path) const {
   if (!IsPlainRelative(path)) {
     return std::nullopt;
   }
-  std::error_code error;
-  const fs::path full = fs::weakly_canonical(root_ / fs::path(std::string(path)), error);
-  if (error || !IsInside(root_, full)) {
-    return std::nullopt;
-  }
-  return full;
+  return Locate(root_, path, nullptr);
 }
 
 void DataFolder::AddMemoryFile(std::string path, std::string text) {
@@ -76,18 +104,23 @@ std::optional<std::string> DataFolder::Read(std::string_view path) const {
   if (const auto memory = memoryFiles_.find(std::string(path)); memory != memoryFiles_.end()) {
     return memory->second;
   }
-  const auto full = Resolve(path);
-  std::error_code error;
-  if (!full || !fs::is_regular_file(*full, error)) {
+  fs::file_status status;
+  const auto full = Locate(root_, path, &status);
+  if (!full || !fs::is_regular_file(status)) {
     return std::nullopt;
   }
   std::ifstream in(*full, std::ios::binary);
   if (!in) {
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  // Read in large pieces straight into the text: no seeks to learn the
+  // size, and a file that grows while it is read is read to its end.
+  std::string text;
+  char piece[1 << 14];
+  while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+    text.append(piece, static_cast<std::size_t>(in.gcount()));
+  }
+  return text;
 }
 
 std::vector<std::string> DataFolder::List(std::string_view dir, std::string_view ext) const {

@@ -51,6 +51,49 @@ TEST_F(DataFolderTest, RefusesPathsLeavingTheFolder) {
   }
 }
 
+TEST_F(DataFolderTest, RefusesLinksThatLeadOutsideAtAnyDepth) {
+  fs::create_directories(base_ / "elsewhere");
+  Write(base_ / "elsewhere" / "page.rmf", "outside");
+  fs::create_directory_symlink(base_ / "elsewhere", root_ / "outdir");
+  fs::create_directory_symlink(base_ / "elsewhere", root_ / "menus" / "sub" / "deep");
+  DataFolder folder(root_);
+  for (const char* path : {"outdir/page.rmf", "menus/sub/deep/page.rmf", "outdir"}) {
+    EXPECT_EQ(folder.Read(path), std::nullopt) << path;
+    EXPECT_EQ(folder.Resolve(path), std::nullopt) << path;
+  }
+  EXPECT_TRUE(folder.List("outdir", "").empty());
+  for (const char* path : {"/etc/passwd", "C:/x", "menus/../menus/main.rmf", "..", "a\\b"}) {
+    EXPECT_EQ(folder.Resolve(path), std::nullopt) << path;
+  }
+}
+
+TEST_F(DataFolderTest, FollowsLinksThatStayInside) {
+  fs::create_symlink(root_ / "menus" / "main.rmf", root_ / "menus" / "alias.rmf");
+  fs::create_directory_symlink(root_ / "menus", root_ / "pages");
+  DataFolder folder(root_);
+  EXPECT_EQ(folder.Read("menus/alias.rmf"), "<stm>hello</stm>");
+  EXPECT_EQ(folder.Read("pages/main.rmf"), "<stm>hello</stm>");
+  EXPECT_EQ(folder.Resolve("pages/main.rmf"), fs::canonical(root_ / "menus" / "main.rmf"));
+  EXPECT_EQ(folder.List("pages", ".rmf"),
+            (std::vector<std::string>{"alias.rmf", "b.RMF", "link.rmf", "main.rmf"}));
+}
+
+TEST_F(DataFolderTest, ResolvesPlainPathsBelowTheCanonicalRoot) {
+  // The folder named through a link and a "." part: paths are found below
+  // where it really is.
+  fs::create_directory_symlink(root_, base_ / "game-link");
+  DataFolder folder(base_ / "game-link" / ".");
+  EXPECT_EQ(folder.Root(), fs::canonical(root_));
+  EXPECT_EQ(folder.Read("menus/./main.rmf"), "<stm>hello</stm>");
+  EXPECT_EQ(folder.Read("menus//main.rmf"), "<stm>hello</stm>");
+  EXPECT_EQ(folder.Resolve("menus/main.rmf"), fs::canonical(root_) / "menus" / "main.rmf");
+  EXPECT_EQ(folder.Resolve("menus/new.rmf"), fs::canonical(root_) / "menus" / "new.rmf");
+  EXPECT_EQ(folder.Read("menus/link.rmf"), std::nullopt);
+  EXPECT_EQ(folder.Read("menus/sub"), std::nullopt);
+  Write(root_ / "menus" / "empty.rmf", "");
+  EXPECT_EQ(folder.Read("menus/empty.rmf"), "");
+}
+
 TEST_F(DataFolderTest, ListsByExtensionOrDirectories) {
   DataFolder folder(root_);
   EXPECT_EQ(folder.List("menus/", ".rmf"),

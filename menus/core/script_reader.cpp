@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -23,6 +24,30 @@ bool ContainsNoCase(std::string_view text, std::string_view part) {
 
 bool IsWhiteSpace(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// White space and the zero byte: what separates words.
+constexpr std::uint64_t kBlank = std::uint64_t{1} | std::uint64_t{1} << '\t' |
+                                 std::uint64_t{1} << '\n' | std::uint64_t{1} << '\r' |
+                                 std::uint64_t{1} << ' ';
+
+bool IsBlank(int c) {
+  return static_cast<unsigned>(c) <= ' ' && ((kBlank >> c) & 1u) != 0;
+}
+
+// The characters a read must look at: blanks, quotes, brackets and '&'.
+constexpr std::uint64_t kNotPlain = kBlank | std::uint64_t{1} << '"' | std::uint64_t{1} << '&' |
+                                    std::uint64_t{1} << '<' | std::uint64_t{1} << '>';
+
+bool IsPlain(int c) {
+  return static_cast<unsigned>(c) > '>' || ((kNotPlain >> c) & 1u) == 0;
+}
+
+using Decoder = int (*)(const char** cursor, unsigned char* binds);
+
+// What ScriptReader::ReadCharacter reads when the engine has no decoder.
+int ByteCharacter(const char** cursor, unsigned char* /*binds*/) {
+  return static_cast<unsigned char>(*(*cursor)++);
 }
 
 // Builds "menus/<name>.rmf" or "huds/<name>.hud" the way the engine formats it.
@@ -90,6 +115,7 @@ void ScriptReader::Reset() {
   spliceRefused_ = false;
   command_.clear();
   lastWord_.clear();
+  lastWordInArgs_ = false;
   args_.clear();
   inCommand_ = false;
 }
@@ -220,6 +246,42 @@ bool ScriptReader::ReadArgs(int count) {
     return false;
   }
   decode_ = engine::Imports().Get(engine::kReadCharacter);
+  // Most reads are one plain word: it is scanned into the list before's
+  // first text, which keeps its buffer, and stored at once.
+  Token first;
+  const bool scanned = count == 1 && HasMore() && cursor_ >= gapAt_;
+  if (scanned) {
+    spare_.resize(1);
+    std::string& word = spare_.front();
+    word.clear();
+    if (ScanPlain(word, first) != Scanned::kCharacter && !first.inQuotes) {
+      if (first.fromPackage) {
+        packageArgs_.push_back(word);
+      }
+      args_.swap(spare_);
+      lastWordInArgs_ = true;
+      return false;
+    }
+    // A bracket alone, unless it is the "<" of a command that never closed.
+    if (const int c = first.met.code; first.pending && first.atStart && !first.inQuotes &&
+                                      (c == '>' || (c == '<' && !inCommand_))) {
+      word.assign(1, static_cast<char>(c));
+      if (c == '<') {
+        packageArgs_.clear();  // a new command starts
+      }
+      inCommand_ = c == '<';
+      if (lastWordInArgs_) {
+        lastWord_ = args_.front();
+        lastWordInArgs_ = false;
+      }
+      args_.swap(spare_);
+      return true;
+    }
+  }
+  return ReadList(count, first, scanned);
+}
+
+bool ScriptReader::ReadList(int count, const Token& first, bool resumed) {
   // Built aside and stored at the end: an error skip inside this read reads
   // arguments of its own. The texts of the list before are refilled, so their
   // buffers are kept.
@@ -227,27 +289,35 @@ bool ScriptReader::ReadArgs(int count) {
   args.resize(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     std::string& token = args[static_cast<std::size_t>(i)];
-    token.clear();
-    bool inQuotes = false;
-    int quoteLine = 0;
-    bool atStart = true;
-    bool fromPackage = false;
-    bool marked = false;
+    // The first argument may have been begun by the scan of a one-word read.
+    Token t = i == 0 && resumed ? first : Token{};
+    if (i > 0 || !resumed) {
+      token.clear();
+    }
     // A quote still open when a bracket or the end comes swallowed the text up
     // to there: say where it opened.
     const auto unclosed = [&] {
-      if (inQuotes) {
-        ReportError(false, "Unclosed quote (opened on line %d)", quoteLine);
-        inQuotes = false;
+      if (t.inQuotes) {
+        ReportError(false, "Unclosed quote (opened on line %d)", t.quoteLine);
+        t.inQuotes = false;
       }
     };
-    while (HasMore()) {
-      const int from = cursor_;
-      int length = 0;
-      const int c = ReadCharacter(nullptr, &length);
-      if (!marked && !IsWhiteSpace(c) && c != '\0') {
+    while (t.pending || HasMore()) {
+      if (!t.pending && cursor_ >= gapAt_ && ScanPlain(token, t) != Scanned::kCharacter) {
+        break;
+      }
+      int from = t.met.from;
+      int length = t.met.length;
+      int c = t.met.code;
+      if (t.pending) {
+        t.pending = false;
+      } else {
+        from = cursor_;
+        c = ReadCharacter(nullptr, &length);
+      }
+      if (!t.marked && !IsWhiteSpace(c) && c != '\0') {
         MarkArgument(from);
-        marked = true;
+        t.marked = true;
       }
       if (c == '&') {
         if (!ReadPackageToken()) {
@@ -259,7 +329,7 @@ bool ScriptReader::ReadArgs(int count) {
       }
       if (c == '<' || c == '>') {
         unclosed();
-        if (!atStart) {
+        if (!t.atStart) {
           cursor_ = from;
           break;
         }
@@ -290,9 +360,9 @@ bool ScriptReader::ReadArgs(int count) {
         NewLine(from);
       }
       if (c == '"') {
-        inQuotes = !inQuotes;
-        if (inQuotes) {
-          quoteLine = markLine_;
+        t.inQuotes = !t.inQuotes;
+        if (t.inQuotes) {
+          t.quoteLine = markLine_;
           continue;
         }
         break;
@@ -300,25 +370,25 @@ bool ScriptReader::ReadArgs(int count) {
       // A zero byte (the terminator, or one inside a binary file) separates
       // like white space and is never part of a text; it ends a quoted one,
       // as the engine would end a command there.
-      if (c == '\0' && inQuotes) {
+      if (c == '\0' && t.inQuotes) {
         unclosed();
         break;
       }
       if (IsWhiteSpace(c) || c == '\0') {
-        if (inQuotes) {
+        if (t.inQuotes) {
           Append(token, from, length);
-          fromPackage = fromPackage || InPackageText(from);
+          t.fromPackage = t.fromPackage || InPackageText(from);
           continue;
         }
-        if (atStart) {
+        if (t.atStart) {
           continue;
         }
         break;
       }
       Append(token, from, length);
-      fromPackage = fromPackage || InPackageText(from);
-      atStart = false;
-      if (wordPerCharacter_ && !inQuotes && length > 1) {
+      t.fromPackage = t.fromPackage || InPackageText(from);
+      t.atStart = false;
+      if (wordPerCharacter_ && !t.inQuotes && length > 1) {
         if (HasMore()) {
           const int next = cursor_;
           bool binds = false;
@@ -333,29 +403,164 @@ bool ScriptReader::ReadArgs(int count) {
         break;
       }
     }
-    if (fromPackage) {
+    if (t.fromPackage) {
       packageArgs_.push_back(token);
     }
     if (!HasMore()) {
       unclosed();
     }
   }
-  if (count == 1 && !args.empty()) {
-    lastWord_ = args.front();
-  }
-  Store(std::move(args));
+  const bool oneWord = count == 1 && !args.empty();
+  Store(std::move(args), oneWord);
   return false;
+}
+
+ScriptReader::Scanned ScriptReader::ScanPlain(std::string& text, Token& token) {
+  // Behind the gap the text is one run of the buffer up to the terminator.
+  const Decoder decode = decode_ != nullptr ? decode_ : ByteCharacter;
+  const char* const run = buffer_.data() + gapLength_;
+  const char* const end = run + Size();
+  // A character of more bytes is a word of its own there: the careful read
+  // handles it.
+  const bool wide = wordPerCharacter_;
+  const char* p = run + cursor_;
+  const char* start = p;
+  const char* from = p;
+  int c = 0;
+  // The cursor goes where the engine's decoder leaves it, at least a byte on
+  // and never past the end.
+  const auto read = [&] {
+    from = p;
+    const char* next = p;
+    c = decode(&next, nullptr);
+    if (next <= p) [[unlikely]] {
+      c = static_cast<unsigned char>(*p);
+      next = p + 1;
+    }
+    p = std::min(next, end);
+  };
+  const auto offset = [run](const char* at) { return static_cast<int>(at - run); };
+  const auto take = [&](const char* stop) {
+    AppendSpan(text, offset(start), offset(stop));
+    // Package text is spliced at the cursor, so it never begins inside a span.
+    token.fromPackage =
+        token.fromPackage || (offset(start) < packageEnd_ && offset(stop) > packageAt_);
+    cursor_ = offset(p);
+  };
+  const auto meet = [&] {
+    token.met = {c, offset(from), static_cast<int>(p - from)};
+    token.pending = true;
+    return Scanned::kCharacter;
+  };
+  const auto openQuote = [&] {
+    token.inQuotes = true;
+    token.quoteLine = markLine_;
+  };
+  for (;;) {
+    if (token.inQuotes) {
+      // Everything up to the closing quote but package tokens, brackets and
+      // zero bytes, which the careful read handles.
+      start = p;
+      for (;;) {
+        if (p >= end) {
+          from = p;
+          break;
+        }
+        read();
+        if (c == '"' || c == '&' || c == '<' || c == '>' || c == '\0') {
+          break;
+        }
+        if (c == '\n') {
+          NewLine(offset(from));
+        }
+        if (!IsWhiteSpace(c)) {
+          token.atStart = false;
+        }
+      }
+      take(from);
+      if (from == p) {
+        return Scanned::kEnd;
+      }
+      if (c != '"') {
+        return meet();
+      }
+      token.inQuotes = false;
+      return Scanned::kWordEnd;
+    }
+    if (token.atStart) {
+      for (;;) {
+        if (p >= end) {
+          cursor_ = offset(p);
+          return Scanned::kEnd;
+        }
+        read();
+        if (!IsBlank(c)) {
+          break;
+        }
+        if (c == '\n') {
+          NewLine(offset(from));
+        }
+      }
+      if (!token.marked) {
+        MarkArgument(offset(from));
+        token.marked = true;
+      }
+      if (c == '"') {
+        cursor_ = offset(p);
+        openQuote();
+        continue;
+      }
+      if (!IsPlain(c) || (wide && p - from > 1)) {
+        cursor_ = offset(p);
+        return meet();
+      }
+      token.atStart = false;
+      start = from;
+    }
+    for (;;) {
+      if (p >= end) {
+        from = p;
+        break;
+      }
+      read();
+      if (!IsPlain(c) || (wide && p - from > 1)) {
+        break;
+      }
+    }
+    take(from);
+    if (from == p) {
+      return Scanned::kEnd;
+    }
+    if (IsBlank(c)) {
+      if (c == '\n') {
+        NewLine(offset(from));
+      }
+      return Scanned::kWordEnd;
+    }
+    if (c == '<' || c == '>') {
+      cursor_ = offset(from);  // the bracket is the next read's
+      return Scanned::kWordEnd;
+    }
+    if (c != '"') {
+      return meet();
+    }
+    openQuote();
+  }
 }
 
 void ScriptReader::ReportNotEnough(int count) {
   // The word read before this read is the keyword whose values these are.
   char detail[160];
-  std::snprintf(detail, sizeof detail, "'%s' takes %d value%s", lastWord_.c_str(), count,
+  std::snprintf(detail, sizeof detail, "'%s' takes %d value%s", LastWord().c_str(), count,
                 count == 1 ? "" : "s");
   ReportMessage(false, "Unexpected control char (not enough params)", detail);
 }
 
-void ScriptReader::Store(std::vector<ScriptArg>&& args) {
+void ScriptReader::Store(std::vector<ScriptArg>&& args, bool oneWord) {
+  if (lastWordInArgs_ && !oneWord) {
+    lastWord_ = args_.front();  // the list that holds it is reused
+  }
+  lastWordInArgs_ = oneWord;
   spare_.swap(args_);
   args_.swap(args);
 }

@@ -154,6 +154,38 @@ class ScriptReader {
     }
     return code;
   }
+  // What a scan of plain text met: the end of the text, the blank that ends
+  // a word, or a character the careful read must handle (already read).
+  enum class Scanned { kEnd, kWordEnd, kCharacter };
+  struct Character {
+    int code = 0;
+    int from = 0;
+    int length = 0;
+  };
+  // Where the read of one argument stands.
+  struct Token {
+    bool atStart = true;  // nothing but blanks read
+    bool marked = false;
+    bool fromPackage = false;
+    bool inQuotes = false;
+    int quoteLine = 0;
+    bool pending = false;  // `met` is read but not handled yet
+    Character met;
+  };
+  // The careful read of `count` arguments; with `resumed` the first goes on
+  // from `first`, begun by a scan.
+  bool ReadList(int count, const Token& first, bool resumed);
+  // Reads blanks, a plain word and quoted text from the cursor, which stands
+  // behind the gap, as spans of the buffer: the common case of a read.
+  Scanned ScanPlain(std::string& text, Token& token);
+  // Adds the bytes of `[from, end)`, within the token buffer's limit.
+  void AppendSpan(std::string& token, int from, int end) const {
+    const std::size_t room =
+        kTokenBuffer - 1 - std::min<std::size_t>(token.size(), kTokenBuffer - 1);
+    token.append(At(from), std::min<std::size_t>(room, static_cast<std::size_t>(end - from)));
+  }
+  // The word of the last one-word read.
+  const std::string& LastWord() const { return lastWordInArgs_ ? args_.front() : lastWord_; }
   // Handles "&KEY&"; false when the read must stop.
   bool ReadPackageToken();
   // Adds the character's bytes to `token`, within the token buffer's limit.
@@ -200,7 +232,8 @@ class ScriptReader {
     return buffer_.data() + offset + (offset >= gapAt_ ? gapLength_ : 0);
   }
   // Makes `args` the result; the list it replaces is kept for the next read.
-  void Store(std::vector<ScriptArg>&& args);
+  // `oneWord`: its only argument is the word of a one-word read.
+  void Store(std::vector<ScriptArg>&& args, bool oneWord = false);
 
   static inline const ScriptArg kNoArg;
 
@@ -238,7 +271,10 @@ class ScriptReader {
   int suggestions_ = 0;
   bool spliceRefused_ = false;
   std::string command_;
-  std::string lastWord_;  // the word of the last one-word read
+  // The word of the last one-word read, copied only when the list that
+  // holds it is replaced by another kind of read.
+  std::string lastWord_;
+  bool lastWordInArgs_ = false;
   std::vector<ScriptArg> args_;
   std::vector<ScriptArg> spare_;  // the list before, reused for the next read
 };

@@ -53,17 +53,41 @@ void Layout::Record(StepKind kind) {
   }
 }
 
+namespace {
+
+// The most bytes a number takes in the step stream.
+constexpr std::size_t kMaxNumberBytes = 10;
+
+// Writes `number` at `out`; the bytes it took.
+std::size_t EncodeNumber(std::int64_t number, std::uint8_t* out) {
+  const auto bits = static_cast<std::uint64_t>(number);
+  std::uint64_t z = (bits << 1) ^ (number < 0 ? ~std::uint64_t{0} : 0);
+  std::size_t n = 0;
+  while (z >= 0x80) {
+    out[n++] = static_cast<std::uint8_t>(z | 0x80);
+    z >>= 7;
+  }
+  out[n++] = static_cast<std::uint8_t>(z);
+  return n;
+}
+
+// Appends `n` bytes of `bytes` to the step stream. One byte at a time: the
+// stream grows as it always did, so what a block holds (its memory budget)
+// stays the same at every word.
+void Put(std::vector<std::uint8_t>& steps, const std::uint8_t* bytes, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    steps.push_back(bytes[i]);
+  }
+}
+
+}  // namespace
+
 void Layout::RecordNumber(std::int64_t number) {
   if (replaying_) {
     return;
   }
-  const auto bits = static_cast<std::uint64_t>(number);
-  std::uint64_t z = (bits << 1) ^ (number < 0 ? ~std::uint64_t{0} : 0);
-  while (z >= 0x80) {
-    steps_.push_back(static_cast<std::uint8_t>(z | 0x80));
-    z >>= 7;
-  }
-  steps_.push_back(static_cast<std::uint8_t>(z));
+  std::uint8_t bytes[kMaxNumberBytes];
+  Put(steps_, bytes, EncodeNumber(number, bytes));
 }
 
 void Layout::RecordFloat(float number) {
@@ -148,9 +172,16 @@ void Layout::AddWord(std::string_view word, int width, int spaceWidth, std::uint
     RecordNumber(spaceWidth);
     recordedStyle_ = style;
   }
-  Record(kWord);
-  RecordNumber(width);
-  RecordNumber(static_cast<std::int64_t>(word.size()));
+  contentRight_ = -1;
+  if (!replaying_) {
+    // The step of every word, written at once.
+    std::uint8_t step[1 + 2 * kMaxNumberBytes];
+    step[0] = kWord;
+    std::size_t n = 1;
+    n += EncodeNumber(width, step + n);
+    n += EncodeNumber(static_cast<std::int64_t>(word.size()), step + n);
+    Put(steps_, step, n);
+  }
   PlaceWord(word, width, style);
 }
 

@@ -36,6 +36,15 @@ engine::Colour WithAlpha(engine::Colour colour, float alpha) {
   return (colour & 0x00ffffffu) | (static_cast<engine::Colour>(std::lround(a)) << 24);
 }
 
+// std::lround of a text width, without a library call for each word: a
+// width that is not negative and not huge rounds exactly in double.
+int RoundWidth(float width) {
+  if (width >= 0.0f && width < 1e9f) {
+    return static_cast<int>(static_cast<double>(width) + 0.5);
+  }
+  return static_cast<int>(std::lround(width));
+}
+
 }  // namespace
 
 Stm::Stm(Frame& frame, std::string name) : frame_(&frame), name_(std::move(name)) {
@@ -177,8 +186,7 @@ bool Stm::Load() {
 void Stm::AddText(const std::string& word) {
   const Page& page = GetPage();
   const int handle = font.Handle();
-  const int width =
-      static_cast<int>(std::lround(engine::StringWidth(word.c_str(), handle, page.scaleY)));
+  const int width = RoundWidth(engine::StringWidth(word.c_str(), handle, page.scaleY));
   // Every word of a run asks for the same blank; the engine measures it once
   // per font and scale.
   if (!space_ || space_->font != handle || space_->scale != page.scaleY) {
