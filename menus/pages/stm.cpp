@@ -424,11 +424,11 @@ void Stm::DrawText(int ox, int oy, float alpha) {
   int right = page.screenWidth;
   int bottom = page.screenHeight;
   if (clip_) {
-    const int m = frame_->inset / 2;
-    left = std::max(left, frame_->x + page.PageOffsetX() + m);
-    top = std::max(top, frame_->y + page.PageOffsetY() + m);
-    right = std::min(right, frame_->x + page.PageOffsetX() + frame_->width - m);
-    bottom = std::min(bottom, frame_->y + page.PageOffsetY() + frame_->height - m);
+    const LayoutRect c = ClipRect();
+    left = std::max(left, c.x);
+    top = std::max(top, c.y);
+    right = std::min(right, c.x + c.width);
+    bottom = std::min(bottom, c.y + c.height);
   }
   const auto visible = [&](const TextPiece& piece) {
     const LayoutRect& r = piece.rect;
@@ -488,11 +488,16 @@ void Stm::RestoreClip() const {
     engine::SetClipRect(-1, -1, -1, -1, false);
     return;
   }
+  const LayoutRect c = ClipRect();
+  engine::SetClipRect(c.x, c.y, c.width, c.height, true);
+}
+
+LayoutRect Stm::ClipRect() const {
   // Scrolled content stops at half the inset, inside any frame art.
   const Page& page = GetPage();
   const int m = frame_->inset / 2;
-  engine::SetClipRect(frame_->x + page.PageOffsetX() + m, frame_->y + page.PageOffsetY() + m,
-                      frame_->width - 2 * m, frame_->height - 2 * m, true);
+  return {frame_->x + page.PageOffsetX() + m, frame_->y + page.PageOffsetY() + m,
+          frame_->width - 2 * m, frame_->height - 2 * m};
 }
 
 bool Stm::SendEscapeCommand() const {

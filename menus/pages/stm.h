@@ -139,6 +139,8 @@ class Stm {
   // Puts back the clipping of the block being drawn (controls that clip
   // their own box call it when they are done).
   void RestoreClip() const;
+  // The screen rectangle overflowing content is clipped to.
+  LayoutRect ClipRect() const;
 
   // Scroll offset of the content in pixels (auto-scroll).
   int ScrollOffset() const { return scroll_ + userScroll_; }
