@@ -34,8 +34,8 @@ void CheckFrameFits(ScriptReader& reader, const Page& page, const Frame& frame, 
                 frame.name.c_str(), in.name.c_str());
   char detail[128];
   std::snprintf(detail, sizeof detail, "%ld by %ld in a frame of %ld by %ld",
-                Virtual(frame.width, page.scaleX), Virtual(frame.height, page.scaleY),
-                Virtual(in.width, page.scaleX), Virtual(in.height, page.scaleY));
+                Virtual(frame.width, page.space.scaleX), Virtual(frame.height, page.space.scaleY),
+                Virtual(in.width, page.space.scaleX), Virtual(in.height, page.space.scaleY));
   reader.ReportMessage(false, message, detail);
 }
 
@@ -56,8 +56,8 @@ void CheckControlInFrame(ScriptReader& reader, const Stm& stm, const Control& co
   const Page& page = stm.GetPage();
   char detail[128];
   std::snprintf(detail, sizeof detail, "it starts at %ld,%ld in a frame of %ld by %ld",
-                Virtual(left, page.scaleX), Virtual(top, page.scaleY),
-                Virtual(frame.width, page.scaleX), Virtual(frame.height, page.scaleY));
+                Virtual(left, page.space.scaleX), Virtual(top, page.space.scaleY),
+                Virtual(frame.width, page.space.scaleX), Virtual(frame.height, page.space.scaleY));
   char text[256];
   std::snprintf(text, sizeof text, message, frame.name.c_str());
   reader.ReportMessage(false, text, detail);

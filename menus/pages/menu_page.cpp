@@ -247,7 +247,7 @@ void MenuPage::UpdateTip() {
   tipLines_ = hover->GetTip();
   tipUntil_ = TimeNow() + static_cast<float>(menu_->TipDuration(tipLines_)) * 0.001f;
   Controls().PlayFeedback(Sound::kHilite, Effect::kHilite);
-  const float s = scaleY;
+  const float s = space.scaleY;
   int width = 0;
   for (const std::string& line : tipLines_) {
     width = std::max(width, static_cast<int>(engine::StringWidth(line.c_str(), tipFont_, s)));
@@ -307,7 +307,7 @@ void MenuPage::PlaceTipBeside(const Control& control, int width, int height) {
     }
   }
   const TipRect screen{padX, padY, space.width - 2 * padX, space.height - 2 * padY};
-  const float s = scaleY;
+  const float s = space.scaleY;
   const int lineHeight = static_cast<int>(engine::FontHeight(tipFont_, s));
   // Beside the control the tip may be wrapped narrower, to fit the room there.
   struct Candidate {
@@ -353,7 +353,7 @@ std::vector<std::string> MenuPage::WrapTip(const std::vector<std::string>& lines
                                            int maxWidth) const {
   std::vector<std::string> out;
   std::string line;
-  const float s = scaleY;
+  const float s = space.scaleY;
   for (const std::string& text : lines) {
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -386,7 +386,7 @@ void MenuPage::DrawTip() const {
   if (tipLines_.empty()) {
     return;
   }
-  const float s = scaleY;
+  const float s = space.scaleY;
   const int lineHeight = static_cast<int>(engine::FontHeight(tipFont_, s));
   int width = 0;
   for (const std::string& line : tipLines_) {

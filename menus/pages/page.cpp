@@ -16,13 +16,7 @@ Page::Page(std::string name, bool hud, ControlHost& controls, PageHost& host)
       controls_(&controls),
       host_(&host) {
   space.fillScreen = hud && host.KeepAspect();
-  scaleX = space.scaleX;
-  scaleY = space.scaleY;
-  screenWidth = static_cast<std::uint16_t>(space.width);
-  screenHeight = static_cast<std::uint16_t>(space.height);
-  Frame& frame = AddFrame("default");
-  screenWidth = frame.width;
-  screenHeight = frame.height;
+  AddFrame("default");
 }
 
 Page::~Page() {

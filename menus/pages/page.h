@@ -98,13 +98,9 @@ class Page {
 
   Page* below = nullptr;
   Control* hover = nullptr;
-  // The page's screen space, and its factors and size as the page's own
-  // fields: all set once, by the constructor.
+  // Where the virtual screen lies on the real one: set once, by the
+  // constructor, and the one copy of the page's factors.
   ScreenSpace space;
-  std::uint16_t screenWidth = 0;
-  std::uint16_t screenHeight = 0;
-  float scaleX = 1.0f;
-  float scaleY = 1.0f;
   bool loaded = true;
   bool covers = true;
   // Counts blocks made and destroyed on the page: what holds pointers to

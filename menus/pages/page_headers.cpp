@@ -76,8 +76,8 @@ bool Resize(Stm& stm, ScriptReader& reader, Values v) {
     reader.ReportError(true, "Can only resize default frame");
     return false;
   }
-  const int width = Scaled(page, v[0], page.scaleX);
-  const int height = Scaled(page, v[1], page.scaleY);
+  const int width = Scaled(page, v[0], page.space.scaleX);
+  const int height = Scaled(page, v[1], page.space.scaleY);
   frame.width = FrameSize(width);
   frame.height = FrameSize(height);
   frame.x = FramePlace((page.space.width - frame.width) / 2);
@@ -225,7 +225,7 @@ constexpr std::array<KeywordRow<FrameHandler>, 8> kFrame{{
      "against its bottom edge"},
     {"center", Args(), [](FramePlacement& f, Values) { f.center = true; }, "in its middle"},
     {"inset", Args(K::kConstant),
-     [](FramePlacement& f, Values v) { f.frame.inset = Scaled(f.page, v[0], f.page.scaleX); },
+     [](FramePlacement& f, Values v) { f.frame.inset = Scaled(f.page, v[0], f.page.space.scaleX); },
      "a margin kept free inside the frame"},
     {"border", Args(K::kTint),
      [](FramePlacement& f, Values v) { f.frame.decoration = FrameBorder{f.page.LookUpTint(v[0])}; },
@@ -376,10 +376,10 @@ void ReadFrameStatement(Stm& stm, ScriptReader& reader) {
     const float vh = page.LookUpConstFloat(h);
     const int width = FrameSize(w == "0" || (spans && vw >= ScreenSpace::kVirtualWidth)
                                     ? ref->width
-                                    : Scaled(page, w, page.scaleX));
+                                    : Scaled(page, w, page.space.scaleX));
     const int height = FrameSize(h == "0" || (spans && vh >= ScreenSpace::kVirtualHeight)
                                      ? ref->height
-                                     : Scaled(page, h, page.scaleY));
+                                     : Scaled(page, h, page.space.scaleY));
     frame->width = frame->baseWidth = static_cast<std::uint16_t>(width);
     frame->height = frame->baseHeight = static_cast<std::uint16_t>(height);
     int x = ref->x;

@@ -117,7 +117,8 @@ bool Stm::Load() {
                          "its blocks read more than 16 MB of script, each block counted as "
                          "often as a frame shows it");
   }
-  const int lineHeight = static_cast<int>(std::lround(engine::FontHeight(textFont_, page.scaleY)));
+  const int lineHeight =
+      static_cast<int>(std::lround(engine::FontHeight(textFont_, page.space.scaleY)));
   layout.Begin(frame_->width, frame_->height, frame_->inset, lineHeight);
   // Names that are neither defined nor numbers are reported with this
   // block's lines; a frame statement builds its block inside this one.
@@ -186,13 +187,13 @@ bool Stm::Load() {
 void Stm::AddText(const std::string& word) {
   const Page& page = GetPage();
   const int handle = font.Handle();
-  const int width = RoundWidth(engine::StringWidth(word.c_str(), handle, page.scaleY));
+  const int width = RoundWidth(engine::StringWidth(word.c_str(), handle, page.space.scaleY));
   // Every word of a run asks for the same blank; the engine measures it once
   // per font and scale.
-  if (!space_ || space_->font != handle || space_->scale != page.scaleY) {
-    space_ =
-        SpaceWidth{handle, page.scaleY,
-                   static_cast<int>(std::lround(engine::StringWidth(" ", handle, page.scaleY)))};
+  if (!space_ || space_->font != handle || space_->scale != page.space.scaleY) {
+    space_ = SpaceWidth{
+        handle, page.space.scaleY,
+        static_cast<int>(std::lround(engine::StringWidth(" ", handle, page.space.scaleY)))};
   }
   layout.AddWord(word, width, space_->width, font.font, font.tint, font.speed);
 }
@@ -421,8 +422,8 @@ void Stm::DrawText(int ox, int oy, float alpha) {
   const Page& page = GetPage();
   int left = 0;
   int top = 0;
-  int right = page.screenWidth;
-  int bottom = page.screenHeight;
+  int right = page.space.width;
+  int bottom = page.space.height;
   if (clip_) {
     const LayoutRect c = ClipRect();
     left = std::max(left, c.x);
@@ -478,7 +479,7 @@ void Stm::DrawText(int ox, int oy, float alpha) {
     }
     DrawStyledText(static_cast<float>(ox + piece.rect.x), static_cast<float>(oy + piece.rect.y),
                    shown, WithAlpha(piece.tint, alpha),
-                   static_cast<int>(piece.font & ~kFontStyleMask), GetPage().scaleY,
+                   static_cast<int>(piece.font & ~kFontStyleMask), GetPage().space.scaleY,
                    piece.font & kFontStyleMask);
   }
 }

@@ -83,6 +83,22 @@ TEST_F(StmTest, OnlyTheVisibleLinesAreDrawn) {
   EXPECT_EQ(half.back(), "Line 30");
 }
 
+// With the virtual screen kept in shape and centred on a wide screen, text
+// at its right edge lies past the virtual screen's width in pixels, and is
+// still seen.
+TEST_F(StmTest, TextAtTheRightOfACentredScreenIsDrawn) {
+  Engine().screenWidth = 1920;
+  Engine().screenHeight = 1080;
+  Engine().cvars.Set("ui_keepaspect", "1", engine::kCvarArchive);
+  Open("left<right>edge");
+  const auto texts = DrawFrame().Of<host::TextCall>();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[1].text, "edge");
+  // 240 pixels of side, then 640 x 2.25.
+  EXPECT_GT(texts[1].x, 1440.0f);
+  EXPECT_LT(texts[1].x, 1680.0f);
+}
+
 TEST_F(StmTest, TextWrapsAtTheFrameWidthAndBreaksStartLines) {
   Open(std::string(50, 'a') + " " + std::string(40, 'b') + "<br>c<hbr>d");
   const auto texts = DrawFrame().Of<host::TextCall>();

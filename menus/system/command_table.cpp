@@ -334,7 +334,8 @@ void ExitCfg(Stm& stm, ScriptReader& reader, Values v) {
 
 void Tab(Stm& stm, ScriptReader& reader) {
   while (reader.HasMore() && !reader.ReadArgs(1)) {
-    const float position = stm.GetPage().LookUpConstFloat(reader.Arg(0)) * stm.GetPage().scaleX;
+    const float position =
+        stm.GetPage().LookUpConstFloat(reader.Arg(0)) * stm.GetPage().space.scaleX;
     stm.layout.TabStops().push_back(static_cast<int>(std::lround(position)));
   }
 }
