@@ -55,8 +55,7 @@ class ControlFixture : public ModuleFixture {
   Control* Focused() const { return Module().menu->Top()->FocusedControl(); }
   Control* Hovered() const { return Module().menu->Top()->hover; }
   void MouseTo(int x, int y) {
-    Module().menu->mouseX->value = static_cast<float>(x);
-    Module().menu->mouseY->value = static_cast<float>(y);
+    Module().menu->MoveMouse(x, y);
     DrawFrame();
   }
   // Puts the mouse on the middle of the control and draws a frame.

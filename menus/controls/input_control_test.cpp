@@ -39,7 +39,7 @@ TEST_F(InputTest, ClickEditsAndEnterStoresTheText) {
   EXPECT_TRUE(HasText(DrawFrame(), "Bob"));
   Click(*input);
   ASSERT_TRUE(input->Editing());
-  EXPECT_EQ(Module().menu->capture, input);
+  EXPECT_EQ(Module().menu->Captured(), input);
   EXPECT_EQ(Played("select"), 1);
   Press(127);  // backspace
   Type("x");
@@ -49,7 +49,7 @@ TEST_F(InputTest, ClickEditsAndEnterStoresTheText) {
   EXPECT_TRUE(HasText(DrawFrame(), "Box"));
   Press(13);
   EXPECT_FALSE(input->Editing());
-  EXPECT_EQ(Module().menu->capture, nullptr);
+  EXPECT_EQ(Module().menu->Captured(), nullptr);
   EXPECT_EQ(Engine().cvars.Text("ui_name"), "Box");
 }
 
@@ -308,10 +308,10 @@ TEST_F(InputTest, ClosingThePageWhileEditingLetsTheKeyboardGo) {
   ASSERT_EQ(Module().menu->Top()->Name(), "edit");
   Control* input = Module().menu->Top()->DefaultFrame().Top()->controls.at(0).get();
   Click(*input);
-  ASSERT_EQ(Module().menu->capture, input);
+  ASSERT_EQ(Module().menu->Captured(), input);
   Engine().RunLine("popmenu");
   ASSERT_NE(Module().menu, nullptr);
-  EXPECT_EQ(Module().menu->capture, nullptr);
+  EXPECT_EQ(Module().menu->Captured(), nullptr);
   // Keys are the page's below again.
   Press('a');
   Module().queue.RunOne();
@@ -328,7 +328,7 @@ TEST_F(InputTest, EndingTheMenusWhileEditingLeavesNothingBehind) {
   EXPECT_EQ(Module().menu, nullptr);
   Stm* stm = Open("<input cvar ui_name>");
   ASSERT_NE(stm, nullptr);
-  EXPECT_EQ(Module().menu->capture, nullptr);
+  EXPECT_EQ(Module().menu->Captured(), nullptr);
   Press('a');
   EXPECT_EQ(Engine().cvars.Text("ui_name"), "");
 }

@@ -90,8 +90,8 @@ TEST_P(ScreenScaleTest, TipsAndTheCursorFollowThePage) {
   ASSERT_EQ(cursor.size(), 1u);
   EXPECT_FLOAT_EQ(cursor[0].w, static_cast<float>(X(32)));
   EXPECT_FLOAT_EQ(cursor[0].h, static_cast<float>(Y(32)));
-  EXPECT_FLOAT_EQ(cursor[0].x + static_cast<float>(X(16)), Module().menu->mouseX->value);
-  EXPECT_FLOAT_EQ(cursor[0].y + static_cast<float>(Y(16)), Module().menu->mouseY->value);
+  EXPECT_FLOAT_EQ(cursor[0].x + static_cast<float>(X(16)), Engine().cvars.Value("menu_mouse_x"));
+  EXPECT_FLOAT_EQ(cursor[0].y + static_cast<float>(Y(16)), Engine().cvars.Value("menu_mouse_y"));
 }
 
 TEST_P(ScreenScaleTest, TheWheelScrollsByALineOfTheScaledText) {

@@ -59,7 +59,7 @@ TEST_F(SetKeyTest, ClickWaitsAndTheNextKeyIsBound) {
   ASSERT_NE(binder, nullptr);
   Click(*binder);
   EXPECT_TRUE(binder->Waiting());
-  EXPECT_EQ(Module().menu->capture, binder);
+  EXPECT_EQ(Module().menu->Captured(), binder);
   EXPECT_EQ(Played("select"), 1);
   Press('k');
   EXPECT_FALSE(binder->Waiting());

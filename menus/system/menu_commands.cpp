@@ -128,7 +128,7 @@ void Return() {
     RunMenuConfig(config);
     return;
   }
-  if (!menu->noReturn) {
+  if (!menu->NoReturn()) {
     CloseMenusNow(0);
   } else {
     menu->Controls().PlayFeedback(Sound::kInvalid, Effect::kInvalid);

@@ -71,7 +71,7 @@ void OpenMenu(const char* menu, const char* frameName, unsigned char flag) {
     }
     m.menu = std::make_unique<MenuSystem>(m.controls, m.menuPages);
   }
-  m.menu->ready = false;
+  m.menu->SetReady(false);
   bool existing = false;
   if (IsDefaultFrame(frame)) {
     if (const std::string config = m.menu->ExitConfigOfTop(); !config.empty()) {
@@ -80,7 +80,7 @@ void OpenMenu(const char* menu, const char* frameName, unsigned char flag) {
         // The config opens or closes menus itself; when it did neither, the
         // page it ran for takes keys again.
         if (m.menu) {
-          m.menu->ready = true;
+          m.menu->SetReady(true);
         }
         return;
       }
@@ -110,8 +110,10 @@ void OpenMenu(const char* menu, const char* frameName, unsigned char flag) {
     engine::PrintDeveloper("Overall menu creation time: %d ms\n", engine::Milliseconds() - t0);
   }
   if (m.menu) {
-    m.menu->noReturn = m.menu->noReturn || flag != 0;
-    m.menu->ready = true;
+    if (flag != 0) {
+      m.menu->ForbidReturn();
+    }
+    m.menu->SetReady(true);
   }
   engine::NotifyMenuCreated();
 }
@@ -123,10 +125,7 @@ void DrawMenus() {
       top->Draw(true);
     }
     // Key steps that stopped reset the key cursor's speed.
-    if (!m.menu->keyMoved) {
-      m.menu->keySpeed = 0.0f;
-    }
-    m.menu->keyMoved = false;
+    m.menu->SettleKeySpeed();
   }
   m.redrawRequested = false;
   m.queue.RunOne();
@@ -199,7 +198,7 @@ int ListFullScreenMenus(char (*names)[64], int* count) {
   if (count != nullptr) {
     *count = n;
   }
-  return m.menu->noReturn ? 1 : 0;
+  return m.menu->NoReturn() ? 1 : 0;
 }
 
 void RequestRedraw() {
@@ -211,20 +210,15 @@ int KeyEvent(int key, unsigned char release, unsigned char decline) {
   if (menu == nullptr) {
     return 1;
   }
-  return menu->router.Key(key, release != 0, decline != 0) ? 1 : 0;
+  return menu->KeyRouter().Key(key, release != 0, decline != 0) ? 1 : 0;
 }
 
 void MouseMove(int dx, int dy) {
   MenuSystem* menu = Module().menu.get();
-  if (menu == nullptr || !menu->ready) {
+  if (menu == nullptr || !menu->Ready()) {
     return;
   }
-  // The cursor cvars are written in place, as the engine reads them.
-  menu->mouseX->value = engine::ClampFloat(-16.0f, static_cast<float>(engine::ScreenWidth() + 16),
-                                           menu->mouseX->value + static_cast<float>(dx));
-  menu->mouseY->value = engine::ClampFloat(-16.0f, static_cast<float>(engine::ScreenHeight() + 16),
-                                           menu->mouseY->value + static_cast<float>(dy));
-  menu->keySpeed = 0.0f;
+  menu->MoveMouseBy(dx, dy);
 }
 
 void RegisterForceEffects(int /*ignored*/) {

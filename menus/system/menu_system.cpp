@@ -28,13 +28,13 @@ bool IsTransient(const MenuPage& page) {
 MenuSystem::MenuSystem(ControlHost& controls, PageHost& pages)
     : controls_(&controls), host_(&pages) {
   const int half[2] = {engine::ScreenWidth() >> 1, engine::ScreenHeight() >> 1};
-  mouseX = engine::CvarGet("menu_mouse_x", "0", 0);
-  mouseY = engine::CvarGet("menu_mouse_y", "0", 0);
-  engine::CvarSetValue(mouseX->name, static_cast<float>(half[0]));
-  engine::CvarSetValue(mouseY->name, static_cast<float>(half[1]));
-  wheel = engine::CvarGet("m_sensitivity_wheel", "1", 0);
-  cursorSpeed = engine::CvarGet("m_cursor_speed", "8", engine::kCvarArchive);
-  cursorAccel = engine::CvarGet("m_cursor_accel", "2", engine::kCvarArchive);
+  mouseX_ = engine::CvarGet("menu_mouse_x", "0", 0);
+  mouseY_ = engine::CvarGet("menu_mouse_y", "0", 0);
+  engine::CvarSetValue(mouseX_->name, static_cast<float>(half[0]));
+  engine::CvarSetValue(mouseY_->name, static_cast<float>(half[1]));
+  wheel_ = engine::CvarGet("m_sensitivity_wheel", "1", 0);
+  cursorSpeed_ = engine::CvarGet("m_cursor_speed", "8", engine::kCvarArchive);
+  cursorAccel_ = engine::CvarGet("m_cursor_accel", "2", engine::kCvarArchive);
   const bool canSave =
       engine::ConnectionState() == engine::connection::kInGame && engine::CanSaveGame();
   engine::CvarSetValue("menu_allowSave", canSave ? 1.0f : 0.0f);
@@ -42,27 +42,52 @@ MenuSystem::MenuSystem(ControlHost& controls, PageHost& pages)
   if (int* flags = engine::InputCatchFlags()) {
     *flags |= engine::kCatchMenus;
   }
-  ReadDefines(tables, false);
-  changedAt = Now();
+  ReadDefines(tables_, false);
   engine::PrintDeveloper("menu_system initialised...\n");
 }
 
 int MenuSystem::MouseX() const {
-  return static_cast<int>(mouseX->value);
+  return static_cast<int>(mouseX_->value);
 }
 
 int MenuSystem::MouseY() const {
-  return static_cast<int>(mouseY->value);
+  return static_cast<int>(mouseY_->value);
 }
 
 void MenuSystem::MoveMouse(int x, int y) {
-  mouseX->value = static_cast<float>(x);
-  mouseY->value = static_cast<float>(y);
+  mouseX_->value = static_cast<float>(x);
+  mouseY_->value = static_cast<float>(y);
+}
+
+void MenuSystem::MoveMouseBy(int dx, int dy) {
+  // The cursor cvars are written in place, as the engine reads them.
+  mouseX_->value = engine::ClampFloat(-16.0f, static_cast<float>(engine::ScreenWidth() + 16),
+                                      mouseX_->value + static_cast<float>(dx));
+  mouseY_->value = engine::ClampFloat(-16.0f, static_cast<float>(engine::ScreenHeight() + 16),
+                                      mouseY_->value + static_cast<float>(dy));
+  keySpeed_ = 0.0f;
+}
+
+void MenuSystem::SettleKeySpeed() {
+  if (!keyMoved_) {
+    keySpeed_ = 0.0f;
+  }
+  keyMoved_ = false;
+}
+
+float MenuSystem::WheelLines() const {
+  return wheel_->value;
+}
+
+void MenuSystem::Release(const Control& control) {
+  if (capture_ == &control) {
+    capture_ = nullptr;
+  }
 }
 
 void MenuSystem::DeliverKey(MenuPage& page, int key, bool release) {
-  router.Deliver(page, key, release,
-                 key::IsMouseButton(key) ? Router::Target::kCursor : Router::Target::kFocus);
+  router_.Deliver(page, key, release,
+                  key::IsMouseButton(key) ? Router::Target::kCursor : Router::Target::kFocus);
 }
 
 const CursorDefinition* MenuSystem::FindCursor(const std::string& name) const {
@@ -81,7 +106,7 @@ void MenuSystem::RunConfig(const std::string& name) {
 }
 
 MenuSystem::~MenuSystem() {
-  capture = nullptr;
+  capture_ = nullptr;
   while (!pages_.empty()) {
     pages_.pop_back();
   }
@@ -91,11 +116,7 @@ MenuSystem::~MenuSystem() {
   engine::NotifyMenuSystemDeleted();
   engine::AddCommandText("pause off\n");
   engine::PrintDeveloper("menu_system deleted...\n");
-  tables.Clear();
-}
-
-float MenuSystem::Now() const {
-  return static_cast<float>(engine::Milliseconds()) * 0.001f;
+  tables_.Clear();
 }
 
 void MenuSystem::Relink() {
@@ -114,7 +135,7 @@ MenuPage* MenuSystem::PushPage(const std::string& name) {
     if (IsTransient(page) || !EqualsNoCase(page.Name(), name)) {
       continue;
     }
-    capture = nullptr;
+    capture_ = nullptr;
     pages_.resize(i + 1);
     Relink();
     page.Activate();
@@ -122,7 +143,6 @@ MenuPage* MenuSystem::PushPage(const std::string& name) {
   }
   pages_.push_back(std::make_unique<MenuPage>(name, *controls_, *host_, *this));
   Relink();
-  changedAt = Now();
   return nullptr;
 }
 
@@ -138,7 +158,7 @@ bool MenuSystem::LoadIntoFrame(const std::string& name, const std::string& frame
 }
 
 bool MenuSystem::MayLeaveTop() const {
-  if (!noReturn) {
+  if (!noReturn_) {
     return true;
   }
   for (std::size_t i = 0; i + 1 < pages_.size(); ++i) {
@@ -157,7 +177,7 @@ bool MenuSystem::PopPage() {
     Controls().PlayFeedback(Sound::kInvalid, Effect::kInvalid);
     return true;
   }
-  capture = nullptr;
+  capture_ = nullptr;
   pages_.pop_back();
   engine::PrintDeveloper("Menu page popped...\n");
   while (!pages_.empty() && IsTransient(*pages_.back())) {
@@ -171,13 +191,12 @@ bool MenuSystem::TopChanged() {
   if (MenuPage* top = Top()) {
     top->Activate();
   }
-  changedAt = Now();
   return !pages_.empty();
 }
 
 bool MenuSystem::KillTopPage() {
   if (!pages_.empty()) {
-    capture = nullptr;
+    capture_ = nullptr;
     pages_.pop_back();
   }
   return TopChanged();
@@ -189,10 +208,10 @@ std::string MenuSystem::ExitConfigOfTop() {
 }
 
 void MenuSystem::ReloadAll() {
-  capture = nullptr;
+  capture_ = nullptr;
   // The defines are a script too: changed tints and sizes show at once.
-  tables.Clear();
-  ReadDefines(tables, false);
+  tables_.Clear();
+  ReadDefines(tables_, false);
   for (auto it = pages_.rbegin(); it != pages_.rend(); ++it) {
     (*it)->Reload();
   }
@@ -220,12 +239,12 @@ void MenuSystem::RefreshTop() {
 }
 
 void MenuSystem::KeyStep(int direction) {
-  keySpeed = std::min(keySpeed + cursorAccel->value, cursorSpeed->value);
-  keyMoved = true;
-  engine::CvarRecord* axis = direction < 2 ? mouseY : mouseX;
+  keySpeed_ = std::min(keySpeed_ + cursorAccel_->value, cursorSpeed_->value);
+  keyMoved_ = true;
+  engine::CvarRecord* axis = direction < 2 ? mouseY_ : mouseX_;
   const float sign = direction == 0 || direction == 2 ? -1.0f : 1.0f;
   // The cursor cvars are written in place, as the engine reads them.
-  axis->value += sign * keySpeed;
+  axis->value += sign * keySpeed_;
 }
 
 int TipMilliseconds(const std::vector<std::string>& lines) {

@@ -45,37 +45,54 @@ class MenuSystem final : public MenuPageHost {
   void RefreshTop();
   // One cursor step by key: direction 0 up, 1 down, 2 left, 3 right.
   void KeyStep(int direction);
-  float Now() const;
 
-  const DefineTables& Tables() const override { return tables; }
+  const DefineTables& Tables() const override { return tables_; }
   int MouseX() const override;
   int MouseY() const override;
   void MoveMouse(int x, int y) override;
-  bool Dragging() const override { return dragging; }
+  bool Dragging() const override { return dragging_; }
   void DeliverKey(MenuPage& page, int key, bool release) override;
   const CursorDefinition* FindCursor(const std::string& name) const override;
   int TipDuration(const std::vector<std::string>& lines) const override;
   void RunConfig(const std::string& name) override;
 
-  bool ready = false;
-  bool noReturn = false;
-  bool keyMoved = false;
-  bool reserved = true;
-  bool dragging = false;
-  Control* capture = nullptr;
-  engine::CvarRecord* mouseX = nullptr;
-  engine::CvarRecord* mouseY = nullptr;
-  engine::CvarRecord* wheel = nullptr;
-  engine::CvarRecord* cursorSpeed = nullptr;
-  engine::CvarRecord* cursorAccel = nullptr;
-  float keySpeed = 0.0f;
-  DefineTables tables;
-  float changedAt = 0.0f;
-  Router router{*this};
+  // Keys and the mouse reach pages only once the first page is up.
+  bool Ready() const { return ready_; }
+  void SetReady(bool ready) { ready_ = ready; }
+  // The player may not leave the first page ("menu ... noreturn").
+  bool NoReturn() const { return noReturn_; }
+  void ForbidReturn() { noReturn_ = true; }
+  // The control that takes every key press, while one has the keyboard:
+  // dropped whenever a page goes, so it never outlives its control.
+  Control* Captured() const { return capture_; }
+  void Capture(Control& control) { capture_ = &control; }
+  void Release(const Control& control);
+  void ReleaseCapture() { capture_ = nullptr; }
+  void SetDragging(bool dragging) { dragging_ = dragging; }
+  // Lines the wheel scrolls a notch (the player's setting).
+  float WheelLines() const;
+  // The mouse moved by (dx, dy) pixels, kept a little past the screen.
+  void MoveMouseBy(int dx, int dy);
+  // After a frame: the key cursor slows down unless a key moved it.
+  void SettleKeySpeed();
+  Router& KeyRouter() { return router_; }
 
  private:
   ControlHost* controls_;
   PageHost* host_;
+  bool ready_ = false;
+  bool noReturn_ = false;
+  bool keyMoved_ = false;
+  bool dragging_ = false;
+  Control* capture_ = nullptr;
+  engine::CvarRecord* mouseX_ = nullptr;
+  engine::CvarRecord* mouseY_ = nullptr;
+  engine::CvarRecord* wheel_ = nullptr;
+  engine::CvarRecord* cursorSpeed_ = nullptr;
+  engine::CvarRecord* cursorAccel_ = nullptr;
+  float keySpeed_ = 0.0f;
+  DefineTables tables_;
+  Router router_{*this};
   bool MayLeaveTop() const;
   void Relink();
   // After the top page went: the new top is entered; whether any page is left.

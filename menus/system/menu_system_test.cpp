@@ -99,7 +99,7 @@ TEST_F(MenuSystemTest, OpeningCreatesTheSystemPausesAndNotifies) {
   EXPECT_EQ(Developer(),
             "Creating menu main...\nmenu_system initialised...\nCreating STM main...\n"
             "Overall menu creation time: 0 ms\n");
-  EXPECT_TRUE(Module().menu->ready);
+  EXPECT_TRUE(Module().menu->Ready());
 }
 
 TEST_F(MenuSystemTest, InGameOpeningAsksAboutSaving) {
@@ -473,8 +473,8 @@ TEST_F(MenuSystemTest, ReloadAllKeepsTheStackAndTheFocus) {
   // The defines are read again with the pages.
   Write("menus/defines.rmf", "<stm><tint fresh 0xff00ff00></stm>");
   Engine().RunLine("reloadall");
-  ASSERT_EQ(Module().menu->tables.tints.count("fresh"), 1u);
-  EXPECT_EQ(Module().menu->tables.tints.at("fresh"), 0xff00ff00u);
+  ASSERT_EQ(Module().menu->Tables().tints.count("fresh"), 1u);
+  EXPECT_EQ(Module().menu->Tables().tints.at("fresh"), 0xff00ff00u);
 }
 
 }  // namespace

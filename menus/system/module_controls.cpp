@@ -10,19 +10,19 @@ namespace menus {
 
 void ModuleControls::Capture(Control& control) {
   if (MenuSystem* menu = Module().menu.get()) {
-    menu->capture = &control;
+    menu->Capture(control);
   }
 }
 
 void ModuleControls::Release(const Control& control) {
-  if (MenuSystem* menu = Module().menu.get(); menu != nullptr && menu->capture == &control) {
-    menu->capture = nullptr;
+  if (MenuSystem* menu = Module().menu.get()) {
+    menu->Release(control);
   }
 }
 
 bool ModuleControls::Captures(const Control& control) const {
   const MenuSystem* menu = Module().menu.get();
-  return menu != nullptr && menu->capture == &control;
+  return menu != nullptr && menu->Captured() == &control;
 }
 
 void ModuleControls::PlayFeedback(Sound sound, Effect effect) {

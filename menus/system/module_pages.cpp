@@ -28,7 +28,7 @@ void ModulePages::QueueCommand(const std::string& line, bool force) {
 
 bool ModulePages::KeyboardCaptured() const {
   const ModuleState& m = Module();
-  return m.menu && m.menu->capture != nullptr;
+  return m.menu && m.menu->Captured() != nullptr;
 }
 
 bool ModulePages::KeepAspect() const {

@@ -16,17 +16,17 @@ namespace menus {
 
 bool Router::Key(int k, bool release, bool decline) {
   MenuSystem& menu = *menu_;
-  if (!menu.ready) {
+  if (!menu.Ready()) {
     return true;
   }
   if (k == key::kCapsLock && !release) {
     Module().capsLock = !Module().capsLock;
   }
-  if (menu.capture != nullptr && !release) {
+  if (Control* captured = menu.Captured(); captured != nullptr && !release) {
     if (k == key::kEscape) {
-      menu.capture = nullptr;
+      menu.ReleaseCapture();
     } else {
-      menu.capture->KeyEvent(k, false);
+      captured->KeyEvent(k, false);
     }
     return true;
   }
@@ -128,7 +128,7 @@ void Router::Wheel(float sign) {
     return;
   }
   const Hit hit = HitTest(*top, top->MouseX(), top->MouseY());
-  const float lines = sign * menu_->wheel->value;
+  const float lines = sign * menu_->WheelLines();
   if (hit.control != nullptr && top->InputEnabled() &&
       !hit.control->IsGrayed(hit.control->clickable)) {
     const int whole = static_cast<int>(std::lround(lines));
@@ -142,7 +142,7 @@ void Router::Wheel(float sign) {
 void Router::Deliver(MenuPage& page, int k, bool release, Target target) {
   // A control that took the keyboard with the first half of a key (Enter
   // arrives as a click, then as itself) gets the rest from the capture.
-  if (!page.InputEnabled() || (menu_->capture != nullptr && !release)) {
+  if (!page.InputEnabled() || (menu_->Captured() != nullptr && !release)) {
     return;
   }
   // What the key does may take the page, or the whole menu system, away:
@@ -156,7 +156,7 @@ void Router::Deliver(MenuPage& page, int k, bool release, Target target) {
     if (!release) {
       page.StartDrag();
     }
-    menu->dragging = page.IsDraggable() && !release;
+    menu->SetDragging(page.IsDraggable() && !release);
   }
   for (const auto& frame : page.Frames()) {
     if (Stm* block = frame->Top()) {
