@@ -10,7 +10,7 @@
 namespace menus {
 
 void FocusRing::Sync(const Page& page) {
-  if (built_ && version_ == page.contentVersion) {
+  if (built_ && version_ == page.ContentVersion()) {
     return;
   }
   // The old focus is only compared, never reached: its block may be gone.
@@ -40,7 +40,7 @@ void FocusRing::Sync(const Page& page) {
   }
   keep_ = -1;
   built_ = true;
-  version_ = page.contentVersion;
+  version_ = page.ContentVersion();
 }
 
 Control* FocusRing::Focused(const Page& page) {

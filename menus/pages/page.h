@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "menus/core/engine_api.h"
+#include "menus/pages/page_build_state.h"
 #include "menus/pages/screen_space.h"
 
 namespace menus {
@@ -103,16 +104,12 @@ class Page {
   ScreenSpace space;
   bool loaded = true;
   bool covers = true;
-  // Counts blocks made and destroyed on the page: what holds pointers to
-  // its controls (the focus ring) knows when they may be gone.
-  unsigned contentVersion = 0;
-  // Blocks being read on this page right now, outermost first: a block that
-  // shows itself in a frame (directly or round a circle) is refused.
-  std::vector<std::string> building;
-  // Script bytes the blocks of the build running now have read, re-reads
-  // counted; past the limit the rest of the build is left out.
-  std::size_t buildBytes = 0;
-  bool buildCut = false;
+  // Changes whenever a block is made or destroyed on the page: what holds
+  // pointers to its controls (the focus ring) knows when they may be gone.
+  unsigned ContentVersion() const { return contentVersion_; }
+  void ContentChanged() { ++contentVersion_; }
+  // The build of blocks running on this page now.
+  PageBuildState& Build() { return build_; }
   // Inventory kinds that have a selection control on this page.
   std::vector<std::string> selectionTypes;
 
@@ -124,6 +121,8 @@ class Page {
   ControlHost* controls_;
   PageHost* host_;
   std::vector<std::unique_ptr<Frame>> frames_;
+  unsigned contentVersion_ = 0;
+  PageBuildState build_;
   // Frames by name (the first of a name), so that a page of many frames, or
   // a long chain placed "in" one another, builds in linear time.
   std::unordered_map<std::string, Frame*> frameIndex_;

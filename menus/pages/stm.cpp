@@ -48,23 +48,18 @@ int RoundWidth(float width) {
 }  // namespace
 
 Stm::Stm(Frame& frame, std::string name) : frame_(&frame), name_(std::move(name)) {
-  ++frame.page->contentVersion;
+  frame.page->ContentChanged();
 }
 
 std::unique_ptr<Stm> Stm::Create(Frame& frame, const std::string& name) {
-  std::vector<std::string>& building = frame.page->building;
-  if (std::find(building.begin(), building.end(), name) != building.end()) {
+  PageBuildState& build = frame.page->Build();
+  if (!build.Enter(name)) {
     return nullptr;
   }
-  if (building.empty()) {
-    frame.page->buildBytes = 0;
-    frame.page->buildCut = false;
-  }
-  building.push_back(name);
   const PageBuild scope(frame.page->Host());
   std::unique_ptr<Stm> stm(new Stm(frame, name));
   const bool loaded = stm->Load();
-  building.pop_back();
+  build.Leave();
   if (!loaded) {
     return nullptr;
   }
@@ -77,7 +72,7 @@ Stm::~Stm() {
   }
   controls.clear();
   background.reset();
-  ++frame_->page->contentVersion;
+  frame_->page->ContentChanged();
 }
 
 Page& Stm::GetPage() const {
@@ -95,12 +90,12 @@ bool Stm::Load() {
   wordPerCharacter_ = engine::WordPerCharacterMode();
 
   Page& page = GetPage();
-  if (page.building.size() > static_cast<std::size_t>(kMaxNesting)) {
+  if (page.Build().Depth() > static_cast<std::size_t>(kMaxNesting)) {
     // Said where the frame statement stands, in the block that shows this one.
     if (const DefineTables* tables = Tables(); tables != nullptr && tables->reporter != nullptr) {
       char detail[128];
       std::snprintf(detail, sizeof detail, "'%s' would be block %d of a chain of frames",
-                    Printable(name_).c_str(), static_cast<int>(page.building.size()));
+                    Printable(name_).c_str(), static_cast<int>(page.Build().Depth()));
       tables->reporter->ReportMessage(false, "Blocks nested too deep (at most 64)", detail);
     }
     return false;
@@ -110,9 +105,7 @@ bool Stm::Load() {
   if (reader.IsEmpty()) {
     return false;
   }
-  page.buildBytes += static_cast<std::size_t>(reader.Size());
-  if (page.buildBytes > kMaxBuildBytes && !page.buildCut) {
-    page.buildCut = true;
+  if (page.Build().Charge(static_cast<std::size_t>(reader.Size()), kMaxBuildBytes)) {
     reader.ReportMessage(false, "Page too large: the rest of it is left out",
                          "its blocks read more than 16 MB of script, each block counted as "
                          "often as a frame shows it");
@@ -141,7 +134,7 @@ bool Stm::Load() {
   } reportTo(Tables(), reader);
 
   bool runOpen = false;
-  while (reader.HasMore() && !overBudget_ && !page.buildCut) {
+  while (reader.HasMore() && !overBudget_ && !page.Build().Cut()) {
     if (!reader.ReadArgs(1)) {
       runOpen = true;
       if (const std::string& word = reader.Arg(0); !word.empty() && WithinBudget(reader, 0)) {
@@ -167,7 +160,7 @@ bool Stm::Load() {
 
   std::erase_if(controls, [](const std::unique_ptr<Control>& c) { return !c->IsValid(); });
   // Controls went: whatever looked at them while the block was read looks again.
-  ++frame_->page->contentVersion;
+  frame_->page->ContentChanged();
   // Lines are aligned when they end: positions are final only now.
   for (const auto& control : controls) {
     control->PlaceAtCursor();

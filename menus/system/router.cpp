@@ -148,9 +148,9 @@ void Router::Deliver(MenuPage& page, int k, bool release, Target target) {
   // What the key does may take the page, or the whole menu system, away:
   // nothing of theirs is touched after that.
   MenuSystem* menu = menu_;
-  const unsigned version = page.contentVersion;
+  const unsigned version = page.ContentVersion();
   const auto alive = [&] {
-    return Module().menu.get() == menu && menu->Top() == &page && page.contentVersion == version;
+    return Module().menu.get() == menu && menu->Top() == &page && page.ContentVersion() == version;
   };
   if (k == key::kMouse2) {
     if (!release) {
