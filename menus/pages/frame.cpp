@@ -24,15 +24,15 @@ Frame::Frame(Page& owner, std::string frameName) : page(&owner), name(std::move(
 }
 
 Frame::~Frame() {
-  fading.reset();
+  fading_.reset();
   // Top first, as the blocks were stacked.
-  while (!stack.empty()) {
-    stack.pop_back();
+  while (!stack_.empty()) {
+    stack_.pop_back();
   }
 }
 
 Stm* Frame::Find(std::string_view blockName) const {
-  for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+  for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
     if ((*it)->Name() == blockName) {
       return it->get();
     }
@@ -45,8 +45,8 @@ bool Frame::Load(const std::string& content, float fade) {
     return true;
   }
   if (Stm* existing = Find(content)) {
-    while (stack.back().get() != existing) {
-      stack.pop_back();
+    while (stack_.back().get() != existing) {
+      stack_.pop_back();
     }
     Refresh();
     return true;
@@ -59,13 +59,12 @@ bool Frame::Push(float fade) {
   if (!block) {
     return false;
   }
-  if (!page->IsMenuPage() && fade != 0.0f && !stack.empty()) {
-    fading = std::move(stack.back());
-    stack.back() = std::move(block);
-    fadeStart = page->TimeNow();
-    fadeTime = fade;
+  if (!page->IsMenuPage() && fade != 0.0f && !stack_.empty()) {
+    fading_ = std::move(stack_.back());
+    stack_.back() = std::move(block);
+    fadeTime_ = fade;
   } else {
-    stack.push_back(std::move(block));
+    stack_.push_back(std::move(block));
   }
   return true;
 }
@@ -81,7 +80,7 @@ void Frame::Refresh() {
   }
   if (top->rebuildOnRefresh) {
     contentName = top->Name();
-    stack.pop_back();
+    stack_.pop_back();
     Push(0.0f);
   } else {
     top->ReEntered();
@@ -92,7 +91,7 @@ void Frame::Settle() {
   while (Stm* top = Top()) {
     top->CheckTimeout();
     if (top->frameTimeout && top->expired) {
-      stack.pop_back();
+      stack_.pop_back();
       if (Stm* below = Top()) {
         contentName = below->Name();
         below->ReEntered();
@@ -101,7 +100,7 @@ void Frame::Settle() {
     }
     if (top->LinkChanged()) {
       contentName = top->Name();
-      stack.pop_back();
+      stack_.pop_back();
       Push(0.0f);
     }
     break;
@@ -109,29 +108,37 @@ void Frame::Settle() {
 }
 
 bool Frame::Remove(std::string_view blockName) {
-  for (auto it = stack.begin(); it != stack.end(); ++it) {
+  for (auto it = stack_.begin(); it != stack_.end(); ++it) {
     if ((*it)->Name() == blockName) {
-      stack.erase(it);
+      stack_.erase(it);
       return true;
     }
   }
-  if (fading && fading->Name() == blockName) {
-    fading.reset();
+  if (fading_ && fading_->Name() == blockName) {
+    fading_.reset();
     return true;
   }
   return false;
 }
 
+void Frame::RebuildTop() {
+  if (Stm* top = Top()) {
+    contentName = top->Name();
+    stack_.pop_back();
+    Push(0.0f);
+  }
+}
+
 std::span<const std::unique_ptr<Stm>> Frame::Drawn() const {
-  if (stack.empty()) {
+  if (stack_.empty()) {
     return {};
   }
   // A translucent block shows the blocks below it first.
-  std::size_t first = stack.size() - 1;
-  while (first > 0 && stack[first]->translucent) {
+  std::size_t first = stack_.size() - 1;
+  while (first > 0 && stack_[first]->translucent) {
     --first;
   }
-  return std::span(stack).subspan(first);
+  return std::span(stack_).subspan(first);
 }
 
 namespace {
@@ -145,21 +152,21 @@ void DrawStack(std::span<const std::unique_ptr<Stm>> blocks, float alpha) {
 }  // namespace
 
 void Frame::Draw() {
-  if (!stack.empty()) {
+  if (!stack_.empty()) {
     const float pageAlpha = page->FadeAlphaForFrame(name);
-    if (!page->IsMenuPage() && fading) {
+    if (!page->IsMenuPage() && fading_) {
       const float progress = engine::ClampFloat(
-          0.0f, 1.0f, fadeTime > 0.0f ? (page->TimeNow() - Top()->startTime) / fadeTime : 1.0f);
-      fadeAlpha = 1.0f - progress;
-      fading->Draw(fadeAlpha * pageAlpha);
-      const bool done = fadeAlpha <= 0.0f;
-      fadeAlpha = progress;
-      DrawStack(Drawn(), fadeAlpha * pageAlpha);
+          0.0f, 1.0f, fadeTime_ > 0.0f ? (page->TimeNow() - Top()->startTime) / fadeTime_ : 1.0f);
+      fadeAlpha_ = 1.0f - progress;
+      fading_->Draw(fadeAlpha_ * pageAlpha);
+      const bool done = fadeAlpha_ <= 0.0f;
+      fadeAlpha_ = progress;
+      DrawStack(Drawn(), fadeAlpha_ * pageAlpha);
       if (done) {
-        fading.reset();
+        fading_.reset();
       }
     } else {
-      fadeAlpha = 1.0f;
+      fadeAlpha_ = 1.0f;
       DrawStack(Drawn(), pageAlpha);
     }
   }

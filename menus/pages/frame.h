@@ -35,7 +35,9 @@ struct Frame {
   Frame(const Frame&) = delete;
   Frame& operator=(const Frame&) = delete;
 
-  Stm* Top() const { return stack.empty() ? nullptr : stack.back().get(); }
+  Stm* Top() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+  // Every block of the stack, bottom first.
+  std::span<const std::unique_ptr<Stm>> Blocks() const { return stack_; }
   // The blocks drawn now, bottom first: the top and, under a translucent
   // top, the blocks it shows.
   std::span<const std::unique_ptr<Stm>> Drawn() const;
@@ -52,13 +54,10 @@ struct Frame {
   void Draw();
   // Drops the block of that name from the stack; true if it was there.
   bool Remove(std::string_view blockName);
+  // The top block reads its script again, in its place.
+  void RebuildTop();
 
   Page* page;
-  std::vector<std::unique_ptr<Stm>> stack;  // back() is the top
-  std::unique_ptr<Stm> fading;
-  float fadeStart = 0.0f;
-  float fadeTime = 0.0f;
-  float fadeAlpha = 1.0f;
   std::optional<FrameBorder> decoration;
   std::string name;
   std::string contentName;
@@ -71,6 +70,13 @@ struct Frame {
   std::uint16_t baseWidth = 0;
   std::uint16_t baseHeight = 0;
   int inset = 0;  // pixels kept free inside every edge
+
+ private:
+  std::vector<std::unique_ptr<Stm>> stack_;  // back() is the top
+  // The block a HUD frame cross-fades from, over `fadeTime_` seconds.
+  std::unique_ptr<Stm> fading_;
+  float fadeTime_ = 0.0f;
+  float fadeAlpha_ = 1.0f;
 };
 
 }  // namespace menus

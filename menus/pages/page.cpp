@@ -50,11 +50,7 @@ void Page::RefreshFrames() {
 void Page::Reload() {
   hover = nullptr;
   for (const auto& frame : frames_) {
-    if (Stm* top = frame->Top()) {
-      frame->contentName = top->Name();
-      frame->stack.pop_back();
-      frame->Push(0.0f);
-    }
+    frame->RebuildTop();
   }
 }
 
@@ -114,7 +110,7 @@ void HudPage::Draw(bool /*isTop*/) {
 bool HudPage::RunPendingCommands() {
   bool any = false;
   for (const auto& frame : Frames()) {
-    for (const auto& block : frame->stack) {
+    for (const auto& block : frame->Blocks()) {
       any = block->SendEscapeCommand() || any;
     }
   }

@@ -140,7 +140,7 @@ TEST_F(PageHeadersTest, FrameStatements) {
   EXPECT_EQ(left->inset, 8);
   EXPECT_FALSE(left->decoration.has_value());  // the second statement took it away
   ASSERT_NE(left->Top(), nullptr);
-  EXPECT_EQ(left->stack.size(), 1u);  // loaded once: the second found it there
+  EXPECT_EQ(left->Blocks().size(), 1u);  // loaded once: the second found it there
   const Frame* nested = page->FindFrame("nested");
   EXPECT_EQ(nested->x, 100);
   EXPECT_EQ(nested->y, 430);

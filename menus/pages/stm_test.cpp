@@ -394,12 +394,12 @@ TEST_F(StmTest, LoadingABlockAlreadyInTheFramePopsBackToIt) {
   EXPECT_EQ(Module().menu->Pages().size(), 1u);
   Frame& frame = Module().menu->Top()->DefaultFrame();
   EXPECT_TRUE(frame.Load("", 0.0f));
-  EXPECT_EQ(frame.stack.size(), 1u);
+  EXPECT_EQ(frame.Blocks().size(), 1u);
   frame.contentName = "b";
   EXPECT_TRUE(frame.Load("b", 0.0f));
-  EXPECT_EQ(frame.stack.size(), 2u);
+  EXPECT_EQ(frame.Blocks().size(), 2u);
   EXPECT_TRUE(frame.Load("a", 0.0f));
-  EXPECT_EQ(frame.stack.size(), 1u);
+  EXPECT_EQ(frame.Blocks().size(), 1u);
   EXPECT_EQ(frame.Top()->Name(), "a");
 }
 
@@ -463,11 +463,11 @@ TEST_F(StmTest, FrameTimeoutTakesTheBlockAwayAndShowsTheOneBelow) {
   Engine().RunLine("menu second side");
   Frame* side = Module().menu->Top()->FindFrame("side");
   ASSERT_NE(side, nullptr);
-  ASSERT_EQ(side->stack.size(), 2u);
+  ASSERT_EQ(side->Blocks().size(), 2u);
   EXPECT_EQ(DrawFrame().Texts(), (std::vector<std::string>{"Main", "Second"}));
   Engine().milliseconds = 3100;
   EXPECT_EQ(DrawFrame().Texts(), (std::vector<std::string>{"Main", "Below"}));
-  ASSERT_EQ(side->stack.size(), 1u);
+  ASSERT_EQ(side->Blocks().size(), 1u);
   EXPECT_EQ(side->contentName, "first");
   // The block below was entered again; the page itself stays.
   EXPECT_EQ(Engine().cvars.Text("ui_back"), "1");
