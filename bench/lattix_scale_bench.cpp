@@ -111,7 +111,7 @@ void BM_HotKeys(benchmark::State& state) {
     build.Open();
     menus::MenuPage* page = build.Page();
     if (page == nullptr || page->DefaultFrame().Top() == nullptr ||
-        page->DefaultFrame().Top()->hotKeys.size() != static_cast<std::size_t>(state.range(0))) {
+        page->DefaultFrame().Top()->HotKeys().size() != static_cast<std::size_t>(state.range(0))) {
       state.SkipWithError("the block lacks hot keys");
       break;
     }

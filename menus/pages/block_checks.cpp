@@ -69,8 +69,7 @@ void CheckControlKey(ScriptReader& reader, const Control& control, int key,
   if (key <= 0 || key::IsMouseButton(key) || key == key::kWheelUp || key == key::kWheelDown) {
     return;
   }
-  const auto [at, added] = control.owner->controlKeys.try_emplace(key, &control);
-  if (added || at->second == &control) {
+  if (control.owner->ClaimControlKey(key, control)) {
     return;
   }
   reader.ReportError(false, "warning: the key '%s' is a key of another control of this block",

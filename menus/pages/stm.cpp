@@ -75,6 +75,17 @@ Stm::~Stm() {
   frame_->page->ContentChanged();
 }
 
+bool Stm::AddHotKey(PageHotKey hotKey) {
+  const bool first = hotKey.key <= 0 || hotKeyNumbers_.insert(hotKey.key).second;
+  hotKeys_.push_back(std::move(hotKey));
+  return first;
+}
+
+bool Stm::ClaimControlKey(int key, const Control& control) {
+  const auto [at, added] = controlKeys_.try_emplace(key, &control);
+  return added || at->second == &control;
+}
+
 Page& Stm::GetPage() const {
   return *frame_->page;
 }
@@ -290,7 +301,7 @@ void Stm::FireHotKeys(int key, bool release) {
   if (release || GetPage().Host().KeyboardCaptured()) {
     return;
   }
-  for (const PageHotKey& hot : hotKeys) {
+  for (const PageHotKey& hot : hotKeys_) {
     if (hot.key != key && hot.key != 0) {
       continue;
     }

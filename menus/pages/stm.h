@@ -92,12 +92,13 @@ class Stm {
   std::vector<std::unique_ptr<Control>> controls;
   std::vector<CvarSetting> enterSettings;
   std::vector<CvarSetting> exitSettings;
-  std::vector<PageHotKey> hotKeys;
-  // The key numbers of `hotKeys`, so that a second hot key for one key is
-  // found at once however many there are.
-  std::unordered_set<int> hotKeyNumbers;
-  // The first control of the block that answers to each key.
-  std::unordered_map<int, const Control*> controlKeys;
+  // Adds a hot key; false when its key has one in the block already (the
+  // new one is kept, but never fires alone).
+  bool AddHotKey(PageHotKey hotKey);
+  const std::vector<PageHotKey>& HotKeys() const { return hotKeys_; }
+  // Gives `key` to `control`; false when another control of the block
+  // answers to it already.
+  bool ClaimControlKey(int key, const Control& control);
   std::vector<PageLight> lights;
   // Cvars of "link": kept even for controls that were not made, since the
   // block built again may make them.
@@ -187,6 +188,12 @@ class Stm {
     int width = 0;
   };
   std::optional<SpaceWidth> space_;
+  std::vector<PageHotKey> hotKeys_;
+  // The key numbers of `hotKeys_`, so that a second hot key for one key is
+  // found at once however many there are.
+  std::unordered_set<int> hotKeyNumbers_;
+  // The first control of the block that answers to each key.
+  std::unordered_map<int, const Control*> controlKeys_;
   std::size_t controlsCost_ = 0;
   bool overBudget_ = false;
 };

@@ -146,13 +146,13 @@ void AddHotKey(Stm& stm, ScriptReader& reader, PageHotKey hotKey, const std::str
                         sizeof(PageHotKey) + hotKey.command.size() + hotKey.command2.size())) {
     return;
   }
-  if (hotKey.key > 0 && !stm.hotKeyNumbers.insert(hotKey.key).second) {
+  if (!stm.AddHotKey(std::move(hotKey))) {
     reader.ReportError(false, "warning: the key '%s' has a hot key in this block already",
                        name.c_str());
   }
-  CheckCommandFiles(reader, hotKey.command);
-  CheckCommandFiles(reader, hotKey.command2);
-  stm.hotKeys.push_back(std::move(hotKey));
+  const PageHotKey& added = stm.HotKeys().back();
+  CheckCommandFiles(reader, added.command);
+  CheckCommandFiles(reader, added.command2);
 }
 
 void Key(Stm& stm, ScriptReader& reader, Values v) {

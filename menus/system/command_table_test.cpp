@@ -171,9 +171,9 @@ TEST_F(CommandTableTest, PackageTextsInCommandsMayNotEndThem) {
   EXPECT_TRUE(Contains(Developer(), "Refused package text in a command: set name a\\necho Y\n"));
   EXPECT_FALSE(Contains("\n" + Developer(), "\necho")) << Developer();
   EXPECT_TRUE(Module().queue.Empty());
-  ASSERT_EQ(stm->hotKeys.size(), 2u);
-  EXPECT_EQ(stm->hotKeys[0].command, "set name player");
-  EXPECT_EQ(stm->hotKeys[1].command, "echo 1;echo 2");
+  ASSERT_EQ(stm->HotKeys().size(), 2u);
+  EXPECT_EQ(stm->HotKeys()[0].command, "set name player");
+  EXPECT_EQ(stm->HotKeys()[1].command, "echo 1;echo 2");
   EXPECT_TRUE(EventsStarting("cmd echo").empty());
   EXPECT_EQ(Engine().cvars.Find("y"), nullptr);
   EXPECT_EQ(DrawFrame().Texts().front(), ";echo X");
@@ -226,8 +226,8 @@ TEST_F(CommandTableTest, ABlockSuggestsOnlySoOften) {
 TEST_F(CommandTableTest, ZeroByteEndsAKeyCommand) {
   Stm* stm = Open(std::string("<key a \"echo A\0echo B\"><set after 1>", 36));
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->hotKeys.size(), 1u);
-  EXPECT_EQ(stm->hotKeys[0].command, "echo A");
+  ASSERT_EQ(stm->HotKeys().size(), 1u);
+  EXPECT_EQ(stm->HotKeys()[0].command, "echo A");
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
 }
 
@@ -270,14 +270,14 @@ TEST_F(CommandTableTest, HotKeys) {
       "<key any \"echo any\"><key ESCAPE \"echo esc\"><ikey quicksave \"echo saved\">"
       "<ikey nothing \"echo never\"><ckey x mode \"echo off\" \"echo on\"><key nosuchkey x>");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->hotKeys.size(), 6u);
-  EXPECT_EQ(stm->hotKeys[0].key, 0);
-  EXPECT_EQ(stm->hotKeys[1].key, 27);
-  EXPECT_EQ(stm->hotKeys[2].key, 149);
-  EXPECT_EQ(stm->hotKeys[3].key, 150);
-  EXPECT_EQ(stm->hotKeys[4].key, 'x');
-  EXPECT_EQ(stm->hotKeys[4].command2, "echo on");
-  EXPECT_EQ(stm->hotKeys[5].key, -1);
+  ASSERT_EQ(stm->HotKeys().size(), 6u);
+  EXPECT_EQ(stm->HotKeys()[0].key, 0);
+  EXPECT_EQ(stm->HotKeys()[1].key, 27);
+  EXPECT_EQ(stm->HotKeys()[2].key, 149);
+  EXPECT_EQ(stm->HotKeys()[3].key, 150);
+  EXPECT_EQ(stm->HotKeys()[4].key, 'x');
+  EXPECT_EQ(stm->HotKeys()[4].command2, "echo on");
+  EXPECT_EQ(stm->HotKeys()[5].key, -1);
 }
 
 TEST_F(CommandTableTest, HotKeysFireOnPressesOnly) {
@@ -293,7 +293,12 @@ TEST_F(CommandTableTest, HotKeysFireOnPressesOnly) {
   // The second hot key was dropped: a line was already waiting.
   EXPECT_EQ(Module().queue.Lines(), (std::deque<std::string>{"echo any"}));
   Module().queue.Clear();
-  stm->hotKeys.erase(stm->hotKeys.begin());
+  // Without the hot key for any key, the cvar picks the second command.
+  exports_->CloseMenus(0);
+  Engine().ExecutePending();
+  Module().queue.Clear();
+  stm = Open("<ckey y mode \"echo off\" \"echo on\">");
+  ASSERT_NE(stm, nullptr);
   stm->Key('y', false);
   EXPECT_EQ(Module().queue.Lines(), (std::deque<std::string>{"echo on"}));
 }
