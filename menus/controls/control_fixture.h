@@ -53,7 +53,7 @@ class ControlFixture : public ModuleFixture {
   }
   // The top page's one focus, and the control the mouse is over.
   Control* Focused() const { return Module().menu->Top()->FocusedControl(); }
-  Control* Hovered() const { return Module().menu->Top()->hover; }
+  const Control* Hovered() const { return Module().menu->Top()->Hovered(); }
   void MouseTo(int x, int y) {
     Module().menu->MoveMouse(x, y);
     DrawFrame();

@@ -412,7 +412,7 @@ TEST_F(ControlTest, OverlaysSitOnTheBoltPointOfTheControlUnder) {
     EXPECT_NEAR(oy + over.screen.height / 2, by + base.screen.height / 2, 1) << w;
     // And the mouse finds it there.
     MouseTo(bx + base.screen.width / 2, by + base.screen.height / 2);
-    EXPECT_EQ(Module().menu->Top()->hover, &over) << w;
+    EXPECT_EQ(Hovered(), &over) << w;
   }
 }
 

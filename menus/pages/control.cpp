@@ -726,7 +726,7 @@ bool Control::Highlighted() const {
   // The page's focus; the mouse moves it onto every control that takes it,
   // and lights up the others it is over.
   Page& page = OwnerPage();
-  return page.FocusedControl() == this || (page.hover == this && !TakesFocus());
+  return page.FocusedControl() == this || (page.Hovered() == this && !TakesFocus());
 }
 
 bool Control::UsesArrow(int k) const {

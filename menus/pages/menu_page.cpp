@@ -70,6 +70,7 @@ void MenuPage::SendMenuLine(const std::string& block, const std::string& frame) 
 
 void MenuPage::Reload() {
   const int index = focus_.Index(*this);
+  hover_ = nullptr;
   Page::Reload();
   focus_.KeepPlace(index);
 }
@@ -229,22 +230,22 @@ void MenuPage::Scroll(float amount, Frame* only) {
 }
 
 void MenuPage::UpdateTip() {
-  if (hover == lastHover_) {
+  if (hover_ == lastHover_) {
     if (!tipLines_.empty() && TimeNow() > tipUntil_) {
       tipLines_.clear();
     }
     return;
   }
-  lastHover_ = hover;
+  lastHover_ = hover_;
   tipLines_.clear();
-  if (hover == nullptr) {
+  if (hover_ == nullptr) {
     return;
   }
   Controls().PlayFeedback(Sound::kHilite1, Effect::kMouseover);
-  if (!hover->HasTip()) {
+  if (!hover_->HasTip()) {
     return;
   }
-  tipLines_ = hover->GetTip();
+  tipLines_ = hover_->GetTip();
   tipUntil_ = TimeNow() + static_cast<float>(menu_->TipDuration(tipLines_)) * 0.001f;
   Controls().PlayFeedback(Sound::kHilite, Effect::kHilite);
   const float s = space.scaleY;
@@ -256,8 +257,8 @@ void MenuPage::UpdateTip() {
       static_cast<int>(engine::FontHeight(tipFont_, s)) * static_cast<int>(tipLines_.size());
   const int padX = space.X(4);
   const int padY = space.Y(2);
-  if (hover->TipBelowControl()) {
-    PlaceTipBeside(*hover, width, height);
+  if (hover_->TipBelowControl()) {
+    PlaceTipBeside(*hover_, width, height);
     return;
   }
   // The page's own place: centred near the bottom of its main frame.
@@ -417,10 +418,10 @@ void MenuPage::Draw(bool isTop) {
     below->Draw(false);
   }
   engine::BeginPageBatch();
-  hover = isTop ? HitTest(*this, MouseX(), MouseY()).control : nullptr;
-  if (isTop && hover != pointed_) {
-    pointed_ = hover;
-    FocusOn(hover);
+  hover_ = isTop ? HitTest(*this, MouseX(), MouseY()).control : nullptr;
+  if (isTop && hover_ != pointed_) {
+    pointed_ = hover_;
+    FocusOn(hover_);
   }
   DrawFrames();
   engine::EndPageBatch();

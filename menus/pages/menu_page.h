@@ -58,6 +58,7 @@ class MenuPage : public Page {
   const std::string& ConfigName() const { return configName_; }
 
   Control* FocusedControl() override { return focus_.Focused(*this); }
+  const Control* Hovered() const override { return hover_; }
   // Focuses `control` when it takes focus (a click, the mouse over it).
   void FocusOn(const Control* control);
   // Steps the focus backwards or forwards; the control focused then.
@@ -119,6 +120,8 @@ class MenuPage : public Page {
   // The control the mouse was last over, compared only: the focus follows
   // the mouse when it comes onto a control.
   const Control* pointed_ = nullptr;
+  // Found by the hit test at every draw of the top page; null on others.
+  Control* hover_ = nullptr;
   Control* lastHover_ = nullptr;
   std::vector<std::string> tipLines_;
   float tipUntil_ = 0.0f;

@@ -20,7 +20,6 @@ Page::Page(std::string name, bool hud, ControlHost& controls, PageHost& host)
 }
 
 Page::~Page() {
-  hover = nullptr;
   frameIndex_.clear();
   frames_.clear();
 }
@@ -48,7 +47,6 @@ void Page::RefreshFrames() {
 }
 
 void Page::Reload() {
-  hover = nullptr;
   for (const auto& frame : frames_) {
     frame->RebuildTop();
   }

@@ -78,6 +78,8 @@ class Page {
   virtual int MouseY() const { return 0; }
   // The page's one keyboard focus (menu pages only).
   virtual Control* FocusedControl() { return nullptr; }
+  // The control under the mouse as the page was last drawn (menu pages only).
+  virtual const Control* Hovered() const { return nullptr; }
 
   const std::string& Name() const { return name_; }
   ControlHost& Controls() const { return *controls_; }
@@ -98,7 +100,6 @@ class Page {
   virtual void Reload();
 
   Page* below = nullptr;
-  Control* hover = nullptr;
   // Where the virtual screen lies on the real one: set once, by the
   // constructor, and the one copy of the page's factors.
   ScreenSpace space;
