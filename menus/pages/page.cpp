@@ -41,14 +41,19 @@ void Page::Activate() {
 }
 
 void Page::RefreshFrames() {
-  for (const auto& frame : frames_) {
-    frame->Refresh();
-  }
+  ForEachFrame(&Frame::Refresh);
 }
 
 void Page::Reload() {
-  for (const auto& frame : frames_) {
-    frame->RebuildTop();
+  ForEachFrame(&Frame::RebuildTop);
+}
+
+void Page::ForEachFrame(void (Frame::*step)()) {
+  // By index, over the frames there were at the start: a block built again
+  // may define frames the page did not have, which moves the list (those
+  // were built by their own statements).
+  for (std::size_t i = 0, count = frames_.size(); i < count; ++i) {
+    (frames_[i].get()->*step)();
   }
 }
 
@@ -72,15 +77,11 @@ bool Page::CreateInFrame(const std::string& content, const std::string& frameNam
 }
 
 void Page::SettleFrames() {
-  for (const auto& frame : frames_) {
-    frame->Settle();
-  }
+  ForEachFrame(&Frame::Settle);
 }
 
 void Page::DrawFrames() {
-  for (const auto& frame : frames_) {
-    frame->Draw();
-  }
+  ForEachFrame(&Frame::Draw);
 }
 
 HudPage::HudPage(std::string name, hud_system& owner)

@@ -118,6 +118,9 @@ class Page {
   void DrawFrames();
 
  private:
+  // Runs `step` on every frame the page has when it starts.
+  void ForEachFrame(void (Frame::*step)());
+
   std::string name_;
   ControlHost* controls_;
   PageHost* host_;

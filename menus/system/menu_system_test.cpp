@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "menus/controls/text_controls.h"
@@ -475,6 +476,26 @@ TEST_F(MenuSystemTest, ReloadAllKeepsTheStackAndTheFocus) {
   Engine().RunLine("reloadall");
   ASSERT_EQ(Module().menu->Tables().tints.count("fresh"), 1u);
   EXPECT_EQ(Module().menu->Tables().tints.at("fresh"), 0xff00ff00u);
+}
+
+// Found by fuzzing: a page read again that now has frames it did not have
+// (an author added them, as the live preview reloads) adds them while its
+// frames are being gone through.
+TEST_F(MenuSystemTest, ReloadAllOfAPageThatGainedFramesShowsThem) {
+  Menu("side", "Side");
+  Menu("growing", "<frame first 20 20 show side>Text");
+  exports_->OpenMenu("growing", nullptr, 0);
+  ASSERT_EQ(Module().menu->Top()->Frames().size(), 2u);
+  std::string frames = "<frame first 20 20 show side>";
+  for (int i = 0; i < 20; ++i) {
+    frames += "<frame f" + std::to_string(i) + " 20 20 show side>";
+  }
+  Menu("growing", frames + "Main");
+  Engine().RunLine("reloadall");
+  ASSERT_EQ(Module().menu->Top()->Frames().size(), 22u);
+  const std::vector<std::string> texts = DrawFrame().Texts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Side"), 21);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Main"), 1);
 }
 
 }  // namespace

@@ -176,11 +176,12 @@ void Router::Deliver(MenuPage& page, int k, bool release, Target target) {
       control->Step(k);
     }
   }
-  for (const auto& frame : page.Frames()) {
+  // By index: a hot key's line may build a block that adds frames.
+  for (std::size_t i = 0; i < page.Frames().size(); ++i) {
     if (!alive()) {
       return;
     }
-    if (Stm* block = frame->Top()) {
+    if (Stm* block = page.Frames()[i]->Top()) {
       block->FireHotKeys(k, release);
     }
   }
