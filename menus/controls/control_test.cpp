@@ -149,17 +149,27 @@ const KeywordCase kKeywordCases[] = {
     {"tab_takes_the_stops_in_turn", "tab",
      [](const Control& c, host::Engine&) { EXPECT_EQ(c.tab, 40); }},
     {"align_words", "align right", [](const Control& c, host::Engine&) { EXPECT_EQ(c.align, 3); }},
-    {"link_watches_the_cvar_and_only_the_first", "link ui_mode link ui_other",
+    {"link_names_the_first_cvar", "link ui_mode link ui_other",
      [](const Control& c, host::Engine&) {
        ASSERT_NE(c.link, nullptr);
        EXPECT_STREQ(c.link->name, "ui_mode");
-       ASSERT_EQ(c.Owner().links.size(), 1u);
-       EXPECT_EQ(c.Owner().links[0].cvar, c.link);
      }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CommonKeywordTest, ::testing::ValuesIn(kKeywordCases),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// Only the first "link" is watched: a change of the second cvar leaves the
+// block as it was read.
+TEST_F(ControlTest, LinkWatchesTheFirstCvarOnly) {
+  Stm* stm = Open("<blank link ui_mode link ui_other>");
+  ASSERT_NE(stm, nullptr);
+  EXPECT_FALSE(stm->LinkChanged());
+  Engine().cvars.Set("ui_other", "1");
+  EXPECT_FALSE(stm->LinkChanged());
+  Engine().cvars.Set("ui_mode", "1");
+  EXPECT_TRUE(stm->LinkChanged());
+}
 
 TEST_F(ControlTest, NoscaleKeepsTheSizeAtEveryScreenSize) {
   for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1024, 768}, std::pair{1920, 1080}}) {

@@ -7,8 +7,8 @@
 #include "menus/core/script_checks.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
+#include "menus/pages/control_block.h"
 #include "menus/pages/control_parse.h"
-#include "menus/pages/menu_page.h"
 
 namespace menus {
 
@@ -102,9 +102,8 @@ std::uint32_t ImageControl::ClassBits() const {
 }
 
 void ImageControl::KeyEvent(int k, bool released) {
-  if (!released && k == key::kMouse1 && ClassBits() != 0 && !IsGrayed(clickable) &&
-      OwnerPage().IsMenuPage()) {
-    static_cast<MenuPage&>(OwnerPage()).ForwardToSelection(ClassBits(), name_);
+  if (!released && k == key::kMouse1 && ClassBits() != 0 && !IsGrayed(clickable)) {
+    Block().ForwardToSelection(ClassBits(), name_);
   }
   Control::KeyEvent(k, released);
 }

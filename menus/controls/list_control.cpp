@@ -8,9 +8,10 @@
 #include "menus/core/engine.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
+#include "menus/pages/control_block.h"
 #include "menus/pages/control_host.h"
 #include "menus/pages/control_parse.h"
-#include "menus/pages/stm.h"
+#include "menus/pages/defines.h"
 
 namespace menus {
 
@@ -27,11 +28,11 @@ std::vector<std::string> SplitItems(const std::string& text) {
   }
 }
 
-ListControl::ListControl(Stm& stm) : Control(stm, ControlKind::kList) {
-  font_ = stm.font.Handle();
-  colours.tint = stm.font.tint;
-  colours.atint = stm.font.atint;
-  colours.ctint = stm.font.atint;
+ListControl::ListControl(ControlBlock& block) : Control(block, ControlKind::kList) {
+  font_ = block.Font().Handle();
+  colours.tint = block.Font().tint;
+  colours.atint = block.Font().atint;
+  colours.ctint = block.Font().atint;
   active = true;
 }
 

@@ -8,6 +8,7 @@
 #include "menus/controls/image_control.h"
 #include "menus/controls/model_control.h"
 #include "menus/controls/selection_control.h"
+#include "menus/pages/selection_type.h"
 
 namespace menus {
 namespace {
@@ -271,7 +272,7 @@ struct ClassCase {
 class SelectionTypeTest : public ::testing::TestWithParam<ClassCase> {};
 
 TEST_P(SelectionTypeTest, FollowsTheBitsOfTheInventoryListings) {
-  EXPECT_EQ(MenuPage::SelectionType(GetParam().bits), GetParam().type);
+  EXPECT_EQ(SelectionType(GetParam().bits), GetParam().type);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bits, SelectionTypeTest,

@@ -6,9 +6,10 @@
 #include "menus/core/engine.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
+#include "menus/pages/control_block.h"
 #include "menus/pages/control_host.h"
 #include "menus/pages/control_parse.h"
-#include "menus/pages/stm.h"
+#include "menus/pages/defines.h"
 
 namespace menus {
 
@@ -25,10 +26,10 @@ bool Quotable(const char* text) {
 
 }  // namespace
 
-SetKeyControl::SetKeyControl(Stm& stm) : Control(stm, ControlKind::kSetKey) {
-  font_ = stm.font.Handle();
-  colours.tint = stm.font.tint;
-  colours.atint = stm.font.atint;
+SetKeyControl::SetKeyControl(ControlBlock& block) : Control(block, ControlKind::kSetKey) {
+  font_ = block.Font().Handle();
+  colours.tint = block.Font().tint;
+  colours.atint = block.Font().atint;
   active = true;
   noBind_ = false;
 }
@@ -156,20 +157,16 @@ void SetKeyControl::Draw() {
 }
 
 bool SetKeyControl::Waiting() const {
-  return owner->waitForKey && owner->waitingFor == this && Host().Captures(*this);
+  return Block().WaitsFor(*this) && Host().Captures(*this);
 }
 
 void SetKeyControl::StartWaiting() {
-  owner->waitForKey = true;
-  owner->waitingFor = this;
+  Block().WaitForKey(*this);
   Host().Capture(*this);
 }
 
 void SetKeyControl::StopWaiting() {
-  if (owner->waitingFor == this) {
-    owner->waitForKey = false;
-    owner->waitingFor = nullptr;
-  }
+  Block().EndWait(*this);
   Host().Release(*this);
 }
 

@@ -18,7 +18,7 @@ class SetKeyControl : public Control {
   friend struct SetKeyWords;
 
  public:
-  explicit SetKeyControl(Stm& stm);
+  explicit SetKeyControl(ControlBlock& block);
   ~SetKeyControl() override;
 
   bool Parse(ScriptReader& reader) override;

@@ -8,13 +8,13 @@
 #include "menus/core/script_checks.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
+#include "menus/pages/control_block.h"
 #include "menus/pages/control_host.h"
 #include "menus/pages/control_parse.h"
-#include "menus/pages/page.h"
 
 namespace menus {
 
-SliderControl::SliderControl(Stm& stm) : Control(stm, ControlKind::kSlider) {
+SliderControl::SliderControl(ControlBlock& block) : Control(block, ControlKind::kSlider) {
   active = true;
   place.width = 120;
   place.height = 16;
@@ -111,10 +111,10 @@ float SliderControl::FractionAtMouse() const {
   int sx = 0;
   int sy = 0;
   ScreenPosition(sx, sy);
-  const Page& page = OwnerPage();
-  return vertical_ ? static_cast<float>(sy + screen.height - page.MouseY()) /
+  const ControlBlock& block = Block();
+  return vertical_ ? static_cast<float>(sy + screen.height - block.MouseY()) /
                          static_cast<float>(std::max<int>(1, screen.height))
-                   : static_cast<float>(page.MouseX() - sx) /
+                   : static_cast<float>(block.MouseX() - sx) /
                          static_cast<float>(std::max<int>(1, screen.width));
 }
 

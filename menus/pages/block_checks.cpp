@@ -63,14 +63,13 @@ void CheckControlInFrame(ScriptReader& reader, const Stm& stm, const Control& co
   reader.ReportMessage(false, text, detail);
 }
 
-void CheckControlKey(ScriptReader& reader, const Control& control, int key,
+void CheckControlKey(ScriptReader& reader, ControlBlock& block, const Control& control, int key,
                      const std::string& name) {
   // Mouse buttons go to the control under the cursor: every button has one.
   if (key <= 0 || key::IsMouseButton(key) || key == key::kWheelUp || key == key::kWheelDown) {
     return;
   }
-  const auto [at, added] = control.owner->controlKeys.try_emplace(key, &control);
-  if (added || at->second == &control) {
+  if (block.ClaimKey(key, control)) {
     return;
   }
   reader.ReportError(false, "warning: the key '%s' is a key of another control of this block",

@@ -12,12 +12,10 @@
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
 #include "menus/pages/block_checks.h"
+#include "menus/pages/control_block.h"
 #include "menus/pages/control_host.h"
 #include "menus/pages/defines.h"
-#include "menus/pages/frame.h"
-#include "menus/pages/page.h"
 #include "menus/pages/screen_space.h"
-#include "menus/pages/stm.h"
 #include "menus/pages/styled_text.h"
 
 namespace menus {
@@ -74,13 +72,12 @@ bool Compares(GrayKind kind, float v, float value) {
 
 }  // namespace
 
-Control::Control(Stm& stm, ControlKind k)
-    : owner(&stm),
-      kind(static_cast<std::uint8_t>(k)),
-      align(static_cast<std::uint8_t>(stm.layout.GetAlign())),
-      host_(&stm.GetPage().Controls()) {
-  if (stm.defaultBorder) {
-    border = stm.defaultBorder;
+Control::Control(ControlBlock& block, ControlKind k)
+    : kind(static_cast<std::uint8_t>(k)),
+      align(static_cast<std::uint8_t>(block.FlowAlign())),
+      block_(&block) {
+  if (const Border* fromBlock = block.DefaultBorder(); fromBlock != nullptr) {
+    border = *fromBlock;
     SizeChanged();
   }
 }
@@ -96,17 +93,13 @@ Control::~Control() {
   greyIf.text.clear();
 }
 
-Page& Control::OwnerPage() const {
-  return owner->GetPage();
-}
-
-Frame& Control::OwnerFrame() const {
-  return owner->GetFrame();
+ControlHost& Control::Host() const {
+  return block_->Host();
 }
 
 void Control::PlaceAtCursor() {
   if (box >= 0) {
-    const LayoutRect& r = owner->layout.Boxes()[static_cast<std::size_t>(box)];
+    const LayoutRect r = block_->PlacedBox(box);
     screen.x = ToInt16(r.x);
     screen.y = ToInt16(r.y);
     if (place.restOfLine) {
@@ -169,10 +162,10 @@ void Control::ScaleToScreen() {
 }
 
 float Control::PageFactorX() const {
-  return place.inPixels || place.noscale ? 1.0f : OwnerPage().space.scaleX;
+  return place.inPixels || place.noscale ? 1.0f : block_->PageScaleX();
 }
 float Control::PageFactorY() const {
-  return place.inPixels || place.noscale ? 1.0f : OwnerPage().space.scaleY;
+  return place.inPixels || place.noscale ? 1.0f : block_->PageScaleY();
 }
 
 float Control::PixelScaleX() const {
@@ -183,10 +176,10 @@ float Control::PixelScaleY() const {
 }
 
 int Control::PagePxX(float v) const {
-  return static_cast<int>(std::lround(v * (place.noscale ? 1.0f : OwnerPage().space.scaleX)));
+  return static_cast<int>(std::lround(v * (place.noscale ? 1.0f : block_->PageScaleX())));
 }
 int Control::PagePxY(float v) const {
-  return static_cast<int>(std::lround(v * (place.noscale ? 1.0f : OwnerPage().space.scaleY)));
+  return static_cast<int>(std::lround(v * (place.noscale ? 1.0f : block_->PageScaleY())));
 }
 
 int Control::BorderPixels() const {
@@ -235,14 +228,14 @@ const std::string& Control::Value(ScriptReader& reader, int index) const {
 }
 
 int Control::IntValue(const std::string& text) const {
-  return OwnerPage().LookUpConstInteger(text);
+  return block_->LookUpConstInteger(text);
 }
 float Control::FloatValue(const std::string& text) const {
-  const float v = OwnerPage().LookUpConstFloat(text);
+  const float v = block_->LookUpConstFloat(text);
   return std::isfinite(v) ? v : 0.0f;
 }
 engine::Colour Control::ColourValue(const std::string& text) const {
-  return OwnerPage().LookUpTint(text);
+  return block_->LookUpTint(text);
 }
 
 void Control::AddKeyLink(int key, engine::CvarRecord* switchCvar, std::string command,
@@ -272,7 +265,7 @@ struct CommonWords {
     }
     CheckCommandFiles(r, r.Arg(1));
     const int key = ScriptKeyNumber(r, r.Arg(0));
-    CheckControlKey(r, c, key, r.Arg(0));
+    CheckControlKey(r, *c.block_, c, key, r.Arg(0));
     c.AddKeyLink(key, nullptr, r.Arg(1), {});
     c.active = true;
   }
@@ -284,7 +277,7 @@ struct CommonWords {
     CheckCommandFiles(r, r.Arg(2));
     CheckCommandFiles(r, r.Arg(3));
     const int key = ScriptKeyNumber(r, r.Arg(0));
-    CheckControlKey(r, c, key, r.Arg(0));
+    CheckControlKey(r, *c.block_, c, key, r.Arg(0));
     c.AddKeyLink(key, sw, r.Arg(2), r.Arg(3));
     c.active = true;
   }
@@ -337,12 +330,7 @@ struct CommonWords {
                  Next ? "menu $menu_next" : "menu $menu_prev", {});
     c.active = true;
   }
-  static void Cvar(C& c, R& r) {
-    c.cvar = engine::CvarGet(r.Arg(0).c_str(), "", 0);
-    if (c.cvar == nullptr) {
-      c.owner->cvarsFound = false;
-    }
-  }
+  static void Cvar(C& c, R& r) { c.cvar = engine::CvarGet(r.Arg(0).c_str(), "", 0); }
   static void CvarAlpha(C& c, R& r) { c.alphaCvar = engine::CvarGet(r.Arg(0).c_str(), "1", 0); }
   static void Inc(C& c, R& r) {
     c.inc = c.FloatValue(r.Arg(0));
@@ -370,7 +358,7 @@ struct CommonWords {
     const float v = static_cast<float>(c.IntValue(r.Arg(0)));
     c.place.*Field = v * (Across ? c.place.scalex : c.place.scaley);
   }
-  static void Tab(C& c, R& /*r*/) { c.tab = ToInt16(c.owner->NextTabStop()); }
+  static void Tab(C& c, R& /*r*/) { c.tab = ToInt16(c.block_->NextTabStop()); }
   static void NoBorder(C& c, R& r) {
     if (!c.border) {
       r.ReportError(false, "warning: 'noborder' has no effect: the control has no border");
@@ -393,17 +381,16 @@ struct CommonWords {
     }
   }
   static void Overlay(C& c, R& r) {
-    Stm& owner = *c.owner;
+    Control* last = c.block_->LastControl();
     int depth = 0;
-    for (const Control* o = owner.controls.empty() ? nullptr : owner.controls.back().get();
-         o != nullptr; o = o->overlayControl) {
+    for (const Control* o = last; o != nullptr; o = o->overlayControl) {
       ++depth;
     }
     if (depth >= Control::kMaxOverlayDepth) {
       // Every draw walks the stack of overlays under a control.
       r.ReportError(false, "Overlays stacked too deep (at most %d)", Control::kMaxOverlayDepth);
-    } else if (!owner.controls.empty()) {
-      c.overlayControl = owner.controls.back().get();
+    } else if (last != nullptr) {
+      c.overlayControl = last;
       c.overlay = true;
       c.place.scalex *= c.overlayControl->place.scalex;
       c.place.scaley *= c.overlayControl->place.scaley;
@@ -413,8 +400,8 @@ struct CommonWords {
     }
   }
   static void BackOverlay(C& c, R& r) {
-    if (c.owner->backdrop != 0 || c.owner->background) {
-      c.backOverlay = c.owner;
+    if (c.block_->HasBackdrop()) {
+      c.backOverlay = true;
       c.overlay = true;
       // The screen's factors are the page's, which every control has.
       c.Rescale();
@@ -429,7 +416,7 @@ struct CommonWords {
     }
     c.link = engine::CvarGet(r.Arg(0).c_str(), "", 0);
     if (c.link != nullptr) {
-      c.owner->links.push_back({c.link, c.link->modificationCount});
+      c.block_->WatchLink(*c.link);
     }
   }
 
@@ -663,10 +650,9 @@ void Control::FinishParse() {
 
 bool Control::Layout(ScriptReader* /*reader*/) {
   if (border) {
-    const Frame& frame = OwnerFrame();
-    const Page& page = OwnerPage();
-    border->x = page.PageOffsetX() + frame.x + screen.x;
-    border->y = page.PageOffsetY() + frame.y + screen.y;
+    const FrameBox frame = block_->FrameOnScreen();
+    border->x = frame.x + screen.x;
+    border->y = frame.y + screen.y;
     border->width = screen.width;
     border->height = screen.height;
   }
@@ -689,26 +675,25 @@ void Control::ScreenPosition(int& sx, int& sy) const {
     sy += dy;
     return;
   }
-  const Frame& frame = OwnerFrame();
-  const Page& page = OwnerPage();
-  sx = frame.x + page.PageOffsetX() + screen.xoff;
-  sy = frame.y + page.PageOffsetY() + screen.yoff;
-  if (backOverlay == nullptr) {
-    sx += screen.x - owner->ScrollOffsetX();
-    sy += screen.y - owner->ScrollOffset();
+  const FrameBox frame = block_->FrameOnScreen();
+  sx = frame.x + screen.xoff;
+  sy = frame.y + screen.yoff;
+  if (!backOverlay) {
+    sx += screen.x - block_->ScrollOffsetX();
+    sy += screen.y - block_->ScrollOffset();
   }
 }
 
 bool Control::IsInView() const {
-  const Frame& frame = OwnerFrame();
-  if (overlay || !owner->Overflows()) {
+  if (overlay || !block_->Overflows()) {
     return true;
   }
+  const FrameBox frame = block_->FrameOnScreen();
   int sx = 0;
   int sy = 0;
   ScreenPosition(sx, sy);
-  const int top = frame.y + OwnerPage().PageOffsetY();
-  const int left = frame.x + OwnerPage().PageOffsetX();
+  const int top = frame.y;
+  const int left = frame.x;
   // Sideways a control may be wider than the frame: it is in view while it
   // shows at all, and is clipped.
   return sy >= top && sy + screen.height <= top + frame.height && sx + screen.width > left &&
@@ -725,8 +710,7 @@ bool Control::Contains(int px, int py) const {
 bool Control::Highlighted() const {
   // The page's focus; the mouse moves it onto every control that takes it,
   // and lights up the others it is over.
-  Page& page = OwnerPage();
-  return page.FocusedControl() == this || (page.hover == this && !TakesFocus());
+  return block_->IsFocused(*this) || (block_->IsHovered(*this) && !TakesFocus());
 }
 
 bool Control::UsesArrow(int k) const {
@@ -742,13 +726,13 @@ void Control::WrapTip(const std::string& text, std::vector<std::string>& lines) 
   lines.clear();
   // Half the virtual screen, in the units of text measured at scale 1.
   const int maxWidth = ScreenSpace::kVirtualWidth / 2;
-  const int font = owner->font.Handle();
+  const int font = block_->Font().Handle();
   const auto measure = [font](const std::string& s) {
     return static_cast<int>(engine::StringWidth(s.c_str(), font, 1.0f));
   };
   const int space = measure(" ");
   ScriptReader words;
-  words.OpenScriptText(text, owner->WordPerCharacter());
+  words.OpenScriptText(text, block_->WordPerCharacter());
   std::string line;
   int lineWidth = 0;
   while (words.HasMore()) {
@@ -779,7 +763,7 @@ void Control::WrapTip(const std::string& text, std::vector<std::string>& lines) 
 }
 
 engine::Colour Control::Faded(engine::Colour colour) const {
-  float a = owner->drawAlpha;
+  float a = block_->DrawAlpha();
   if (alphaCvar != nullptr) {
     a *= std::clamp(alphaCvar->value, 0.0f, 1.0f);
   }

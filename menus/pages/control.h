@@ -20,11 +20,9 @@
 
 namespace menus {
 
+class ControlBlock;
 class ControlHost;
-class Page;
 class ScriptReader;
-class Stm;
-struct Frame;
 
 // Kind codes of the controls, stored in every control.
 enum class ControlKind : std::uint8_t {
@@ -166,7 +164,7 @@ void SetFlag(Self& control, ScriptReader& /*reader*/) {
 
 class Control {
  public:
-  Control(Stm& owner, ControlKind kind);
+  Control(ControlBlock& block, ControlKind kind);
   virtual ~Control();
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
@@ -249,15 +247,11 @@ class Control {
   // Keys reach it and it can hold the focus.
   bool TakesFocus() const { return active && CanFocus() && !IsGrayed(clickable); }
   ControlKind Kind() const { return static_cast<ControlKind>(kind); }
-  Stm& Owner() const { return *owner; }
   // What the control may ask of the module (capture, feedback, the queue).
-  ControlHost& Host() const { return *host_; }
-  Page& OwnerPage() const;
-  Frame& OwnerFrame() const;
+  ControlHost& Host() const;
   // Hovered by the mouse, or holding the focus.
   bool Highlighted() const;
 
-  Stm* owner;
   std::uint8_t kind;
   std::uint8_t align;
   // As the script wrote it; scaled to `screen` once, at layout.
@@ -283,7 +277,8 @@ class Control {
   Control* overlayControl = nullptr;
   // Controls that may stand on one another with "overlay", the lowest counted.
   static constexpr int kMaxOverlayDepth = 64;
-  Stm* backOverlay = nullptr;
+  // Fixed to the frame over the block's backdrop: the content scrolls under it.
+  bool backOverlay = false;
   std::unique_ptr<KeyLink> keyLinks;
   // "link": the block is built again when this cvar changes.
   engine::CvarRecord* link = nullptr;
@@ -295,6 +290,8 @@ class Control {
   int box = -1;
 
  protected:
+  // What the control may ask of the block that holds it.
+  ControlBlock& Block() const { return *block_; }
   // The block loop every concrete control runs: a word of its own table
   // `own`, else a common one; an unknown word reports `unknown` and fails.
   template <class Self>
@@ -370,7 +367,7 @@ class Control {
   // An overlay takes the factors of what it sits on: its offsets too.
   void Rescale();
 
-  ControlHost* host_;
+  ControlBlock* block_;
   bool ended_ = false;
 };
 

@@ -174,7 +174,7 @@ bool Stm::Load() {
     control->Layout(&reader);
   }
   // Changes the block made itself while it was read do not count.
-  for (CvarWatch& watch : links) {
+  for (CvarWatch& watch : links_) {
     watch.count = watch.cvar->modificationCount;
   }
   startTime = page.TimeNow();
@@ -287,7 +287,7 @@ void Stm::NoteKey(int key, bool release) {
   // Only a press ends the wait: the release of the click that started it
   // comes right after.
   if (key == key::kMouse1 && !release) {
-    waitForKey = false;
+    waitingFor_ = nullptr;
   }
   seenInput = true;
 }
@@ -309,7 +309,7 @@ void Stm::FireHotKeys(int key, bool release) {
 }
 
 bool Stm::LinkChanged() const {
-  return std::any_of(links.begin(), links.end(), [](const CvarWatch& watch) {
+  return std::any_of(links_.begin(), links_.end(), [](const CvarWatch& watch) {
     return watch.cvar->modificationCount != watch.count;
   });
 }
@@ -372,7 +372,7 @@ void Stm::Draw(float alpha) {
                     static_cast<float>(frame_->width), static_cast<float>(frame_->height),
                     backdrop);
   }
-  drawAlpha = alpha;
+  drawAlpha_ = alpha;
   if (background) {
     background->Update();
     background->Draw();
