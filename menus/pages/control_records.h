@@ -1,0 +1,118 @@
+// The records a control is made of: its box as written and on the screen,
+// its colours and border, its key actions, its grey-out condition and its
+// tip. `Control` holds one of each.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "menus/core/engine_api.h"
+
+namespace menus {
+
+// One key action; a list, newest first, owned by the control.
+struct KeyLink {
+  std::unique_ptr<KeyLink> next;
+  int key = 0;  // 0: any key
+  engine::CvarRecord* cvar = nullptr;
+  std::string command;
+  std::string altCommand;
+};
+
+// Where a control sits and how big it is, in the script's virtual 640x480
+// units, or in pixels already for what is sized from a frame (`inPixels`).
+struct ControlBox {
+  std::int16_t width = 0;
+  std::int16_t height = 0;
+  // The control's own factors at the time an offset was read are in it.
+  float xoff = 0.0f;
+  float yoff = 0.0f;
+  float boltx = 0.0f;
+  float bolty = 0.0f;
+  float scalex = 1.0f;
+  float scaley = 1.0f;
+  // Kept in pixels at every screen size: the page's factors are not applied.
+  bool noscale = false;
+  // `width 0` written: the control takes the rest of its line when placed.
+  bool restOfLine = false;
+  bool inPixels = false;
+  // The border thickness the box has room for, taken when its size was last
+  // set: "noborder" after it takes the border, not its room.
+  std::uint16_t borderRoom = 0;
+};
+
+// A control's box on the screen in pixels. The size is the outer one, the
+// border in it; x and y are where the block's layout put it.
+struct ScreenBox {
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+  std::int16_t width = 0;
+  std::int16_t height = 0;
+  std::int16_t xoff = 0;
+  std::int16_t yoff = 0;
+  std::int16_t boltx = 0;
+  std::int16_t bolty = 0;
+};
+
+// A control's colours.
+struct ControlColours {
+  engine::Colour tint = 0xffffffffu;
+  // While hovered or focused.
+  engine::Colour atint = 0xffffffffu;
+  // The back colour; 0: none.
+  engine::Colour btint = 0x00000000u;
+  // A fourth colour (a ctext's value).
+  engine::Colour ctint = 0xffffffffu;
+  // Greyed text, when `greyTint`; without it the tint is dimmed.
+  engine::Colour dtint = 0xffffffffu;
+  bool greyTint = false;
+};
+
+// A control's own copy of a border. A non-zero `second` draws it only while
+// the control is hovered or focused (a highlight frame).
+struct Border {
+  std::uint16_t thickness = 0;
+  int second = 0;
+  engine::Colour colour = 0xffffffffu;
+  float scale = 1.0f;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Grey-out condition kinds.
+enum GrayKind : std::uint8_t {
+  kGrayNever = 0,
+  kGrayAlways = 1,
+  kGrayLt = 2,
+  kGrayGt,
+  kGrayLe,
+  kGrayGe,
+  kGrayNe,
+  kGrayEq,
+  kGraySet,
+  kGrayClr,
+  kGraySame,
+  kGrayNotSame,
+  kGrayBlank,
+  kGrayNotBlank,
+};
+
+// When a control is greyed: a comparison of a cvar with a number or a text.
+struct GreyCondition {
+  std::uint8_t kind = kGrayNever;
+  engine::CvarRecord* cvar = nullptr;
+  float value = 0.0f;
+  std::string text;
+};
+
+// A control's tip, and those of a list's items, wrapped into lines.
+struct ControlTip {
+  std::vector<std::string> lines;
+  std::vector<std::vector<std::string>> items;
+};
+
+}  // namespace menus
