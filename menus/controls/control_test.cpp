@@ -54,7 +54,7 @@ const KeywordCase kKeywordCases[] = {
      }},
     {"flags", "noshade noscale archive clickable",
      [](const Control& c, host::Engine&) {
-       EXPECT_TRUE(c.noshade && c.place.noscale && c.archive && c.clickable);
+       EXPECT_TRUE(c.noshade && c.place.noscale && c.cvarLink.archive && c.clickable);
        EXPECT_FALSE(c.active);
      }},
     {"scale_then_width", "scale 2 width 100 height 10",
@@ -99,16 +99,16 @@ const KeywordCase kKeywordCases[] = {
      }},
     {"inc_mod_change", "inc big mod 3.5 change 0.25",
      [](const Control& c, host::Engine&) {
-       EXPECT_FLOAT_EQ(c.inc, 7.5f);
-       EXPECT_FLOAT_EQ(c.mod, 3.5f);
-       EXPECT_FLOAT_EQ(c.change, 0.25f);
+       EXPECT_FLOAT_EQ(c.cvarLink.inc, 7.5f);
+       EXPECT_FLOAT_EQ(c.cvarLink.mod, 3.5f);
+       EXPECT_FLOAT_EQ(c.cvarLink.change, 0.25f);
        EXPECT_TRUE(c.active);
      }},
     {"cvar_and_cvaralpha", "cvar ui_x cvaralpha ui_fade",
      [](const Control& c, host::Engine& e) {
-       ASSERT_NE(c.cvar, nullptr);
-       EXPECT_STREQ(c.cvar->name, "ui_x");
-       ASSERT_NE(c.alphaCvar, nullptr);
+       ASSERT_NE(c.cvarLink.cvar, nullptr);
+       EXPECT_STREQ(c.cvarLink.cvar->name, "ui_x");
+       ASSERT_NE(c.cvarLink.alpha, nullptr);
        EXPECT_EQ(e.cvars.Text("ui_fade"), "1");
      }},
     {"key_links_newest_first", "key x \"say one\" key any \"say two\"",
@@ -151,8 +151,8 @@ const KeywordCase kKeywordCases[] = {
     {"align_words", "align right", [](const Control& c, host::Engine&) { EXPECT_EQ(c.align, 3); }},
     {"link_names_the_first_cvar", "link ui_mode link ui_other",
      [](const Control& c, host::Engine&) {
-       ASSERT_NE(c.link, nullptr);
-       EXPECT_STREQ(c.link->name, "ui_mode");
+       ASSERT_NE(c.cvarLink.link, nullptr);
+       EXPECT_STREQ(c.cvarLink.link->name, "ui_mode");
      }},
 };
 
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Table, GrayTest, ::testing::ValuesIn(kGrayCases),
 TEST_F(ControlTest, EngineProtectedCvarGreysWhileConnected) {
   Control* control = First("<blank cvar r_locked>");
   ASSERT_NE(control, nullptr);
-  control->cvar->flags |= 0x20;
+  control->cvarLink.cvar->flags |= 0x20;
   EXPECT_FALSE(control->IsGrayed(true));
   Engine().connectionState = 3;
   EXPECT_TRUE(control->IsGrayed(true));

@@ -95,10 +95,10 @@ void ImageControl::FinishParse() {
 
 std::uint32_t ImageControl::ClassBits() const {
   // Whole numbers that fit 32 bits; anything else is no item.
-  if (!(change >= 1.0f && change < 4294967296.0f)) {
+  if (!(cvarLink.change >= 1.0f && cvarLink.change < 4294967296.0f)) {
     return 0;
   }
-  return static_cast<std::uint32_t>(static_cast<double>(change));
+  return static_cast<std::uint32_t>(static_cast<double>(cvarLink.change));
 }
 
 void ImageControl::KeyEvent(int k, bool released) {

@@ -35,7 +35,7 @@ constexpr KeywordTableView kMeterKeywords = ViewOf<kMeter>("meter");
 
 bool MeterControl::Parse(ScriptReader& reader) {
   const bool read = ParseBlock<MeterControl>(reader, kMeter, "Unrecognised meter keyword '%s'");
-  if (read && cvar == nullptr && !timed_) {
+  if (read && cvarLink.cvar == nullptr && !timed_) {
     reader.ReportError(false, "Unable to create meter");
     return false;
   }
@@ -43,7 +43,7 @@ bool MeterControl::Parse(ScriptReader& reader) {
 }
 
 float MeterControl::Fraction() const {
-  const float full = change > 0.0f ? change : 100.0f;
+  const float full = cvarLink.change > 0.0f ? cvarLink.change : 100.0f;
   if (timed_) {
     const float now = Block().TimeNow();
     return std::clamp((now - (start_ < 0.0f ? now : start_)) / full, 0.0f, 1.0f);

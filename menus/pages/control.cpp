@@ -114,22 +114,23 @@ void Control::PlaceAtCursor() {
 }
 
 std::string Control::CvarText() const {
+  const engine::CvarRecord* cvar = cvarLink.cvar;
   return cvar != nullptr && cvar->string != nullptr ? std::string(cvar->string) : std::string();
 }
 float Control::CvarValue() const {
-  return cvar != nullptr ? cvar->value : 0.0f;
+  return cvarLink.cvar != nullptr ? cvarLink.cvar->value : 0.0f;
 }
 int Control::CvarIntegerValue() const {
-  return cvar != nullptr ? cvar->integer : 0;
+  return cvarLink.cvar != nullptr ? cvarLink.cvar->integer : 0;
 }
 void Control::SetCvarText(const std::string& text) {
-  if (cvar != nullptr) {
-    engine::CvarSet(cvar->name, text.c_str());
+  if (cvarLink.cvar != nullptr) {
+    engine::CvarSet(cvarLink.cvar->name, text.c_str());
   }
 }
 void Control::SetCvarValue(float value) {
-  if (cvar != nullptr) {
-    engine::CvarSetValue(cvar->name, value);
+  if (cvarLink.cvar != nullptr) {
+    engine::CvarSetValue(cvarLink.cvar->name, value);
   }
 }
 
@@ -259,6 +260,12 @@ struct CommonWords {
   using C = Control;
   using R = ScriptReader;
 
+  // A keyword without values that sets a flag of one of the control's records.
+  template <auto Record, auto Field>
+  static void Flag(C& c, R& /*r*/) {
+    (c.*Record).*Field = true;
+  }
+
   static void Key(C& c, R& r) {
     if (r.RefusedCommandText(r.Arg(1))) {
       return;
@@ -330,13 +337,15 @@ struct CommonWords {
                  Next ? "menu $menu_next" : "menu $menu_prev", {});
     c.active = true;
   }
-  static void Cvar(C& c, R& r) { c.cvar = engine::CvarGet(r.Arg(0).c_str(), "", 0); }
-  static void CvarAlpha(C& c, R& r) { c.alphaCvar = engine::CvarGet(r.Arg(0).c_str(), "1", 0); }
+  static void Cvar(C& c, R& r) { c.cvarLink.cvar = engine::CvarGet(r.Arg(0).c_str(), "", 0); }
+  static void CvarAlpha(C& c, R& r) {
+    c.cvarLink.alpha = engine::CvarGet(r.Arg(0).c_str(), "1", 0);
+  }
   static void Inc(C& c, R& r) {
-    c.inc = c.FloatValue(r.Arg(0));
+    c.cvarLink.inc = c.FloatValue(r.Arg(0));
     c.active = true;
   }
-  static void Mod(C& c, R& r) { c.mod = Atof(r.Arg(0)); }
+  static void Mod(C& c, R& r) { c.cvarLink.mod = Atof(r.Arg(0)); }
   static void Tip(C& c, R& r) {
     c.WrapTip(r.Arg(0), c.tip.lines);
     c.active = true;
@@ -410,13 +419,13 @@ struct CommonWords {
     }
   }
   static void Link(C& c, R& r) {
-    if (c.link != nullptr) {
+    if (c.cvarLink.link != nullptr) {
       r.ReportError(false, "warning: a second 'link' has no effect");
       return;
     }
-    c.link = engine::CvarGet(r.Arg(0).c_str(), "", 0);
-    if (c.link != nullptr) {
-      c.block_->WatchLink(*c.link);
+    c.cvarLink.link = engine::CvarGet(r.Arg(0).c_str(), "", 0);
+    if (c.cvarLink.link != nullptr) {
+      c.block_->WatchLink(*c.cvarLink.link);
     }
   }
 
@@ -456,7 +465,7 @@ struct CommonWords {
   static void Name(C& c, R& r) { c.controlName = r.Arg(0); }
   static void Change(C& c, R& r) {
     // Item pictures keep inventory class bits here: the wide range.
-    c.change = ClampScriptBits(std::strtod(r.Arg(0).c_str(), nullptr));
+    c.cvarLink.change = ClampScriptBits(std::strtod(r.Arg(0).c_str(), nullptr));
   }
 };
 
@@ -490,7 +499,8 @@ constexpr std::array<KeywordRow<CommonHandler>, 62> kCommon{{
     {"cvaralpha", Args(K::kCvar), W::CvarAlpha, "a cvar whose value fades it"},
     {"inc", Args(K::kConstant), W::Inc, "a click adds the number to the cvar"},
     {"mod", Args(K::kNumber), W::Mod, "and wraps it round at this number"},
-    {"archive", Args(), SetFlag<&Control::archive>, "the cvar is saved with the settings"},
+    {"archive", Args(), W::Flag<&Control::cvarLink, &CvarLink::archive>,
+     "the cvar is saved with the settings"},
     {"tip", Args(K::kText), W::Tip, "the tip shown while it is hovered"},
     {"itip", Args(K::kConstant, K::kText), W::ItemTip, "the tip of one item of a list"},
     {"xoff", Args(K::kConstant), W::Offset<&ControlBox::xoff, true>, "moves it right"},
@@ -567,7 +577,8 @@ bool Control::TakeValues(ScriptReader& reader, const KeywordArgs& args) {
 }
 
 bool Control::IsGrayed(bool ignoreConditions) const {
-  if (cvar != nullptr &&
+  if (const engine::CvarRecord* cvar = cvarLink.cvar;
+      cvar != nullptr &&
       (cvar->flags & (engine::kCvarFixedByEngine | engine::kCvarFixedByServer)) != 0 &&
       engine::ConnectionState() >= engine::connection::kConnecting) {
     return true;
@@ -629,22 +640,15 @@ void Control::KeyEvent(int key, bool released) {
 }
 
 void Control::Step(int code) {
-  if (code != key::kMouse1 || IsGrayed(clickable) || inc == 0.0f) {
+  if (code != key::kMouse1 || IsGrayed(clickable) || cvarLink.inc == 0.0f) {
     return;
   }
-  stepValue = CvarValue() + inc;
-  if (mod != 0.0f) {
-    stepValue = std::fmod(stepValue, mod);
-    if (stepValue < 0.0f) {
-      stepValue += mod;
-    }
-  }
-  SetCvarValue(stepValue);
+  SetCvarValue(cvarLink.Stepped(CvarValue()));
 }
 
 void Control::FinishParse() {
-  if (archive && cvar != nullptr) {
-    engine::CvarGet(cvar->name, "", engine::kCvarArchive);
+  if (cvarLink.archive && cvarLink.cvar != nullptr) {
+    engine::CvarGet(cvarLink.cvar->name, "", engine::kCvarArchive);
   }
 }
 
@@ -764,8 +768,8 @@ void Control::WrapTip(const std::string& text, std::vector<std::string>& lines) 
 
 engine::Colour Control::Faded(engine::Colour colour) const {
   float a = block_->DrawAlpha();
-  if (alphaCvar != nullptr) {
-    a *= std::clamp(alphaCvar->value, 0.0f, 1.0f);
+  if (cvarLink.alpha != nullptr) {
+    a *= std::clamp(cvarLink.alpha->value, 0.0f, 1.0f);
   }
   if (a >= 1.0f) {
     return colour;

@@ -103,7 +103,7 @@ class Control {
   // control took it (selection controls of that type do).
   virtual bool ChooseItem(int /*type*/, const std::string& /*item*/) { return false; }
 
-  // Cvar access through `cvar`.
+  // Cvar access through `cvarLink.cvar`.
   std::string CvarText() const;
   float CvarValue() const;
   int CvarIntegerValue() const;
@@ -160,26 +160,18 @@ class Control {
   ControlColours colours;
   GreyCondition greyIf;
   ControlTip tip;
-  engine::CvarRecord* cvar = nullptr;
-  float stepValue = 0.0f;
-  float inc = 0.0f;
-  float mod = 0.0f;
-  engine::CvarRecord* alphaCvar = nullptr;
-  float change = 0.0f;
+  CvarLink cvarLink;
   bool active = false;
   bool overlay = false;
   bool noshade = false;
   bool valid = true;
   bool clickable = false;
-  bool archive = false;
   Control* overlayControl = nullptr;
   // Controls that may stand on one another with "overlay", the lowest counted.
   static constexpr int kMaxOverlayDepth = 64;
   // Fixed to the frame over the block's backdrop: the content scrolls under it.
   bool backOverlay = false;
   std::unique_ptr<KeyLink> keyLinks;
-  // "link": the block is built again when this cvar changes.
-  engine::CvarRecord* link = nullptr;
   std::optional<Border> border;
   // "name": what the console command "select" finds it by (exact).
   std::string controlName;

@@ -3,6 +3,7 @@
 // tip. `Control` holds one of each.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -107,6 +108,38 @@ struct GreyCondition {
   engine::CvarRecord* cvar = nullptr;
   float value = 0.0f;
   std::string text;
+};
+
+// The cvars a control's keywords bind it to, and what a click does to its
+// cvar.
+struct CvarLink {
+  // "cvar": what the control shows or sets.
+  engine::CvarRecord* cvar = nullptr;
+  // "cvaralpha": its value, 0 to 1, fades the control.
+  engine::CvarRecord* alpha = nullptr;
+  // "link": the block is built again when this cvar changes.
+  engine::CvarRecord* link = nullptr;
+  // "archive": the cvar is saved with the settings.
+  bool archive = false;
+  // "inc": a click adds this to the cvar; "mod": wrapped round at this
+  // (0: never).
+  float inc = 0.0f;
+  float mod = 0.0f;
+  // "change": a number the control reads for itself (a meter's full value,
+  // an item picture's class bits).
+  float change = 0.0f;
+
+  // What a click steps the cvar's `value` to.
+  float Stepped(float value) const {
+    float stepped = value + inc;
+    if (mod != 0.0f) {
+      stepped = std::fmod(stepped, mod);
+      if (stepped < 0.0f) {
+        stepped += mod;
+      }
+    }
+    return stepped;
+  }
 };
 
 // A control's tip, and those of a list's items, wrapped into lines.
