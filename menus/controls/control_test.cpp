@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <utility>
 
 #include "menus/controls/control_fixture.h"
@@ -111,27 +112,28 @@ const KeywordCase kKeywordCases[] = {
        ASSERT_NE(c.cvarLink.alpha, nullptr);
        EXPECT_EQ(e.cvars.Text("ui_fade"), "1");
      }},
-    {"key_links_newest_first", "key x \"say one\" key any \"say two\"",
+    {"key_actions_newest_first", "key x \"say one\" key any \"say two\"",
      [](const Control& c, host::Engine& e) {
-       ASSERT_NE(c.keyLinks, nullptr);
-       EXPECT_EQ(c.keyLinks->key, 0);
-       EXPECT_EQ(c.keyLinks->command, "say two");
-       ASSERT_NE(c.keyLinks->next, nullptr);
-       EXPECT_EQ(c.keyLinks->next->key, e.keys.NameToNumber("x"));
+       ASSERT_EQ(c.keyActions.Count(), 2u);
+       const KeyAction& newest = *c.keyActions.begin();
+       EXPECT_EQ(newest.key, 0);
+       EXPECT_EQ(newest.command, "say two");
+       EXPECT_EQ(std::next(c.keyActions.begin())->key, e.keys.NameToNumber("x"));
        EXPECT_TRUE(c.active);
      }},
     {"ckey_switch", "ckey ANY ui_sw \"a\" \"b\"",
      [](const Control& c, host::Engine& e) {
-       ASSERT_NE(c.keyLinks, nullptr);
-       EXPECT_EQ(c.keyLinks->key, 0);
-       EXPECT_EQ(c.keyLinks->cvar, e.cvars.Find("ui_sw"));
-       EXPECT_EQ(c.keyLinks->altCommand, "b");
+       ASSERT_EQ(c.keyActions.Count(), 1u);
+       const KeyAction& action = *c.keyActions.begin();
+       EXPECT_EQ(action.key, 0);
+       EXPECT_EQ(action.cvar, e.cvars.Find("ui_sw"));
+       EXPECT_EQ(action.altCommand, "b");
      }},
     {"next_clicks_to_the_next_menu", "next",
      [](const Control& c, host::Engine&) {
-       ASSERT_NE(c.keyLinks, nullptr);
-       EXPECT_EQ(c.keyLinks->key, 141);
-       EXPECT_EQ(c.keyLinks->command, "menu $menu_next");
+       ASSERT_EQ(c.keyActions.Count(), 1u);
+       EXPECT_EQ(c.keyActions.begin()->key, 141);
+       EXPECT_EQ(c.keyActions.begin()->command, "menu $menu_next");
      }},
     {"tip", "tip \"Saves and restarts\"",
      [](const Control& c, host::Engine&) {
@@ -323,6 +325,16 @@ TEST_F(ControlTest, GreyedControlTakesNoKeysUnlessClickable) {
   stm->controls[0]->KeyEvent('x', false);
   stm->controls[1]->KeyEvent('x', false);
   EXPECT_EQ(Module().queue.Lines(), std::deque<std::string>{"set hit_b 1"});
+}
+
+// A key runs every action that answers to it, the newest first; "any"
+// answers to every key.
+TEST_F(ControlTest, AKeyRunsItsActionsNewestFirst) {
+  Control* control =
+      First("<blank key x \"set a 1\" key any \"set b 1\" key y \"set c 1\" key x \"set d 1\">");
+  ASSERT_NE(control, nullptr);
+  control->KeyEvent('x', false);
+  EXPECT_EQ(Module().queue.Lines(), (std::deque<std::string>{"set d 1", "set b 1", "set a 1"}));
 }
 
 TEST_F(ControlTest, CkeyRunsTheCommandTheSwitchChooses) {

@@ -83,10 +83,6 @@ Control::Control(ControlBlock& block, ControlKind k)
 }
 
 Control::~Control() {
-  // Long key lists are let go one by one, not by recursion.
-  while (keyLinks) {
-    keyLinks = std::move(keyLinks->next);
-  }
   border.reset();
   tip.items.clear();
   tip.lines.clear();
@@ -239,17 +235,6 @@ engine::Colour Control::ColourValue(const std::string& text) const {
   return block_->LookUpTint(text);
 }
 
-void Control::AddKeyLink(int key, engine::CvarRecord* switchCvar, std::string command,
-                         std::string altCommand) {
-  auto entry = std::make_unique<KeyLink>();
-  entry->key = key;
-  entry->cvar = switchCvar;
-  entry->command = std::move(command);
-  entry->altCommand = std::move(altCommand);
-  entry->next = std::move(keyLinks);
-  keyLinks = std::move(entry);
-}
-
 bool Control::Parse(ScriptReader& reader) {
   const std::string word = reader.Arg(0);
   return CommonKeyword(reader, word);
@@ -273,7 +258,7 @@ struct CommonWords {
     CheckCommandFiles(r, r.Arg(1));
     const int key = ScriptKeyNumber(r, r.Arg(0));
     CheckControlKey(r, *c.block_, c, key, r.Arg(0));
-    c.AddKeyLink(key, nullptr, r.Arg(1), {});
+    c.keyActions.Add({key, nullptr, r.Arg(1), {}});
     c.active = true;
   }
   static void CKey(C& c, R& r) {
@@ -285,7 +270,7 @@ struct CommonWords {
     CheckCommandFiles(r, r.Arg(3));
     const int key = ScriptKeyNumber(r, r.Arg(0));
     CheckControlKey(r, *c.block_, c, key, r.Arg(0));
-    c.AddKeyLink(key, sw, r.Arg(2), r.Arg(3));
+    c.keyActions.Add({key, sw, r.Arg(2), r.Arg(3)});
     c.active = true;
   }
   static void IKey(C& c, R& r) {
@@ -296,7 +281,7 @@ struct CommonWords {
     const std::string command = r.Arg(1);
     int key = engine::FindKeyForCommand(0, binding.c_str());
     while (key > 0 && key < engine::kKeyCount) {
-      c.AddKeyLink(key, nullptr, command, {});
+      c.keyActions.Add({key, nullptr, command, {}});
       c.active = true;
       const int nextKey = engine::FindKeyForCommand(key + 1, binding.c_str());
       key = nextKey > key ? nextKey : 0;
@@ -333,8 +318,10 @@ struct CommonWords {
   }
   template <bool Next>
   static void OpenPage(C& c, R& /*r*/) {
-    c.AddKeyLink(engine::KeyNameToNumber("mouse1"), nullptr,
-                 Next ? "menu $menu_next" : "menu $menu_prev", {});
+    c.keyActions.Add({engine::KeyNameToNumber("mouse1"),
+                      nullptr,
+                      Next ? "menu $menu_next" : "menu $menu_prev",
+                      {}});
     c.active = true;
   }
   static void Cvar(C& c, R& r) { c.cvarLink.cvar = engine::CvarGet(r.Arg(0).c_str(), "", 0); }
@@ -629,13 +616,13 @@ void Control::KeyEvent(int key, bool released) {
   if (released || IsGrayed(clickable)) {
     return;
   }
-  for (const KeyLink* entry = keyLinks.get(); entry != nullptr; entry = entry->next.get()) {
-    if (entry->key != key && entry->key != 0) {
+  for (const KeyAction& action : keyActions) {
+    if (action.key != key && action.key != 0) {
       continue;
     }
     Host().PlayFeedback(Sound::kSelect, Effect::kSelect);
-    const bool alt = entry->cvar != nullptr && entry->cvar->value != 0.0f;
-    RunCommand(alt ? entry->altCommand : entry->command);
+    const bool alt = action.cvar != nullptr && action.cvar->value != 0.0f;
+    RunCommand(alt ? action.altCommand : action.command);
   }
 }
 
@@ -718,12 +705,7 @@ bool Control::Highlighted() const {
 }
 
 bool Control::UsesArrow(int k) const {
-  for (const KeyLink* entry = keyLinks.get(); entry != nullptr; entry = entry->next.get()) {
-    if (entry->key == k) {
-      return true;
-    }
-  }
-  return false;
+  return keyActions.Has(k);
 }
 
 void Control::WrapTip(const std::string& text, std::vector<std::string>& lines) const {

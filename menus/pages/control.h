@@ -171,7 +171,7 @@ class Control {
   static constexpr int kMaxOverlayDepth = 64;
   // Fixed to the frame over the block's backdrop: the content scrolls under it.
   bool backOverlay = false;
-  std::unique_ptr<KeyLink> keyLinks;
+  KeyActions keyActions;
   std::optional<Border> border;
   // "name": what the console command "select" finds it by (exact).
   std::string controlName;
@@ -252,8 +252,6 @@ class Control {
  private:
   friend struct CommonWords;
   void WrapTip(const std::string& text, std::vector<std::string>& lines) const;
-  void AddKeyLink(int key, engine::CvarRecord* switchCvar, std::string command,
-                  std::string altCommand);
   // An overlay takes the factors of what it sits on: its offsets too.
   void Rescale();
 

@@ -3,23 +3,44 @@
 // tip. `Control` holds one of each.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "menus/core/engine_api.h"
 
 namespace menus {
 
-// One key action; a list, newest first, owned by the control.
-struct KeyLink {
-  std::unique_ptr<KeyLink> next;
+// One key action: the command a key runs on the control.
+struct KeyAction {
   int key = 0;  // 0: any key
+  // "ckey": while this cvar is not 0, `altCommand` runs instead.
   engine::CvarRecord* cvar = nullptr;
   std::string command;
   std::string altCommand;
+};
+
+// A control's key actions ("key", "ckey", "ikey", "next", "prev"), newest
+// first: a key runs every action that answers to it, in that order.
+class KeyActions {
+ public:
+  void Add(KeyAction action) { actions_.push_back(std::move(action)); }
+  auto begin() const { return actions_.rbegin(); }
+  auto end() const { return actions_.rend(); }
+  std::size_t Count() const { return actions_.size(); }
+  // An action for exactly this key ("any" does not count).
+  bool Has(int key) const {
+    return std::any_of(actions_.begin(), actions_.end(),
+                       [key](const KeyAction& action) { return action.key == key; });
+  }
+
+ private:
+  // Oldest first: a new action goes at the end.
+  std::vector<KeyAction> actions_;
 };
 
 // Where a control sits and how big it is, in the script's virtual 640x480
