@@ -55,8 +55,8 @@ const KeywordCase kKeywordCases[] = {
      }},
     {"flags", "noshade noscale archive clickable",
      [](const Control& c, host::Engine&) {
-       EXPECT_TRUE(c.noshade && c.place.noscale && c.cvarLink.archive && c.clickable);
-       EXPECT_FALSE(c.active);
+       EXPECT_TRUE(c.flags.noshade && c.place.noscale && c.cvarLink.archive && c.flags.clickable);
+       EXPECT_FALSE(c.flags.active);
      }},
     {"scale_then_width", "scale 2 width 100 height 10",
      [](const Control& c, host::Engine&) {
@@ -103,7 +103,7 @@ const KeywordCase kKeywordCases[] = {
        EXPECT_FLOAT_EQ(c.cvarLink.inc, 7.5f);
        EXPECT_FLOAT_EQ(c.cvarLink.mod, 3.5f);
        EXPECT_FLOAT_EQ(c.cvarLink.change, 0.25f);
-       EXPECT_TRUE(c.active);
+       EXPECT_TRUE(c.flags.active);
      }},
     {"cvar_and_cvaralpha", "cvar ui_x cvaralpha ui_fade",
      [](const Control& c, host::Engine& e) {
@@ -119,7 +119,7 @@ const KeywordCase kKeywordCases[] = {
        EXPECT_EQ(newest.key, 0);
        EXPECT_EQ(newest.command, "say two");
        EXPECT_EQ(std::next(c.keyActions.begin())->key, e.keys.NameToNumber("x"));
-       EXPECT_TRUE(c.active);
+       EXPECT_TRUE(c.flags.active);
      }},
     {"ckey_switch", "ckey ANY ui_sw \"a\" \"b\"",
      [](const Control& c, host::Engine& e) {
@@ -138,7 +138,7 @@ const KeywordCase kKeywordCases[] = {
     {"tip", "tip \"Saves and restarts\"",
      [](const Control& c, host::Engine&) {
        EXPECT_EQ(c.tip.lines, std::vector<std::string>{"Saves and restarts"});
-       EXPECT_TRUE(c.active);
+       EXPECT_TRUE(c.flags.active);
      }},
     {"itip_grows_the_list", "itip 2 \"third\"",
      [](const Control& c, host::Engine&) {
@@ -388,13 +388,13 @@ TEST_F(ControlTest, OverlaysStackUpTo64Deep) {
   int by = 0;
   stm->controls[0]->ScreenPosition(bx, by);
   const Control& top = *stm->controls[Control::kMaxOverlayDepth - 1];
-  ASSERT_TRUE(top.overlay);
+  ASSERT_TRUE(top.flags.overlay);
   int tx = 0;
   int ty = 0;
   top.ScreenPosition(tx, ty);
   EXPECT_EQ(tx, bx + (Control::kMaxOverlayDepth - 1));
   EXPECT_EQ(ty, by + 2 * (Control::kMaxOverlayDepth - 1));
-  EXPECT_FALSE(stm->controls.back()->overlay);
+  EXPECT_FALSE(stm->controls.back()->flags.overlay);
 }
 
 TEST_F(ControlTest, CentredOverlayIsAnchoredByHalfItsSize) {
@@ -402,7 +402,7 @@ TEST_F(ControlTest, CentredOverlayIsAnchoredByHalfItsSize) {
   ASSERT_NE(stm, nullptr);
   ASSERT_EQ(stm->controls.size(), 2u);
   const Control& over = *stm->controls[1];
-  EXPECT_TRUE(over.overlay);
+  EXPECT_TRUE(over.flags.overlay);
   EXPECT_EQ(over.overlayControl, stm->controls[0].get());
   EXPECT_EQ(over.screen.xoff, -10);
   EXPECT_EQ(over.screen.yoff, -5);
@@ -454,7 +454,7 @@ TEST_F(ControlTest, GreyedTextTakesTheFifthColourWhenOneIsGiven) {
 TEST_F(ControlTest, OverlayWithoutAnythingToSitOnChangesNothing) {
   Control* control = First("<blank overlay width 20>");
   ASSERT_NE(control, nullptr);
-  EXPECT_FALSE(control->overlay);
+  EXPECT_FALSE(control->flags.overlay);
   EXPECT_EQ(control->screen.width, 20);
 }
 

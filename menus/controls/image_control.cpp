@@ -89,7 +89,7 @@ void ImageControl::FinishParse() {
   SizeChanged();
   Control::FinishParse();
   if (ClassBits() != 0) {
-    active = true;
+    flags.active = true;
   }
 }
 
@@ -102,7 +102,7 @@ std::uint32_t ImageControl::ClassBits() const {
 }
 
 void ImageControl::KeyEvent(int k, bool released) {
-  if (!released && k == key::kMouse1 && ClassBits() != 0 && !IsGrayed(clickable)) {
+  if (!released && k == key::kMouse1 && ClassBits() != 0 && !IsGrayed(flags.clickable)) {
     Block().ForwardToSelection(ClassBits(), name_);
   }
   Control::KeyEvent(k, released);
@@ -144,7 +144,8 @@ void ImageControl::Draw() {
     return;
   }
   const engine::Colour c =
-      IsGrayed(false) ? 0x80808080u : Faded(Highlighted() && active ? colours.atint : colours.tint);
+      IsGrayed(false) ? 0x80808080u
+                      : Faded(Highlighted() && flags.active ? colours.atint : colours.tint);
   const std::array<float, 4> rgba = {static_cast<float>(c & 0xffu) / 255.0f,
                                      static_cast<float>((c >> 8) & 0xffu) / 255.0f,
                                      static_cast<float>((c >> 16) & 0xffu) / 255.0f,

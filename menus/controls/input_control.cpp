@@ -54,7 +54,7 @@ InputControl::InputControl(ControlBlock& block) : Control(block, ControlKind::kI
   font_ = block.Font().Handle();
   colours.tint = block.Font().tint;
   colours.atint = block.Font().atint;
-  active = true;
+  flags.active = true;
 }
 
 InputControl::~InputControl() {
@@ -152,7 +152,7 @@ void InputControl::Insert(const std::string& text) {
 }
 
 void InputControl::KeyEvent(int key, bool released) {
-  if (released || IsGrayed(clickable)) {
+  if (released || IsGrayed(flags.clickable)) {
     Control::KeyEvent(key, released);
     return;
   }

@@ -33,7 +33,7 @@ ListControl::ListControl(ControlBlock& block) : Control(block, ControlKind::kLis
   colours.tint = block.Font().tint;
   colours.atint = block.Font().atint;
   colours.ctint = block.Font().atint;
-  active = true;
+  flags.active = true;
 }
 
 // The list's own keywords; the table reads their values first.
@@ -171,7 +171,7 @@ void ListControl::Choose(int index) {
 }
 
 void ListControl::KeyEvent(int key, bool released) {
-  if (!released && !IsGrayed(clickable)) {
+  if (!released && !IsGrayed(flags.clickable)) {
     if (key == key::kMouse1 || key == key::kRight) {
       Choose(Current() + 1);
       Host().PlayFeedback(Sound::kSelect, Effect::kSelect);

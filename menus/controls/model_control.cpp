@@ -23,8 +23,8 @@ ModelControl::ModelControl(ControlBlock& block, Role role)
 void ModelControl::FitToFrame() {
   // Fixed to the frame, as the backdrop is: the content scrolls over it.
   const FrameBox frame = Block().FrameOnScreen();
-  backOverlay = true;
-  overlay = true;
+  flags.backOverlay = true;
+  flags.overlay = true;
   place.scalex = place.scaley = 1.0f;
   // Its box is the frame's, in pixels; offsets the script gave it go with it.
   place.xoff *= PageFactorX();
@@ -100,7 +100,7 @@ struct ModelWords {
 
   static void Control(ModelControl& c, ScriptReader& /*r*/) {
     c.control_ = true;
-    c.active = true;
+    c.flags.active = true;
   }
 };
 
@@ -194,7 +194,7 @@ void ModelControl::Update() {
 }
 
 void ModelControl::Step(int code) {
-  if (code == key::kMouse1 && control_ && !IsGrayed(clickable)) {
+  if (code == key::kMouse1 && control_ && !IsGrayed(flags.clickable)) {
     turning_ = !turning_;
   }
   Control::Step(code);

@@ -372,8 +372,8 @@ TEST_F(SelectionItemTest, WithoutItemsTheSelectionRefuses) {
 TEST_F(SelectionItemTest, PicturesWithoutClassBitsAreNoItems) {
   Stm* stm = Open("<selection rifle cvar ui_rifle><image gfx/gun><image gfx/other change -5>");
   ASSERT_NE(stm, nullptr);
-  EXPECT_FALSE(stm->controls[1]->active);
-  EXPECT_FALSE(stm->controls[2]->active);
+  EXPECT_FALSE(stm->controls[1]->flags.active);
+  EXPECT_FALSE(stm->controls[2]->flags.active);
   Click(*stm->controls[0]);
   EXPECT_EQ(Engine().cvars.Text("ui_rifle"), "");
 }

@@ -16,7 +16,7 @@ RowBoxControl::RowBoxControl(ControlBlock& block, ControlKind k) : Control(block
   font_ = block.Font().Handle();
   colours.tint = block.Font().tint;
   colours.atint = block.Font().atint;
-  active = true;
+  flags.active = true;
   place.width = 240;
   place.height = 96;
 }
@@ -62,7 +62,7 @@ void RowBoxControl::Pick(int index) {
 }
 
 void RowBoxControl::KeyEvent(int key, bool released) {
-  if (!released && !IsGrayed(clickable) && !rows_.empty()) {
+  if (!released && !IsGrayed(flags.clickable) && !rows_.empty()) {
     if (key == key::kMouse1) {
       int sx = 0;
       int sy = 0;

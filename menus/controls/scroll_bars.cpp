@@ -46,7 +46,7 @@ void ScrollToFraction(ControlBlock& block, Axis axis, float f) {
 }  // namespace
 
 VBarControl::VBarControl(ControlBlock& block) : Control(block, ControlKind::kVBar) {
-  active = true;
+  flags.active = true;
   colours.tint = colours.atint = 0xffffffffu;
 }
 
@@ -60,8 +60,8 @@ bool VBarControl::Parse(ScriptReader& reader) {
 void VBarControl::FinishParse() {
   // Fixed to the frame: the content scrolls under it.
   const FrameBox frame = Block().FrameOnScreen();
-  backOverlay = true;
-  overlay = true;
+  flags.backOverlay = true;
+  flags.overlay = true;
   // Inside the frame's art, by half its inset.
   const int m = frame.inset / 2;
   // Sized from the frame: pixels already.
@@ -74,16 +74,16 @@ void VBarControl::FinishParse() {
   place.xoff = static_cast<std::int16_t>(frame.width - m - screen.width);
   place.yoff = static_cast<std::int16_t>(m);
   if (frame.width < 2 * place.width) {
-    valid = false;
+    flags.valid = false;
   }
-  if (valid) {
+  if (flags.valid) {
     // Text and controls stop at the bar's left edge.
     Block().ReserveRight(screen.width + m - frame.inset);
   }
 }
 
 void VBarControl::Step(int code) {
-  if (code != key::kMouse1 || IsGrayed(clickable)) {
+  if (code != key::kMouse1 || IsGrayed(flags.clickable)) {
     return;
   }
   int sx = 0;
@@ -113,14 +113,14 @@ void VBarControl::ScrollToMouse() {
 }
 
 void VBarControl::Update() {
-  dragging_ = dragging_ && key::Held(key::kMouse1) && !IsGrayed(clickable);
+  dragging_ = dragging_ && key::Held(key::kMouse1) && !IsGrayed(flags.clickable);
   if (dragging_) {
     ScrollToMouse();
   }
 }
 
 void VBarControl::KeyEvent(int key, bool released) {
-  if (!released && (key == key::kUp || key == key::kDown) && !IsGrayed(clickable)) {
+  if (!released && (key == key::kUp || key == key::kDown) && !IsGrayed(flags.clickable)) {
     Block().ScrollBy(key == key::kUp ? -Block().LineHeight() : Block().LineHeight());
   }
   Control::KeyEvent(key, released);
@@ -159,7 +159,7 @@ void VBarControl::Draw() {
 }
 
 HBarControl::HBarControl(ControlBlock& block) : Control(block, ControlKind::kHBar) {
-  active = true;
+  flags.active = true;
   colours.tint = block.Font().tint;
   colours.atint = block.Font().atint;
   colours.btint = 0x60000000u;
@@ -189,8 +189,8 @@ bool HBarControl::Parse(ScriptReader& reader) {
 
 void HBarControl::FinishParse() {
   const FrameBox frame = Block().FrameOnScreen();
-  backOverlay = true;
-  overlay = true;
+  flags.backOverlay = true;
+  flags.overlay = true;
   place.scalex = place.scaley = 1.0f;
   place.inPixels = true;
   const int m = frame.inset / 2;
@@ -200,14 +200,14 @@ void HBarControl::FinishParse() {
   ScaleToScreen();
   place.xoff = static_cast<std::int16_t>(m);
   place.yoff = static_cast<std::int16_t>(frame.height - m - screen.height);
-  if (valid) {
+  if (flags.valid) {
     // Scrolled to the end, the last line stands above the bar.
     Block().ReserveBottom(screen.height + m - frame.inset);
   }
 }
 
 void HBarControl::Step(int code) {
-  if (code != key::kMouse1 || IsGrayed(clickable)) {
+  if (code != key::kMouse1 || IsGrayed(flags.clickable)) {
     return;
   }
   ScrollToMouse();
@@ -224,14 +224,14 @@ void HBarControl::ScrollToMouse() {
 }
 
 void HBarControl::Update() {
-  dragging_ = dragging_ && key::Held(key::kMouse1) && !IsGrayed(clickable);
+  dragging_ = dragging_ && key::Held(key::kMouse1) && !IsGrayed(flags.clickable);
   if (dragging_) {
     ScrollToMouse();
   }
 }
 
 void HBarControl::KeyEvent(int key, bool released) {
-  if (!released && (key == key::kLeft || key == key::kRight) && !IsGrayed(clickable)) {
+  if (!released && (key == key::kLeft || key == key::kRight) && !IsGrayed(flags.clickable)) {
     const bool forward = (key == key::kRight) != invert_;
     const int step = Block().LineHeight();
     Block().ScrollXTo(Block().ScrollOffsetX() + (forward ? step : -step));

@@ -24,7 +24,7 @@ constexpr const char* kTypes[] = {"rifle", "pistol", "item", "ammo", "misc", "gr
 SelectionControl::SelectionControl(ControlBlock& block) : Control(block, ControlKind::kSelection) {
   place.width = 64;
   place.height = 64;
-  active = true;
+  flags.active = true;
 }
 
 int SelectionControl::TypeIndex() const {
@@ -71,7 +71,7 @@ void SelectionControl::StepItems(int direction) {
 }
 
 void SelectionControl::KeyEvent(int k, bool released) {
-  if (!released && !IsGrayed(clickable)) {
+  if (!released && !IsGrayed(flags.clickable)) {
     if (k == key::kMouse1 || k == key::kRight) {
       StepItems(1);
     } else if (k == key::kLeft) {
@@ -130,12 +130,12 @@ bool SelectionControl::Parse(ScriptReader& reader) {
 
 void SelectionControl::FinishParse() {
   Control::FinishParse();
-  if (!valid || type_.empty()) {
+  if (!flags.valid || type_.empty()) {
     return;
   }
   if (!Block().ClaimSelectionType(type_)) {
     engine::Print("Error : Only one selection allowed per type per page\n");
-    valid = false;
+    flags.valid = false;
     return;
   }
   registered_ = true;

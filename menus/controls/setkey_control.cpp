@@ -30,7 +30,7 @@ SetKeyControl::SetKeyControl(ControlBlock& block) : Control(block, ControlKind::
   font_ = block.Font().Handle();
   colours.tint = block.Font().tint;
   colours.atint = block.Font().atint;
-  active = true;
+  flags.active = true;
   noBind_ = false;
 }
 
@@ -43,7 +43,7 @@ struct SetKeyWords {
   static void Label(SetKeyControl& c, ScriptReader& r) { c.label_ = r.Arg(0); }
   static void NoBind(SetKeyControl& c, ScriptReader& /*r*/) {
     c.noBind_ = true;
-    c.active = false;
+    c.flags.active = false;
   }
 };
 
@@ -198,7 +198,7 @@ void SetKeyControl::Bind(int key) {
 }
 
 void SetKeyControl::KeyEvent(int key, bool released) {
-  if (IsGrayed(clickable)) {
+  if (IsGrayed(flags.clickable)) {
     return;
   }
   if (!released) {

@@ -15,7 +15,7 @@
 namespace menus {
 
 SliderControl::SliderControl(ControlBlock& block) : Control(block, ControlKind::kSlider) {
-  active = true;
+  flags.active = true;
   place.width = 120;
   place.height = 16;
 }
@@ -100,7 +100,7 @@ void SliderControl::StepBy(int direction) {
 }
 
 void SliderControl::Step(int code) {
-  if (code != key::kMouse1 || IsGrayed(clickable)) {
+  if (code != key::kMouse1 || IsGrayed(flags.clickable)) {
     return;
   }
   SetFraction(FractionAtMouse());
@@ -122,7 +122,7 @@ void SliderControl::Update() {
   if (!dragging_) {
     return;
   }
-  dragging_ = key::Held(key::kMouse1) && !IsGrayed(clickable);
+  dragging_ = key::Held(key::kMouse1) && !IsGrayed(flags.clickable);
   // Only a change is written: the cvar is not marked modified every frame.
   const float value = NearestStop(std::clamp(FractionAtMouse(), 0.0f, 1.0f) * max_);
   if (dragging_ && value != CvarValue()) {
@@ -131,7 +131,7 @@ void SliderControl::Update() {
 }
 
 void SliderControl::KeyEvent(int key, bool released) {
-  if (!released && !IsGrayed(clickable)) {
+  if (!released && !IsGrayed(flags.clickable)) {
     const bool up = vertical_ ? key == key::kUp : key == key::kRight;
     const bool down = vertical_ ? key == key::kDown : key == key::kLeft;
     if (up || down) {

@@ -100,7 +100,7 @@ void TextControl::Draw() {
   if (!PreDraw(sx, sy)) {
     return;
   }
-  std::string shown = Highlighted() && active && !hoverText_.empty() ? hoverText_ : text_;
+  std::string shown = Highlighted() && flags.active && !hoverText_.empty() ? hoverText_ : text_;
   if ((font_ & kFontTypematic) != 0) {
     const float now = Block().TimeNow();
     if (startTime_ < 0.0f) {
@@ -186,7 +186,7 @@ void CTextControl::Draw() {
 
 int CTextControl::Room() const {
   // A box of the script's width is the room, wherever it stands.
-  if (overlay || box < 0 || !sizedByText_) {
+  if (flags.overlay || box < 0 || !sizedByText_) {
     return screen.width;
   }
   return std::max<int>(screen.width, Block().FreeRightOf(box) - Block().PlacedBox(box).x);

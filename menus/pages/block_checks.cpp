@@ -40,7 +40,7 @@ void CheckFrameFits(ScriptReader& reader, const Page& page, const Frame& frame, 
 }
 
 void CheckControlInFrame(ScriptReader& reader, const Stm& stm, const Control& control) {
-  if (control.overlay || control.box < 0) {
+  if (control.flags.overlay || control.box < 0) {
     return;
   }
   const Frame& frame = stm.GetFrame();

@@ -146,7 +146,7 @@ void Control::ScaleToScreen() {
   screen.yoff = Truncated(place.yoff * fy);
   screen.boltx = Truncated(place.boltx * fx);
   screen.bolty = Truncated(place.bolty * fy);
-  if (overlay && screen.xoff == 0 && screen.yoff == 0) {
+  if (flags.overlay && screen.xoff == 0 && screen.yoff == 0) {
     // An overlay without offsets stands on its point by its alignment.
     if (align == 1) {
       screen.xoff = ToInt16(-screen.width >> 1);
@@ -259,7 +259,7 @@ struct CommonWords {
     const int key = ScriptKeyNumber(r, r.Arg(0));
     CheckControlKey(r, *c.block_, c, key, r.Arg(0));
     c.keyActions.Add({key, nullptr, r.Arg(1), {}});
-    c.active = true;
+    c.flags.active = true;
   }
   static void CKey(C& c, R& r) {
     if (r.RefusedCommandText(r.Arg(2)) || r.RefusedCommandText(r.Arg(3))) {
@@ -271,7 +271,7 @@ struct CommonWords {
     const int key = ScriptKeyNumber(r, r.Arg(0));
     CheckControlKey(r, *c.block_, c, key, r.Arg(0));
     c.keyActions.Add({key, sw, r.Arg(2), r.Arg(3)});
-    c.active = true;
+    c.flags.active = true;
   }
   static void IKey(C& c, R& r) {
     if (r.RefusedCommandText(r.Arg(1))) {
@@ -282,7 +282,7 @@ struct CommonWords {
     int key = engine::FindKeyForCommand(0, binding.c_str());
     while (key > 0 && key < engine::kKeyCount) {
       c.keyActions.Add({key, nullptr, command, {}});
-      c.active = true;
+      c.flags.active = true;
       const int nextKey = engine::FindKeyForCommand(key + 1, binding.c_str());
       key = nextKey > key ? nextKey : 0;
     }
@@ -322,7 +322,7 @@ struct CommonWords {
                       nullptr,
                       Next ? "menu $menu_next" : "menu $menu_prev",
                       {}});
-    c.active = true;
+    c.flags.active = true;
   }
   static void Cvar(C& c, R& r) { c.cvarLink.cvar = engine::CvarGet(r.Arg(0).c_str(), "", 0); }
   static void CvarAlpha(C& c, R& r) {
@@ -330,12 +330,12 @@ struct CommonWords {
   }
   static void Inc(C& c, R& r) {
     c.cvarLink.inc = c.FloatValue(r.Arg(0));
-    c.active = true;
+    c.flags.active = true;
   }
   static void Mod(C& c, R& r) { c.cvarLink.mod = Atof(r.Arg(0)); }
   static void Tip(C& c, R& r) {
     c.WrapTip(r.Arg(0), c.tip.lines);
-    c.active = true;
+    c.flags.active = true;
   }
   static void ItemTip(C& c, R& r) {
     // More items than any list shows are refused rather than allocated.
@@ -345,7 +345,7 @@ struct CommonWords {
         c.tip.items.resize(static_cast<std::size_t>(index) + 1);
       }
       c.WrapTip(r.Arg(1), c.tip.items[static_cast<std::size_t>(index)]);
-      c.active = true;
+      c.flags.active = true;
     }
   }
   // In the control's own factors as they are now; the page's come at layout.
@@ -387,7 +387,7 @@ struct CommonWords {
       r.ReportError(false, "Overlays stacked too deep (at most %d)", Control::kMaxOverlayDepth);
     } else if (last != nullptr) {
       c.overlayControl = last;
-      c.overlay = true;
+      c.flags.overlay = true;
       c.place.scalex *= c.overlayControl->place.scalex;
       c.place.scaley *= c.overlayControl->place.scaley;
       c.Rescale();
@@ -397,8 +397,8 @@ struct CommonWords {
   }
   static void BackOverlay(C& c, R& r) {
     if (c.block_->HasBackdrop()) {
-      c.backOverlay = true;
-      c.overlay = true;
+      c.flags.backOverlay = true;
+      c.flags.overlay = true;
       // The screen's factors are the page's, which every control has.
       c.Rescale();
     } else {
@@ -419,7 +419,7 @@ struct CommonWords {
   // The creation conditions: the last one decides.
   template <GrayKind Kind>
   static void If(C& c, R& r) {
-    c.valid = Holds<Kind>(c, r);
+    c.flags.valid = Holds<Kind>(c, r);
   }
   template <GrayKind Kind>
   static bool Holds(C& c, R& r) {
@@ -473,7 +473,8 @@ constexpr std::array<KeywordRow<CommonHandler>, 62> kCommon{{
     {"btint", Args(K::kTint), W::OtherTint<&ControlColours::btint>, "the back colour"},
     {"ctint", Args(K::kTint), W::OtherTint<&ControlColours::ctint>, "a fourth colour"},
     {"dtint", Args(K::kTint), W::DTint, "the colour of its text while greyed"},
-    {"noshade", Args(), SetFlag<&Control::noshade>, "no drop shadow for its text"},
+    {"noshade", Args(), W::Flag<&Control::flags, &ControlFlags::noshade>,
+     "no drop shadow for its text"},
     {"noscale", Args(), W::NoScale, "keeps its size and offsets in screen pixels"},
     {"border", Args(K::kConstant, K::kConstant, K::kTint), W::BorderWord,
      "a border round the box, with a second value other than 0 only while hovered"},
@@ -532,7 +533,8 @@ constexpr std::array<KeywordRow<CommonHandler>, 62> kCommon{{
     {"grayifblank", Args(K::kCvar), W::GrayIf<kGrayBlank>, "greyed while empty"},
     {"grayifnotblank", Args(K::kCvar), W::GrayIf<kGrayNotBlank>, "greyed while not empty"},
     {"name", Args(K::kName), W::Name, "what the console command select finds it by"},
-    {"clickable", Args(), SetFlag<&Control::clickable>, "keys still work while greyed"},
+    {"clickable", Args(), W::Flag<&Control::flags, &ControlFlags::clickable>,
+     "keys still work while greyed"},
     {"change", Args(K::kNumber), W::Change, "a value the control uses for itself"},
 }};
 static_assert(WellFormed(kCommon));
@@ -613,7 +615,7 @@ void Control::RunCommand(const std::string& command) const {
 }
 
 void Control::KeyEvent(int key, bool released) {
-  if (released || IsGrayed(clickable)) {
+  if (released || IsGrayed(flags.clickable)) {
     return;
   }
   for (const KeyAction& action : keyActions) {
@@ -627,7 +629,7 @@ void Control::KeyEvent(int key, bool released) {
 }
 
 void Control::Step(int code) {
-  if (code != key::kMouse1 || IsGrayed(clickable) || cvarLink.inc == 0.0f) {
+  if (code != key::kMouse1 || IsGrayed(flags.clickable) || cvarLink.inc == 0.0f) {
     return;
   }
   SetCvarValue(cvarLink.Stepped(CvarValue()));
@@ -669,14 +671,14 @@ void Control::ScreenPosition(int& sx, int& sy) const {
   const FrameBox frame = block_->FrameOnScreen();
   sx = frame.x + screen.xoff;
   sy = frame.y + screen.yoff;
-  if (!backOverlay) {
+  if (!flags.backOverlay) {
     sx += screen.x - block_->ScrollOffsetX();
     sy += screen.y - block_->ScrollOffset();
   }
 }
 
 bool Control::IsInView() const {
-  if (overlay || !block_->Overflows()) {
+  if (flags.overlay || !block_->Overflows()) {
     return true;
   }
   const FrameBox frame = block_->FrameOnScreen();
@@ -786,7 +788,7 @@ engine::Colour Control::TextColour() const {
     const engine::Colour a = ((c >> 24) & 0xffu) * 3 / 4;
     return Faded(r | (g << 8) | (b << 16) | (a << 24));
   }
-  return Faded(Highlighted() && active ? colours.atint : colours.tint);
+  return Faded(Highlighted() && flags.active ? colours.atint : colours.tint);
 }
 
 void Control::DrawBorder() const {
@@ -820,7 +822,7 @@ bool Control::PreDraw(int& sx, int& sy) const {
 void Control::DrawStyledText(float tx, float ty, const std::string& text, engine::Colour colour,
                              int font, float scale, std::uint32_t style) const {
   menus::DrawStyledText(tx, ty, text.c_str(), colour, font, scale,
-                        noshade ? style & ~kFontDropShadow : style);
+                        flags.noshade ? style & ~kFontDropShadow : style);
 }
 
 void Control::DrawLabelAndValue(const std::string& label, const std::string& value, int font,

@@ -1,6 +1,7 @@
 // The control base: what every control a block holds shares. Position, size,
-// scale and border; five colours; the bound cvar; key actions; the creation
-// conditions and the grey-out condition; the tip; the common keywords.
+// scale and border; five colours; the bound cvars; key actions; its flags;
+// the creation conditions and the grey-out condition; the tip; the common
+// keywords.
 #pragma once
 
 #include <algorithm>
@@ -75,7 +76,7 @@ class Control {
   // Base: one common keyword (argument 0 of the reader's last read); true
   // when it was one. Concrete controls read their whole block.
   virtual bool Parse(ScriptReader& reader);
-  virtual bool IsValid() const { return valid; }
+  virtual bool IsValid() const { return flags.valid; }
   virtual void Draw() {}
   virtual void KeyEvent(int key, bool released);
   virtual void Step(int code);
@@ -90,7 +91,7 @@ class Control {
   // Still playing something a "waitanim" page waits for (typing out).
   virtual bool Animating() const { return false; }
   // The mouse finds it (hover and clicks).
-  virtual bool TakesClicks() const { return active; }
+  virtual bool TakesClicks() const { return flags.active; }
   // Whether the focused control takes this arrow key itself; when it does
   // not, the arrow moves the page's focus.
   virtual bool UsesArrow(int key) const;
@@ -143,7 +144,7 @@ class Control {
   // Whether a frame-relative point (scroll taken off) hits the control.
   bool Contains(int fx, int fy) const;
   // Keys reach it and it can hold the focus.
-  bool TakesFocus() const { return active && CanFocus() && !IsGrayed(clickable); }
+  bool TakesFocus() const { return flags.active && CanFocus() && !IsGrayed(flags.clickable); }
   ControlKind Kind() const { return static_cast<ControlKind>(kind); }
   // What the control may ask of the module (capture, feedback, the queue).
   ControlHost& Host() const;
@@ -161,17 +162,11 @@ class Control {
   GreyCondition greyIf;
   ControlTip tip;
   CvarLink cvarLink;
-  bool active = false;
-  bool overlay = false;
-  bool noshade = false;
-  bool valid = true;
-  bool clickable = false;
+  KeyActions keyActions;
+  ControlFlags flags;
   Control* overlayControl = nullptr;
   // Controls that may stand on one another with "overlay", the lowest counted.
   static constexpr int kMaxOverlayDepth = 64;
-  // Fixed to the frame over the block's backdrop: the content scrolls under it.
-  bool backOverlay = false;
-  KeyActions keyActions;
   std::optional<Border> border;
   // "name": what the console command "select" finds it by (exact).
   std::string controlName;

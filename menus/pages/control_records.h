@@ -1,6 +1,6 @@
 // The records a control is made of: its box as written and on the screen,
-// its colours and border, its key actions, its grey-out condition and its
-// tip. `Control` holds one of each.
+// its colours and border, its key actions, its grey-out condition, its
+// cvars, its flags and its tip. `Control` holds one of each.
 #pragma once
 
 #include <algorithm>
@@ -161,6 +161,24 @@ struct CvarLink {
     }
     return stepped;
   }
+};
+
+// What a control is and does, as its kind and keywords set it.
+struct ControlFlags {
+  // Takes the mouse and keys: its kind, a key action, a tip or a step made
+  // it so.
+  bool active = false;
+  // Sits on another control ("overlay") or on the backdrop ("backoverlay"),
+  // out of the flow.
+  bool overlay = false;
+  // On the backdrop, fixed to the frame: the content scrolls under it.
+  bool backOverlay = false;
+  // "noshade": its text has no drop shadow.
+  bool noshade = false;
+  // Its creation conditions held and it read its block: the block keeps it.
+  bool valid = true;
+  // "clickable": keys still work while it is greyed.
+  bool clickable = false;
 };
 
 // A control's tip, and those of a list's items, wrapped into lines.

@@ -22,7 +22,7 @@ void FocusRing::Sync(const Page& page) {
   for (const auto& frame : page.Frames()) {
     for (const auto& block : frame->Drawn()) {
       for (const auto& control : block->controls) {
-        if (control->active && control->CanFocus()) {
+        if (control->flags.active && control->CanFocus()) {
           controls_.push_back(control.get());
           blocks_.push_back(block.get());
         }

@@ -219,7 +219,7 @@ void Stm::AddControl(std::unique_ptr<Control> control, ScriptReader* reader) {
   }
   control->ScaleToScreen();
   // Overlays sit on another object; they take no room in the flow.
-  if (!control->overlay) {
+  if (!control->flags.overlay) {
     control->box = layout.PlaceBox(control->place.restOfLine ? 0 : control->screen.width,
                                    control->screen.height, reader);
     control->PlaceAtCursor();
@@ -256,7 +256,7 @@ void Stm::ScrollBy(int pixels) {
 }
 
 void Stm::ScrollIntoView(const Control& control) {
-  if (control.overlay || control.box < 0) {
+  if (control.flags.overlay || control.box < 0) {
     return;
   }
   const int top = control.screen.y + control.screen.yoff - scroll_;
