@@ -7,6 +7,6 @@
 
 namespace menus {
 
-std::unique_ptr<Control> MakeControl(Stm& owner, ControlKind kind);
+std::unique_ptr<Control> MakeControl(ControlBlock& block, ControlKind kind);
 
 }  // namespace menus

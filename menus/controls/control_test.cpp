@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <utility>
 
 #include "menus/controls/control_fixture.h"
@@ -54,8 +55,8 @@ const KeywordCase kKeywordCases[] = {
      }},
     {"flags", "noshade noscale archive clickable",
      [](const Control& c, host::Engine&) {
-       EXPECT_TRUE(c.noshade && c.place.noscale && c.archive && c.clickable);
-       EXPECT_FALSE(c.active);
+       EXPECT_TRUE(c.flags.noshade && c.place.noscale && c.cvarLink.archive && c.flags.clickable);
+       EXPECT_FALSE(c.flags.active);
      }},
     {"scale_then_width", "scale 2 width 100 height 10",
      [](const Control& c, host::Engine&) {
@@ -99,44 +100,45 @@ const KeywordCase kKeywordCases[] = {
      }},
     {"inc_mod_change", "inc big mod 3.5 change 0.25",
      [](const Control& c, host::Engine&) {
-       EXPECT_FLOAT_EQ(c.inc, 7.5f);
-       EXPECT_FLOAT_EQ(c.mod, 3.5f);
-       EXPECT_FLOAT_EQ(c.change, 0.25f);
-       EXPECT_TRUE(c.active);
+       EXPECT_FLOAT_EQ(c.cvarLink.inc, 7.5f);
+       EXPECT_FLOAT_EQ(c.cvarLink.mod, 3.5f);
+       EXPECT_FLOAT_EQ(c.cvarLink.change, 0.25f);
+       EXPECT_TRUE(c.flags.active);
      }},
     {"cvar_and_cvaralpha", "cvar ui_x cvaralpha ui_fade",
      [](const Control& c, host::Engine& e) {
-       ASSERT_NE(c.cvar, nullptr);
-       EXPECT_STREQ(c.cvar->name, "ui_x");
-       ASSERT_NE(c.alphaCvar, nullptr);
+       ASSERT_NE(c.cvarLink.cvar, nullptr);
+       EXPECT_STREQ(c.cvarLink.cvar->name, "ui_x");
+       ASSERT_NE(c.cvarLink.alpha, nullptr);
        EXPECT_EQ(e.cvars.Text("ui_fade"), "1");
      }},
-    {"key_links_newest_first", "key x \"say one\" key any \"say two\"",
+    {"key_actions_newest_first", "key x \"say one\" key any \"say two\"",
      [](const Control& c, host::Engine& e) {
-       ASSERT_NE(c.keyLinks, nullptr);
-       EXPECT_EQ(c.keyLinks->key, 0);
-       EXPECT_EQ(c.keyLinks->command, "say two");
-       ASSERT_NE(c.keyLinks->next, nullptr);
-       EXPECT_EQ(c.keyLinks->next->key, e.keys.NameToNumber("x"));
-       EXPECT_TRUE(c.active);
+       ASSERT_EQ(c.keyActions.Count(), 2u);
+       const KeyAction& newest = *c.keyActions.begin();
+       EXPECT_EQ(newest.key, 0);
+       EXPECT_EQ(newest.command, "say two");
+       EXPECT_EQ(std::next(c.keyActions.begin())->key, e.keys.NameToNumber("x"));
+       EXPECT_TRUE(c.flags.active);
      }},
     {"ckey_switch", "ckey ANY ui_sw \"a\" \"b\"",
      [](const Control& c, host::Engine& e) {
-       ASSERT_NE(c.keyLinks, nullptr);
-       EXPECT_EQ(c.keyLinks->key, 0);
-       EXPECT_EQ(c.keyLinks->cvar, e.cvars.Find("ui_sw"));
-       EXPECT_EQ(c.keyLinks->altCommand, "b");
+       ASSERT_EQ(c.keyActions.Count(), 1u);
+       const KeyAction& action = *c.keyActions.begin();
+       EXPECT_EQ(action.key, 0);
+       EXPECT_EQ(action.cvar, e.cvars.Find("ui_sw"));
+       EXPECT_EQ(action.altCommand, "b");
      }},
     {"next_clicks_to_the_next_menu", "next",
      [](const Control& c, host::Engine&) {
-       ASSERT_NE(c.keyLinks, nullptr);
-       EXPECT_EQ(c.keyLinks->key, 141);
-       EXPECT_EQ(c.keyLinks->command, "menu $menu_next");
+       ASSERT_EQ(c.keyActions.Count(), 1u);
+       EXPECT_EQ(c.keyActions.begin()->key, 141);
+       EXPECT_EQ(c.keyActions.begin()->command, "menu $menu_next");
      }},
     {"tip", "tip \"Saves and restarts\"",
      [](const Control& c, host::Engine&) {
        EXPECT_EQ(c.tip.lines, std::vector<std::string>{"Saves and restarts"});
-       EXPECT_TRUE(c.active);
+       EXPECT_TRUE(c.flags.active);
      }},
     {"itip_grows_the_list", "itip 2 \"third\"",
      [](const Control& c, host::Engine&) {
@@ -149,17 +151,27 @@ const KeywordCase kKeywordCases[] = {
     {"tab_takes_the_stops_in_turn", "tab",
      [](const Control& c, host::Engine&) { EXPECT_EQ(c.tab, 40); }},
     {"align_words", "align right", [](const Control& c, host::Engine&) { EXPECT_EQ(c.align, 3); }},
-    {"link_watches_the_cvar_and_only_the_first", "link ui_mode link ui_other",
+    {"link_names_the_first_cvar", "link ui_mode link ui_other",
      [](const Control& c, host::Engine&) {
-       ASSERT_NE(c.link, nullptr);
-       EXPECT_STREQ(c.link->name, "ui_mode");
-       ASSERT_EQ(c.Owner().links.size(), 1u);
-       EXPECT_EQ(c.Owner().links[0].cvar, c.link);
+       ASSERT_NE(c.cvarLink.link, nullptr);
+       EXPECT_STREQ(c.cvarLink.link->name, "ui_mode");
      }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CommonKeywordTest, ::testing::ValuesIn(kKeywordCases),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// Only the first "link" is watched: a change of the second cvar leaves the
+// block as it was read.
+TEST_F(ControlTest, LinkWatchesTheFirstCvarOnly) {
+  Stm* stm = Open("<blank link ui_mode link ui_other>");
+  ASSERT_NE(stm, nullptr);
+  EXPECT_FALSE(stm->LinkChanged());
+  Engine().cvars.Set("ui_other", "1");
+  EXPECT_FALSE(stm->LinkChanged());
+  Engine().cvars.Set("ui_mode", "1");
+  EXPECT_TRUE(stm->LinkChanged());
+}
 
 TEST_F(ControlTest, NoscaleKeepsTheSizeAtEveryScreenSize) {
   for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1024, 768}, std::pair{1920, 1080}}) {
@@ -297,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Table, GrayTest, ::testing::ValuesIn(kGrayCases),
 TEST_F(ControlTest, EngineProtectedCvarGreysWhileConnected) {
   Control* control = First("<blank cvar r_locked>");
   ASSERT_NE(control, nullptr);
-  control->cvar->flags |= 0x20;
+  control->cvarLink.cvar->flags |= 0x20;
   EXPECT_FALSE(control->IsGrayed(true));
   Engine().connectionState = 3;
   EXPECT_TRUE(control->IsGrayed(true));
@@ -313,6 +325,16 @@ TEST_F(ControlTest, GreyedControlTakesNoKeysUnlessClickable) {
   stm->controls[0]->KeyEvent('x', false);
   stm->controls[1]->KeyEvent('x', false);
   EXPECT_EQ(Module().queue.Lines(), std::deque<std::string>{"set hit_b 1"});
+}
+
+// A key runs every action that answers to it, the newest first; "any"
+// answers to every key.
+TEST_F(ControlTest, AKeyRunsItsActionsNewestFirst) {
+  Control* control =
+      First("<blank key x \"set a 1\" key any \"set b 1\" key y \"set c 1\" key x \"set d 1\">");
+  ASSERT_NE(control, nullptr);
+  control->KeyEvent('x', false);
+  EXPECT_EQ(Module().queue.Lines(), (std::deque<std::string>{"set d 1", "set b 1", "set a 1"}));
 }
 
 TEST_F(ControlTest, CkeyRunsTheCommandTheSwitchChooses) {
@@ -366,13 +388,13 @@ TEST_F(ControlTest, OverlaysStackUpTo64Deep) {
   int by = 0;
   stm->controls[0]->ScreenPosition(bx, by);
   const Control& top = *stm->controls[Control::kMaxOverlayDepth - 1];
-  ASSERT_TRUE(top.overlay);
+  ASSERT_TRUE(top.flags.overlay);
   int tx = 0;
   int ty = 0;
   top.ScreenPosition(tx, ty);
   EXPECT_EQ(tx, bx + (Control::kMaxOverlayDepth - 1));
   EXPECT_EQ(ty, by + 2 * (Control::kMaxOverlayDepth - 1));
-  EXPECT_FALSE(stm->controls.back()->overlay);
+  EXPECT_FALSE(stm->controls.back()->flags.overlay);
 }
 
 TEST_F(ControlTest, CentredOverlayIsAnchoredByHalfItsSize) {
@@ -380,7 +402,7 @@ TEST_F(ControlTest, CentredOverlayIsAnchoredByHalfItsSize) {
   ASSERT_NE(stm, nullptr);
   ASSERT_EQ(stm->controls.size(), 2u);
   const Control& over = *stm->controls[1];
-  EXPECT_TRUE(over.overlay);
+  EXPECT_TRUE(over.flags.overlay);
   EXPECT_EQ(over.overlayControl, stm->controls[0].get());
   EXPECT_EQ(over.screen.xoff, -10);
   EXPECT_EQ(over.screen.yoff, -5);
@@ -432,7 +454,7 @@ TEST_F(ControlTest, GreyedTextTakesTheFifthColourWhenOneIsGiven) {
 TEST_F(ControlTest, OverlayWithoutAnythingToSitOnChangesNothing) {
   Control* control = First("<blank overlay width 20>");
   ASSERT_NE(control, nullptr);
-  EXPECT_FALSE(control->overlay);
+  EXPECT_FALSE(control->flags.overlay);
   EXPECT_EQ(control->screen.width, 20);
 }
 

@@ -9,7 +9,7 @@
 
 namespace menus {
 
-FileBoxControl::FileBoxControl(Stm& stm, ControlKind k) : RowBoxControl(stm, k) {}
+FileBoxControl::FileBoxControl(ControlBlock& block, ControlKind k) : RowBoxControl(block, k) {}
 
 struct FileWords {
   static void Sort(FileBoxControl& c, ScriptReader& r) { c.sort_ = r.Arg(0); }
@@ -50,8 +50,8 @@ std::vector<Row> FileBoxControl::ReadRows() {
   return rows;
 }
 
-FileRequesterControl::FileRequesterControl(Stm& stm)
-    : FileBoxControl(stm, ControlKind::kFileRequester) {}
+FileRequesterControl::FileRequesterControl(ControlBlock& block)
+    : FileBoxControl(block, ControlKind::kFileRequester) {}
 
 bool FileRequesterControl::Parse(ScriptReader& reader) {
   return ParseFiles(reader, "Unrecognised filereq keyword '%s'");

@@ -14,7 +14,7 @@ class FileBoxControl : public RowBoxControl {
   friend struct FileWords;
 
  public:
-  explicit FileBoxControl(Stm& stm, ControlKind kind = ControlKind::kFileBox);
+  explicit FileBoxControl(ControlBlock& block, ControlKind kind = ControlKind::kFileBox);
   bool Parse(ScriptReader& reader) override;
 
  protected:
@@ -32,7 +32,7 @@ class FileBoxControl : public RowBoxControl {
 // started in. The cvar gets the chosen file's path below that folder.
 class FileRequesterControl : public FileBoxControl {
  public:
-  explicit FileRequesterControl(Stm& stm);
+  explicit FileRequesterControl(ControlBlock& block);
   bool Parse(ScriptReader& reader) override;
 
  protected:

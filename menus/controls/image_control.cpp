@@ -7,8 +7,8 @@
 #include "menus/core/script_checks.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
+#include "menus/pages/control_block.h"
 #include "menus/pages/control_parse.h"
-#include "menus/pages/menu_page.h"
 
 namespace menus {
 
@@ -89,22 +89,21 @@ void ImageControl::FinishParse() {
   SizeChanged();
   Control::FinishParse();
   if (ClassBits() != 0) {
-    active = true;
+    flags.active = true;
   }
 }
 
 std::uint32_t ImageControl::ClassBits() const {
   // Whole numbers that fit 32 bits; anything else is no item.
-  if (!(change >= 1.0f && change < 4294967296.0f)) {
+  if (!(cvarLink.change >= 1.0f && cvarLink.change < 4294967296.0f)) {
     return 0;
   }
-  return static_cast<std::uint32_t>(static_cast<double>(change));
+  return static_cast<std::uint32_t>(static_cast<double>(cvarLink.change));
 }
 
 void ImageControl::KeyEvent(int k, bool released) {
-  if (!released && k == key::kMouse1 && ClassBits() != 0 && !IsGrayed(clickable) &&
-      OwnerPage().IsMenuPage()) {
-    static_cast<MenuPage&>(OwnerPage()).ForwardToSelection(ClassBits(), name_);
+  if (!released && k == key::kMouse1 && ClassBits() != 0 && !IsGrayed(flags.clickable)) {
+    Block().ForwardToSelection(ClassBits(), name_);
   }
   Control::KeyEvent(k, released);
 }
@@ -145,7 +144,8 @@ void ImageControl::Draw() {
     return;
   }
   const engine::Colour c =
-      IsGrayed(false) ? 0x80808080u : Faded(Highlighted() && active ? colours.atint : colours.tint);
+      IsGrayed(false) ? 0x80808080u
+                      : Faded(Highlighted() && flags.active ? colours.atint : colours.tint);
   const std::array<float, 4> rgba = {static_cast<float>(c & 0xffu) / 255.0f,
                                      static_cast<float>((c >> 8) & 0xffu) / 255.0f,
                                      static_cast<float>((c >> 16) & 0xffu) / 255.0f,

@@ -19,7 +19,7 @@ class ImageControl : public Control {
   friend struct ImageWords;
 
  public:
-  explicit ImageControl(Stm& stm) : Control(stm, ControlKind::kImage) {}
+  explicit ImageControl(ControlBlock& block) : Control(block, ControlKind::kImage) {}
   bool Parse(ScriptReader& reader) override;
   void FinishParse() override;
   void Draw() override;

@@ -8,9 +8,10 @@
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
 #include "menus/input/us_layout.h"
+#include "menus/pages/control_block.h"
 #include "menus/pages/control_host.h"
 #include "menus/pages/control_parse.h"
-#include "menus/pages/stm.h"
+#include "menus/pages/defines.h"
 
 namespace menus {
 
@@ -49,11 +50,11 @@ std::size_t Characters(const std::string& text, std::size_t end) {
 
 }  // namespace
 
-InputControl::InputControl(Stm& stm) : Control(stm, ControlKind::kInput) {
-  font_ = stm.font.Handle();
-  colours.tint = stm.font.tint;
-  colours.atint = stm.font.atint;
-  active = true;
+InputControl::InputControl(ControlBlock& block) : Control(block, ControlKind::kInput) {
+  font_ = block.Font().Handle();
+  colours.tint = block.Font().tint;
+  colours.atint = block.Font().atint;
+  flags.active = true;
 }
 
 InputControl::~InputControl() {
@@ -151,7 +152,7 @@ void InputControl::Insert(const std::string& text) {
 }
 
 void InputControl::KeyEvent(int key, bool released) {
-  if (released || IsGrayed(clickable)) {
+  if (released || IsGrayed(flags.clickable)) {
     Control::KeyEvent(key, released);
     return;
   }

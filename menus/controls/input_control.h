@@ -20,7 +20,7 @@ class InputControl : public Control {
   friend struct InputWords;
 
  public:
-  explicit InputControl(Stm& stm);
+  explicit InputControl(ControlBlock& block);
   ~InputControl() override;
   bool Parse(ScriptReader& reader) override;
   void FinishParse() override;

@@ -8,9 +8,10 @@
 #include "menus/core/engine.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
+#include "menus/pages/control_block.h"
 #include "menus/pages/control_host.h"
 #include "menus/pages/control_parse.h"
-#include "menus/pages/stm.h"
+#include "menus/pages/defines.h"
 
 namespace menus {
 
@@ -27,12 +28,12 @@ std::vector<std::string> SplitItems(const std::string& text) {
   }
 }
 
-ListControl::ListControl(Stm& stm) : Control(stm, ControlKind::kList) {
-  font_ = stm.font.Handle();
-  colours.tint = stm.font.tint;
-  colours.atint = stm.font.atint;
-  colours.ctint = stm.font.atint;
-  active = true;
+ListControl::ListControl(ControlBlock& block) : Control(block, ControlKind::kList) {
+  font_ = block.Font().Handle();
+  colours.tint = block.Font().tint;
+  colours.atint = block.Font().atint;
+  colours.ctint = block.Font().atint;
+  flags.active = true;
 }
 
 // The list's own keywords; the table reads their values first.
@@ -170,7 +171,7 @@ void ListControl::Choose(int index) {
 }
 
 void ListControl::KeyEvent(int key, bool released) {
-  if (!released && !IsGrayed(clickable)) {
+  if (!released && !IsGrayed(flags.clickable)) {
     if (key == key::kMouse1 || key == key::kRight) {
       Choose(Current() + 1);
       Host().PlayFeedback(Sound::kSelect, Effect::kSelect);

@@ -18,7 +18,7 @@ class ListControl : public Control {
   friend struct ListWords;
 
  public:
-  explicit ListControl(Stm& stm);
+  explicit ListControl(ControlBlock& block);
   bool Parse(ScriptReader& reader) override;
   void FinishParse() override;
   void Draw() override;

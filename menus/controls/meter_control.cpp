@@ -5,14 +5,14 @@
 
 #include "menus/core/engine.h"
 #include "menus/core/script_reader.h"
+#include "menus/pages/control_block.h"
 #include "menus/pages/control_parse.h"
-#include "menus/pages/page.h"
-#include "menus/pages/stm.h"
+#include "menus/pages/defines.h"
 
 namespace menus {
 
-MeterControl::MeterControl(Stm& stm) : Control(stm, ControlKind::kMeter) {
-  colours.tint = colours.atint = stm.font.tint;
+MeterControl::MeterControl(ControlBlock& block) : Control(block, ControlKind::kMeter) {
+  colours.tint = colours.atint = block.Font().tint;
   colours.btint = 0x80000000u;
   place.width = 100;
   place.height = 8;
@@ -35,7 +35,7 @@ constexpr KeywordTableView kMeterKeywords = ViewOf<kMeter>("meter");
 
 bool MeterControl::Parse(ScriptReader& reader) {
   const bool read = ParseBlock<MeterControl>(reader, kMeter, "Unrecognised meter keyword '%s'");
-  if (read && cvar == nullptr && !timed_) {
+  if (read && cvarLink.cvar == nullptr && !timed_) {
     reader.ReportError(false, "Unable to create meter");
     return false;
   }
@@ -43,9 +43,9 @@ bool MeterControl::Parse(ScriptReader& reader) {
 }
 
 float MeterControl::Fraction() const {
-  const float full = change > 0.0f ? change : 100.0f;
+  const float full = cvarLink.change > 0.0f ? cvarLink.change : 100.0f;
   if (timed_) {
-    const float now = OwnerPage().TimeNow();
+    const float now = Block().TimeNow();
     return std::clamp((now - (start_ < 0.0f ? now : start_)) / full, 0.0f, 1.0f);
   }
   return std::clamp(CvarValue() / full, 0.0f, 1.0f);
@@ -53,7 +53,7 @@ float MeterControl::Fraction() const {
 
 void MeterControl::Draw() {
   if (timed_ && start_ < 0.0f) {
-    start_ = OwnerPage().TimeNow();
+    start_ = Block().TimeNow();
   }
   int sx = 0;
   int sy = 0;

@@ -13,7 +13,7 @@ class MeterControl : public Control {
   friend struct MeterWords;
 
  public:
-  explicit MeterControl(Stm& stm);
+  explicit MeterControl(ControlBlock& block);
   bool Parse(ScriptReader& reader) override;
   void Draw() override;
 

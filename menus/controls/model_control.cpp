@@ -9,23 +9,22 @@
 #include "menus/core/safe_name.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
+#include "menus/pages/control_block.h"
 #include "menus/pages/control_parse.h"
-#include "menus/pages/frame.h"
-#include "menus/pages/page.h"
-#include "menus/pages/stm.h"
 
 namespace menus {
 
-ModelControl::ModelControl(Stm& stm, Role role) : Control(stm, ControlKind::kModel), role_(role) {
+ModelControl::ModelControl(ControlBlock& block, Role role)
+    : Control(block, ControlKind::kModel), role_(role) {
   place.width = 128;
   place.height = 128;
 }
 
 void ModelControl::FitToFrame() {
   // Fixed to the frame, as the backdrop is: the content scrolls over it.
-  const menus::Frame& frame = OwnerFrame();
-  backOverlay = owner;
-  overlay = true;
+  const FrameBox frame = Block().FrameOnScreen();
+  flags.backOverlay = true;
+  flags.overlay = true;
   place.scalex = place.scaley = 1.0f;
   // Its box is the frame's, in pixels; offsets the script gave it go with it.
   place.xoff *= PageFactorX();
@@ -101,7 +100,7 @@ struct ModelWords {
 
   static void Control(ModelControl& c, ScriptReader& /*r*/) {
     c.control_ = true;
-    c.active = true;
+    c.flags.active = true;
   }
 };
 
@@ -156,7 +155,7 @@ bool ModelControl::Parse(ScriptReader& reader) {
 }
 
 void ModelControl::Update() {
-  const float now = OwnerPage().TimeNow();
+  const float now = Block().TimeNow();
   if (start_ < 0.0f) {
     start_ = last_ = now;
   }
@@ -169,13 +168,13 @@ void ModelControl::Update() {
   int sx = 0;
   int sy = 0;
   ScreenPosition(sx, sy);
-  const Page& page = OwnerPage();
+  const ControlBlock& block = Block();
   if (mouseX_ && screen.width > 0) {
-    yaw_ = 180.0f * static_cast<float>(page.MouseX() - sx - screen.width / 2) /
+    yaw_ = 180.0f * static_cast<float>(block.MouseX() - sx - screen.width / 2) /
            static_cast<float>(screen.width);
   }
   if (mouseY_ && screen.height > 0) {
-    pitch_ = 90.0f * static_cast<float>(page.MouseY() - sy - screen.height / 2) /
+    pitch_ = 90.0f * static_cast<float>(block.MouseY() - sy - screen.height / 2) /
              static_cast<float>(screen.height);
   }
   // The script's range, within the frames the model has.
@@ -195,7 +194,7 @@ void ModelControl::Update() {
 }
 
 void ModelControl::Step(int code) {
-  if (code == key::kMouse1 && control_ && !IsGrayed(clickable)) {
+  if (code == key::kMouse1 && control_ && !IsGrayed(flags.clickable)) {
     turning_ = !turning_;
   }
   Control::Step(code);

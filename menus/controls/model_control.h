@@ -25,7 +25,7 @@ class ModelControl : public Control {
 
  public:
   enum class Role { kView, kBackground };
-  explicit ModelControl(Stm& stm, Role role = Role::kView);
+  explicit ModelControl(ControlBlock& block, Role role = Role::kView);
   ~ModelControl() override;
   bool Parse(ScriptReader& reader) override;
   void Update() override;

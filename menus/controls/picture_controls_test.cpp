@@ -8,6 +8,7 @@
 #include "menus/controls/image_control.h"
 #include "menus/controls/model_control.h"
 #include "menus/controls/selection_control.h"
+#include "menus/pages/selection_type.h"
 
 namespace menus {
 namespace {
@@ -271,7 +272,7 @@ struct ClassCase {
 class SelectionTypeTest : public ::testing::TestWithParam<ClassCase> {};
 
 TEST_P(SelectionTypeTest, FollowsTheBitsOfTheInventoryListings) {
-  EXPECT_EQ(MenuPage::SelectionType(GetParam().bits), GetParam().type);
+  EXPECT_EQ(SelectionType(GetParam().bits), GetParam().type);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bits, SelectionTypeTest,
@@ -371,8 +372,8 @@ TEST_F(SelectionItemTest, WithoutItemsTheSelectionRefuses) {
 TEST_F(SelectionItemTest, PicturesWithoutClassBitsAreNoItems) {
   Stm* stm = Open("<selection rifle cvar ui_rifle><image gfx/gun><image gfx/other change -5>");
   ASSERT_NE(stm, nullptr);
-  EXPECT_FALSE(stm->controls[1]->active);
-  EXPECT_FALSE(stm->controls[2]->active);
+  EXPECT_FALSE(stm->controls[1]->flags.active);
+  EXPECT_FALSE(stm->controls[2]->flags.active);
   Click(*stm->controls[0]);
   EXPECT_EQ(Engine().cvars.Text("ui_rifle"), "");
 }

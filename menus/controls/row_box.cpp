@@ -6,17 +6,17 @@
 #include "menus/core/engine.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
+#include "menus/pages/control_block.h"
 #include "menus/pages/control_host.h"
-#include "menus/pages/page.h"
-#include "menus/pages/stm.h"
+#include "menus/pages/defines.h"
 
 namespace menus {
 
-RowBoxControl::RowBoxControl(Stm& stm, ControlKind k) : Control(stm, k) {
-  font_ = stm.font.Handle();
-  colours.tint = stm.font.tint;
-  colours.atint = stm.font.atint;
-  active = true;
+RowBoxControl::RowBoxControl(ControlBlock& block, ControlKind k) : Control(block, k) {
+  font_ = block.Font().Handle();
+  colours.tint = block.Font().tint;
+  colours.atint = block.Font().atint;
+  flags.active = true;
   place.width = 240;
   place.height = 96;
 }
@@ -62,14 +62,14 @@ void RowBoxControl::Pick(int index) {
 }
 
 void RowBoxControl::KeyEvent(int key, bool released) {
-  if (!released && !IsGrayed(clickable) && !rows_.empty()) {
+  if (!released && !IsGrayed(flags.clickable) && !rows_.empty()) {
     if (key == key::kMouse1) {
       int sx = 0;
       int sy = 0;
       ScreenPosition(sx, sy);
       const int t = BorderPixels();
-      const int at = (OwnerPage().MouseY() - sy - t) / RowHeight() + first_;
-      if (Contains(OwnerPage().MouseX(), OwnerPage().MouseY()) && at >= 0 &&
+      const int at = (Block().MouseY() - sy - t) / RowHeight() + first_;
+      if (Contains(Block().MouseX(), Block().MouseY()) && at >= 0 &&
           at < static_cast<int>(rows_.size())) {
         Pick(at);
       }
@@ -129,7 +129,7 @@ void RowBoxControl::Draw() {
                          row.detail.c_str(), c, font_, s);
     }
   }
-  owner->RestoreClip();
+  Block().RestoreClip();
   DrawBorder();
 }
 

@@ -36,7 +36,7 @@ class RowBoxControl : public Control {
   friend struct RowWords;
 
  public:
-  RowBoxControl(Stm& stm, ControlKind kind);
+  RowBoxControl(ControlBlock& block, ControlKind kind);
   void FinishParse() override;
   void Draw() override;
   void KeyEvent(int key, bool released) override;

@@ -62,7 +62,7 @@ SaveInfo ReadSaveInfo(const std::string& name) {
   return info;
 }
 
-LoadBoxControl::LoadBoxControl(Stm& stm) : RowBoxControl(stm, ControlKind::kLoadBox) {}
+LoadBoxControl::LoadBoxControl(ControlBlock& block) : RowBoxControl(block, ControlKind::kLoadBox) {}
 
 // The saved-game boxes' own keywords; the tables read their values first.
 struct SaveWords {
@@ -129,7 +129,8 @@ std::vector<Row> LoadBoxControl::ReadRows() {
   return rows;
 }
 
-LoadListControl::LoadListControl(Stm& stm) : RowBoxControl(stm, ControlKind::kLoadList) {}
+LoadListControl::LoadListControl(ControlBlock& block)
+    : RowBoxControl(block, ControlKind::kLoadList) {}
 
 bool LoadListControl::Parse(ScriptReader& reader) {
   return ParseBlock<LoadListControl>(reader, kLoadList, "Unrecognised loadlist keyword '%s'");

@@ -26,7 +26,7 @@ class LoadBoxControl : public RowBoxControl {
   friend struct SaveWords;
 
  public:
-  explicit LoadBoxControl(Stm& stm);
+  explicit LoadBoxControl(ControlBlock& block);
   bool Parse(ScriptReader& reader) override;
   bool TipBelowControl() const override { return false; }
 
@@ -46,7 +46,7 @@ class LoadListControl : public RowBoxControl {
   friend struct SaveWords;
 
  public:
-  explicit LoadListControl(Stm& stm);
+  explicit LoadListControl(ControlBlock& block);
   bool Parse(ScriptReader& reader) override;
   bool TipBelowControl() const override { return false; }
 

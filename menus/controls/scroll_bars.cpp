@@ -7,10 +7,9 @@
 #include "menus/core/engine.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
+#include "menus/pages/control_block.h"
 #include "menus/pages/control_parse.h"
-#include "menus/pages/frame.h"
-#include "menus/pages/page.h"
-#include "menus/pages/stm.h"
+#include "menus/pages/defines.h"
 
 namespace menus {
 
@@ -21,31 +20,33 @@ constexpr int kBarSize = 16;
 enum class Axis { kDown, kAcross };
 
 // Thumb start and length along a track of `track` pixels.
-void Thumb(const Stm& stm, Axis axis, int track, int& start, int& length) {
+void Thumb(const ControlBlock& block, Axis axis, int track, int& start, int& length) {
   const bool down = axis == Axis::kDown;
-  const int content = std::max(1, down ? stm.layout.ContentHeight() : stm.layout.ContentWidth());
-  const int view = down ? stm.GetFrame().height : stm.GetFrame().width;
+  const int content = std::max(1, down ? block.ContentHeight() : block.ContentWidth());
+  const FrameBox frame = block.FrameOnScreen();
+  const int view = down ? frame.height : frame.width;
   length = std::clamp(track * view / std::max(view, content), 8, std::max(8, track));
-  const int max = down ? stm.MaxScroll() : stm.MaxScrollX();
-  const int at = down ? stm.ScrollOffset() : stm.ScrollOffsetX();
+  const int max = down ? block.MaxScroll() : block.MaxScrollX();
+  const int at = down ? block.ScrollOffset() : block.ScrollOffsetX();
   start = max == 0 ? 0 : (track - length) * at / max;
 }
 
-void ScrollToFraction(Stm& stm, Axis axis, float f) {
+void ScrollToFraction(ControlBlock& block, Axis axis, float f) {
   const bool down = axis == Axis::kDown;
-  const int to = static_cast<int>(std::lround(
-      std::clamp(f, 0.0f, 1.0f) * static_cast<float>(down ? stm.MaxScroll() : stm.MaxScrollX())));
+  const int to = static_cast<int>(
+      std::lround(std::clamp(f, 0.0f, 1.0f) *
+                  static_cast<float>(down ? block.MaxScroll() : block.MaxScrollX())));
   if (down) {
-    stm.ScrollTo(to);
+    block.ScrollTo(to);
   } else {
-    stm.ScrollXTo(to);
+    block.ScrollXTo(to);
   }
 }
 
 }  // namespace
 
-VBarControl::VBarControl(Stm& stm) : Control(stm, ControlKind::kVBar) {
-  active = true;
+VBarControl::VBarControl(ControlBlock& block) : Control(block, ControlKind::kVBar) {
+  flags.active = true;
   colours.tint = colours.atint = 0xffffffffu;
 }
 
@@ -58,9 +59,9 @@ bool VBarControl::Parse(ScriptReader& reader) {
 
 void VBarControl::FinishParse() {
   // Fixed to the frame: the content scrolls under it.
-  const Frame& frame = OwnerFrame();
-  backOverlay = owner;
-  overlay = true;
+  const FrameBox frame = Block().FrameOnScreen();
+  flags.backOverlay = true;
+  flags.overlay = true;
   // Inside the frame's art, by half its inset.
   const int m = frame.inset / 2;
   // Sized from the frame: pixels already.
@@ -73,28 +74,28 @@ void VBarControl::FinishParse() {
   place.xoff = static_cast<std::int16_t>(frame.width - m - screen.width);
   place.yoff = static_cast<std::int16_t>(m);
   if (frame.width < 2 * place.width) {
-    valid = false;
+    flags.valid = false;
   }
-  if (valid) {
+  if (flags.valid) {
     // Text and controls stop at the bar's left edge.
-    owner->layout.ReserveRight(screen.width + m - frame.inset);
+    Block().ReserveRight(screen.width + m - frame.inset);
   }
 }
 
 void VBarControl::Step(int code) {
-  if (code != key::kMouse1 || IsGrayed(clickable)) {
+  if (code != key::kMouse1 || IsGrayed(flags.clickable)) {
     return;
   }
   int sx = 0;
   int sy = 0;
   ScreenPosition(sx, sy);
-  const int my = OwnerPage().MouseY() - sy;
-  const int line = owner->layout.LineHeight();
+  const int my = Block().MouseY() - sy;
+  const int line = Block().LineHeight();
   const int arrow = ArrowLength();
   if (my < arrow) {
-    owner->ScrollBy(-line);
+    Block().ScrollBy(-line);
   } else if (my >= screen.height - arrow) {
-    owner->ScrollBy(line);
+    Block().ScrollBy(line);
   } else {
     ScrollToMouse();
     dragging_ = key::Held(key::kMouse1);
@@ -107,21 +108,20 @@ void VBarControl::ScrollToMouse() {
   ScreenPosition(sx, sy);
   const int arrow = ArrowLength();
   const int track = std::max(1, screen.height - 2 * arrow);
-  ScrollToFraction(
-      *owner, Axis::kDown,
-      static_cast<float>(OwnerPage().MouseY() - sy - arrow) / static_cast<float>(track));
+  ScrollToFraction(Block(), Axis::kDown,
+                   static_cast<float>(Block().MouseY() - sy - arrow) / static_cast<float>(track));
 }
 
 void VBarControl::Update() {
-  dragging_ = dragging_ && key::Held(key::kMouse1) && !IsGrayed(clickable);
+  dragging_ = dragging_ && key::Held(key::kMouse1) && !IsGrayed(flags.clickable);
   if (dragging_) {
     ScrollToMouse();
   }
 }
 
 void VBarControl::KeyEvent(int key, bool released) {
-  if (!released && (key == key::kUp || key == key::kDown) && !IsGrayed(clickable)) {
-    owner->ScrollBy(key == key::kUp ? -owner->layout.LineHeight() : owner->layout.LineHeight());
+  if (!released && (key == key::kUp || key == key::kDown) && !IsGrayed(flags.clickable)) {
+    Block().ScrollBy(key == key::kUp ? -Block().LineHeight() : Block().LineHeight());
   }
   Control::KeyEvent(key, released);
 }
@@ -152,16 +152,16 @@ void VBarControl::Draw() {
     engine::DrawPic(x0, y0 + h, w, -s, arrow_);
     int start = 0;
     int length = 0;
-    Thumb(*owner, Axis::kDown, track, start, length);
+    Thumb(Block(), Axis::kDown, track, start, length);
     engine::DrawPic(x0, y0 + s + static_cast<float>(start), w, static_cast<float>(length), bar_);
   }
   DrawBorder();
 }
 
-HBarControl::HBarControl(Stm& stm) : Control(stm, ControlKind::kHBar) {
-  active = true;
-  colours.tint = stm.font.tint;
-  colours.atint = stm.font.atint;
+HBarControl::HBarControl(ControlBlock& block) : Control(block, ControlKind::kHBar) {
+  flags.active = true;
+  colours.tint = block.Font().tint;
+  colours.atint = block.Font().atint;
   colours.btint = 0x60000000u;
 }
 
@@ -188,9 +188,9 @@ bool HBarControl::Parse(ScriptReader& reader) {
 }
 
 void HBarControl::FinishParse() {
-  const Frame& frame = OwnerFrame();
-  backOverlay = owner;
-  overlay = true;
+  const FrameBox frame = Block().FrameOnScreen();
+  flags.backOverlay = true;
+  flags.overlay = true;
   place.scalex = place.scaley = 1.0f;
   place.inPixels = true;
   const int m = frame.inset / 2;
@@ -200,14 +200,14 @@ void HBarControl::FinishParse() {
   ScaleToScreen();
   place.xoff = static_cast<std::int16_t>(m);
   place.yoff = static_cast<std::int16_t>(frame.height - m - screen.height);
-  if (valid) {
+  if (flags.valid) {
     // Scrolled to the end, the last line stands above the bar.
-    owner->layout.ReserveBottom(screen.height + m - frame.inset);
+    Block().ReserveBottom(screen.height + m - frame.inset);
   }
 }
 
 void HBarControl::Step(int code) {
-  if (code != key::kMouse1 || IsGrayed(clickable)) {
+  if (code != key::kMouse1 || IsGrayed(flags.clickable)) {
     return;
   }
   ScrollToMouse();
@@ -218,23 +218,23 @@ void HBarControl::ScrollToMouse() {
   int sx = 0;
   int sy = 0;
   ScreenPosition(sx, sy);
-  const float f = static_cast<float>(OwnerPage().MouseX() - sx) /
+  const float f = static_cast<float>(Block().MouseX() - sx) /
                   static_cast<float>(std::max<int>(1, screen.width));
-  ScrollToFraction(*owner, Axis::kAcross, invert_ ? 1.0f - f : f);
+  ScrollToFraction(Block(), Axis::kAcross, invert_ ? 1.0f - f : f);
 }
 
 void HBarControl::Update() {
-  dragging_ = dragging_ && key::Held(key::kMouse1) && !IsGrayed(clickable);
+  dragging_ = dragging_ && key::Held(key::kMouse1) && !IsGrayed(flags.clickable);
   if (dragging_) {
     ScrollToMouse();
   }
 }
 
 void HBarControl::KeyEvent(int key, bool released) {
-  if (!released && (key == key::kLeft || key == key::kRight) && !IsGrayed(clickable)) {
+  if (!released && (key == key::kLeft || key == key::kRight) && !IsGrayed(flags.clickable)) {
     const bool forward = (key == key::kRight) != invert_;
-    const int step = owner->layout.LineHeight();
-    owner->ScrollXTo(owner->ScrollOffsetX() + (forward ? step : -step));
+    const int step = Block().LineHeight();
+    Block().ScrollXTo(Block().ScrollOffsetX() + (forward ? step : -step));
   }
   Control::KeyEvent(key, released);
 }
@@ -251,7 +251,7 @@ void HBarControl::Draw() {
   }
   int start = 0;
   int length = 0;
-  Thumb(*owner, Axis::kAcross, screen.width, start, length);
+  Thumb(Block(), Axis::kAcross, screen.width, start, length);
   if (invert_) {
     start = screen.width - start - length;
   }

@@ -13,7 +13,7 @@ namespace menus {
 // it.
 class VBarControl : public Control {
  public:
-  explicit VBarControl(Stm& stm);
+  explicit VBarControl(ControlBlock& block);
   bool Parse(ScriptReader& reader) override;
   void FinishParse() override;
   void Draw() override;
@@ -41,7 +41,7 @@ class HBarControl : public Control {
   friend struct BarWords;
 
  public:
-  explicit HBarControl(Stm& stm);
+  explicit HBarControl(ControlBlock& block);
   bool Parse(ScriptReader& reader) override;
   void FinishParse() override;
   void Draw() override;

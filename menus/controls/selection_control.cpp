@@ -8,12 +8,10 @@
 #include "menus/core/script_checks.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
+#include "menus/pages/control_block.h"
 #include "menus/pages/control_host.h"
 #include "menus/pages/control_parse.h"
-#include "menus/pages/frame.h"
-#include "menus/pages/menu_page.h"
-#include "menus/pages/page.h"
-#include "menus/pages/stm.h"
+#include "menus/pages/selection_type.h"
 
 namespace menus {
 
@@ -23,10 +21,10 @@ constexpr const char* kTypes[] = {"rifle", "pistol", "item", "ammo", "misc", "gr
 
 }  // namespace
 
-SelectionControl::SelectionControl(Stm& stm) : Control(stm, ControlKind::kSelection) {
+SelectionControl::SelectionControl(ControlBlock& block) : Control(block, ControlKind::kSelection) {
   place.width = 64;
   place.height = 64;
-  active = true;
+  flags.active = true;
 }
 
 int SelectionControl::TypeIndex() const {
@@ -53,19 +51,13 @@ void SelectionControl::Choose(const std::string& item) {
 
 void SelectionControl::StepItems(int direction) {
   std::vector<std::string> items;
-  if (OwnerPage().IsMenuPage()) {
-    for (const auto& frame : OwnerPage().Frames()) {
-      for (const auto& block : frame->Drawn()) {
-        for (const auto& control : block->controls) {
-          const auto* image = dynamic_cast<const ImageControl*>(control.get());
-          if (image != nullptr && image->ClassBits() != 0 &&
-              MenuPage::SelectionType(image->ClassBits()) == TypeIndex()) {
-            items.push_back(image->Name());
-          }
-        }
-      }
+  Block().ForEachPageControl([&](const Control& control) {
+    const auto* image = dynamic_cast<const ImageControl*>(&control);
+    if (image != nullptr && image->ClassBits() != 0 &&
+        SelectionType(image->ClassBits()) == TypeIndex()) {
+      items.push_back(image->Name());
     }
-  }
+  });
   if (items.empty()) {
     Host().PlayFeedback(Sound::kInvalid, Effect::kInvalid);
     return;
@@ -79,7 +71,7 @@ void SelectionControl::StepItems(int direction) {
 }
 
 void SelectionControl::KeyEvent(int k, bool released) {
-  if (!released && !IsGrayed(clickable)) {
+  if (!released && !IsGrayed(flags.clickable)) {
     if (k == key::kMouse1 || k == key::kRight) {
       StepItems(1);
     } else if (k == key::kLeft) {
@@ -96,7 +88,7 @@ bool SelectionControl::UsesArrow(int k) const {
 SelectionControl::~SelectionControl() {
   // The kind is free again once the block that held it is gone.
   if (registered_) {
-    std::erase(OwnerPage().selectionTypes, type_);
+    Block().ReleaseSelectionType(type_);
   }
 }
 
@@ -138,16 +130,14 @@ bool SelectionControl::Parse(ScriptReader& reader) {
 
 void SelectionControl::FinishParse() {
   Control::FinishParse();
-  if (!valid || type_.empty()) {
+  if (!flags.valid || type_.empty()) {
     return;
   }
-  std::vector<std::string>& taken = OwnerPage().selectionTypes;
-  if (std::find(taken.begin(), taken.end(), type_) != taken.end()) {
+  if (!Block().ClaimSelectionType(type_)) {
     engine::Print("Error : Only one selection allowed per type per page\n");
-    valid = false;
+    flags.valid = false;
     return;
   }
-  taken.push_back(type_);
   registered_ = true;
 }
 

@@ -20,7 +20,7 @@ class SelectionControl : public Control {
   friend struct SelectionWords;
 
  public:
-  explicit SelectionControl(Stm& stm);
+  explicit SelectionControl(ControlBlock& block);
   ~SelectionControl() override;
   bool Parse(ScriptReader& reader) override;
   void FinishParse() override;

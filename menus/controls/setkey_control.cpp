@@ -6,9 +6,10 @@
 #include "menus/core/engine.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
+#include "menus/pages/control_block.h"
 #include "menus/pages/control_host.h"
 #include "menus/pages/control_parse.h"
-#include "menus/pages/stm.h"
+#include "menus/pages/defines.h"
 
 namespace menus {
 
@@ -25,11 +26,11 @@ bool Quotable(const char* text) {
 
 }  // namespace
 
-SetKeyControl::SetKeyControl(Stm& stm) : Control(stm, ControlKind::kSetKey) {
-  font_ = stm.font.Handle();
-  colours.tint = stm.font.tint;
-  colours.atint = stm.font.atint;
-  active = true;
+SetKeyControl::SetKeyControl(ControlBlock& block) : Control(block, ControlKind::kSetKey) {
+  font_ = block.Font().Handle();
+  colours.tint = block.Font().tint;
+  colours.atint = block.Font().atint;
+  flags.active = true;
   noBind_ = false;
 }
 
@@ -42,7 +43,7 @@ struct SetKeyWords {
   static void Label(SetKeyControl& c, ScriptReader& r) { c.label_ = r.Arg(0); }
   static void NoBind(SetKeyControl& c, ScriptReader& /*r*/) {
     c.noBind_ = true;
-    c.active = false;
+    c.flags.active = false;
   }
 };
 
@@ -156,20 +157,16 @@ void SetKeyControl::Draw() {
 }
 
 bool SetKeyControl::Waiting() const {
-  return owner->waitForKey && owner->waitingFor == this && Host().Captures(*this);
+  return Block().WaitsFor(*this) && Host().Captures(*this);
 }
 
 void SetKeyControl::StartWaiting() {
-  owner->waitForKey = true;
-  owner->waitingFor = this;
+  Block().WaitForKey(*this);
   Host().Capture(*this);
 }
 
 void SetKeyControl::StopWaiting() {
-  if (owner->waitingFor == this) {
-    owner->waitForKey = false;
-    owner->waitingFor = nullptr;
-  }
+  Block().EndWait(*this);
   Host().Release(*this);
 }
 
@@ -201,7 +198,7 @@ void SetKeyControl::Bind(int key) {
 }
 
 void SetKeyControl::KeyEvent(int key, bool released) {
-  if (IsGrayed(clickable)) {
+  if (IsGrayed(flags.clickable)) {
     return;
   }
   if (!released) {

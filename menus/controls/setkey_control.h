@@ -18,7 +18,7 @@ class SetKeyControl : public Control {
   friend struct SetKeyWords;
 
  public:
-  explicit SetKeyControl(Stm& stm);
+  explicit SetKeyControl(ControlBlock& block);
   ~SetKeyControl() override;
 
   bool Parse(ScriptReader& reader) override;
@@ -27,7 +27,7 @@ class SetKeyControl : public Control {
   void FinishParse() override;
   void Update() override;
   // A binder that only shows its keys still takes the click, to refuse it.
-  bool TakesClicks() const override { return active || noBind_; }
+  bool TakesClicks() const override { return flags.active || noBind_; }
 
   // "???" when no key is bound, else one or two names joined by " / ".
   std::string DisplayText() const;

@@ -124,7 +124,7 @@ TEST_F(SetKeyTest, NobindRefusesAndNeverWaits) {
   ASSERT_NE(stm, nullptr);
   auto* binder = dynamic_cast<SetKeyControl*>(stm->controls.at(0).get());
   ASSERT_NE(binder, nullptr);
-  EXPECT_FALSE(binder->active);
+  EXPECT_FALSE(binder->flags.active);
   binder->KeyEvent(141, false);
   EXPECT_FALSE(binder->Waiting());
   EXPECT_EQ(Played("invalid"), 1);

@@ -8,14 +8,14 @@
 #include "menus/core/script_checks.h"
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
+#include "menus/pages/control_block.h"
 #include "menus/pages/control_host.h"
 #include "menus/pages/control_parse.h"
-#include "menus/pages/page.h"
 
 namespace menus {
 
-SliderControl::SliderControl(Stm& stm) : Control(stm, ControlKind::kSlider) {
-  active = true;
+SliderControl::SliderControl(ControlBlock& block) : Control(block, ControlKind::kSlider) {
+  flags.active = true;
   place.width = 120;
   place.height = 16;
 }
@@ -100,7 +100,7 @@ void SliderControl::StepBy(int direction) {
 }
 
 void SliderControl::Step(int code) {
-  if (code != key::kMouse1 || IsGrayed(clickable)) {
+  if (code != key::kMouse1 || IsGrayed(flags.clickable)) {
     return;
   }
   SetFraction(FractionAtMouse());
@@ -111,10 +111,10 @@ float SliderControl::FractionAtMouse() const {
   int sx = 0;
   int sy = 0;
   ScreenPosition(sx, sy);
-  const Page& page = OwnerPage();
-  return vertical_ ? static_cast<float>(sy + screen.height - page.MouseY()) /
+  const ControlBlock& block = Block();
+  return vertical_ ? static_cast<float>(sy + screen.height - block.MouseY()) /
                          static_cast<float>(std::max<int>(1, screen.height))
-                   : static_cast<float>(page.MouseX() - sx) /
+                   : static_cast<float>(block.MouseX() - sx) /
                          static_cast<float>(std::max<int>(1, screen.width));
 }
 
@@ -122,7 +122,7 @@ void SliderControl::Update() {
   if (!dragging_) {
     return;
   }
-  dragging_ = key::Held(key::kMouse1) && !IsGrayed(clickable);
+  dragging_ = key::Held(key::kMouse1) && !IsGrayed(flags.clickable);
   // Only a change is written: the cvar is not marked modified every frame.
   const float value = NearestStop(std::clamp(FractionAtMouse(), 0.0f, 1.0f) * max_);
   if (dragging_ && value != CvarValue()) {
@@ -131,7 +131,7 @@ void SliderControl::Update() {
 }
 
 void SliderControl::KeyEvent(int key, bool released) {
-  if (!released && !IsGrayed(clickable)) {
+  if (!released && !IsGrayed(flags.clickable)) {
     const bool up = vertical_ ? key == key::kUp : key == key::kRight;
     const bool down = vertical_ ? key == key::kDown : key == key::kLeft;
     if (up || down) {

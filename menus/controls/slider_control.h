@@ -15,7 +15,7 @@ class SliderControl : public Control {
   friend struct SliderWords;
 
  public:
-  explicit SliderControl(Stm& stm);
+  explicit SliderControl(ControlBlock& block);
   bool Parse(ScriptReader& reader) override;
   void Draw() override;
   void KeyEvent(int key, bool released) override;

@@ -5,11 +5,10 @@
 #include <cmath>
 
 #include "menus/core/engine.h"
+#include "menus/pages/control_block.h"
 #include "menus/pages/control_host.h"
 #include "menus/pages/control_parse.h"
 #include "menus/pages/defines.h"
-#include "menus/pages/page.h"
-#include "menus/pages/stm.h"
 #include "menus/pages/styled_text.h"
 
 namespace menus {
@@ -27,10 +26,11 @@ int Handle(std::uint32_t fontValue) {
 }  // namespace
 
 // A text starts in the font and colours the block's running text has now.
-TextControl::TextControl(Stm& stm) : Control(stm, ControlKind::kText), font_(stm.font.font) {
-  colours.tint = stm.font.tint;
-  colours.atint = stm.font.atint;
-  speed_ = stm.font.speed;
+TextControl::TextControl(ControlBlock& block)
+    : Control(block, ControlKind::kText), font_(block.Font().font) {
+  colours.tint = block.Font().tint;
+  colours.atint = block.Font().atint;
+  speed_ = block.Font().speed;
 }
 
 // The own keywords of the text controls; the table reads their values first.
@@ -100,9 +100,9 @@ void TextControl::Draw() {
   if (!PreDraw(sx, sy)) {
     return;
   }
-  std::string shown = Highlighted() && active && !hoverText_.empty() ? hoverText_ : text_;
+  std::string shown = Highlighted() && flags.active && !hoverText_.empty() ? hoverText_ : text_;
   if ((font_ & kFontTypematic) != 0) {
-    const float now = OwnerPage().TimeNow();
+    const float now = Block().TimeNow();
     if (startTime_ < 0.0f) {
       startTime_ = now;
       Host().PlaySound(Sound::kPrintout);
@@ -136,16 +136,16 @@ bool TextControl::Animating() const {
     return true;  // not drawn yet
   }
   const float perChar = speed_ > 0.0f ? speed_ : 0.05f;
-  const float typed = (OwnerPage().TimeNow() - startTime_) / perChar;
+  const float typed = (Block().TimeNow() - startTime_) / perChar;
   return typed < static_cast<float>(CharacterCount(text_));
 }
 
-CTextControl::CTextControl(Stm& stm) : Control(stm, ControlKind::kCText) {
-  font_ = stm.font.Handle();
-  style_ = stm.font.font & (kFontDropShadow | kFontBlink);
-  colours.tint = stm.font.tint;
-  colours.atint = stm.font.atint;
-  colours.ctint = stm.font.atint;
+CTextControl::CTextControl(ControlBlock& block) : Control(block, ControlKind::kCText) {
+  font_ = block.Font().Handle();
+  style_ = block.Font().font & (kFontDropShadow | kFontBlink);
+  colours.tint = block.Font().tint;
+  colours.atint = block.Font().atint;
+  colours.ctint = block.Font().atint;
 }
 
 bool CTextControl::Parse(ScriptReader& reader) {
@@ -186,23 +186,10 @@ void CTextControl::Draw() {
 
 int CTextControl::Room() const {
   // A box of the script's width is the room, wherever it stands.
-  if (overlay || box < 0 || !sizedByText_) {
+  if (flags.overlay || box < 0 || !sizedByText_) {
     return screen.width;
   }
-  const menus::Layout& layout = owner->layout;
-  const LayoutRect& mine = layout.Boxes()[static_cast<std::size_t>(box)];
-  int right = layout.FlowRight();
-  for (const LayoutRect& r : layout.Boxes()) {
-    if (r.y == mine.y && r.x > mine.x) {
-      right = std::min(right, r.x);
-    }
-  }
-  for (const TextPiece& piece : layout.Texts()) {
-    if (piece.rect.y == mine.y && piece.rect.x > mine.x) {
-      right = std::min(right, piece.rect.x);
-    }
-  }
-  return std::max<int>(screen.width, right - mine.x);
+  return std::max<int>(screen.width, Block().FreeRightOf(box) - Block().PlacedBox(box).x);
 }
 
 int CTextControl::ValueX() const {
@@ -265,12 +252,12 @@ void BlankControl::Draw() {
   }
 }
 
-LineControl::LineControl(Stm& stm) : Control(stm, ControlKind::kLine) {
-  colours.tint = colours.atint = stm.font.tint;
+LineControl::LineControl(ControlBlock& block) : Control(block, ControlKind::kLine) {
+  colours.tint = colours.atint = block.Font().tint;
   // The width of the block's text and its line, in pixels already.
   place.inPixels = true;
-  place.width = static_cast<std::int16_t>(std::max(0, stm.layout.TextWidth()));
-  place.height = static_cast<std::int16_t>(stm.layout.LineHeight());
+  place.width = static_cast<std::int16_t>(std::max(0, block.TextWidth()));
+  place.height = static_cast<std::int16_t>(block.LineHeight());
 }
 
 bool LineControl::Parse(ScriptReader& reader) {

@@ -17,7 +17,7 @@ class TextControl : public Control {
   friend struct TextWords;
 
  public:
-  explicit TextControl(Stm& stm);
+  explicit TextControl(ControlBlock& block);
   bool Parse(ScriptReader& reader) override;
   void FinishParse() override;
   void Draw() override;
@@ -46,7 +46,7 @@ class CTextControl : public Control {
   friend struct TextWords;
 
  public:
-  explicit CTextControl(Stm& stm);
+  explicit CTextControl(ControlBlock& block);
   bool Parse(ScriptReader& reader) override;
   void FinishParse() override;
   void Draw() override;
@@ -77,7 +77,7 @@ class CTextControl : public Control {
 // border; with key actions it is an invisible hot spot.
 class BlankControl : public Control {
  public:
-  explicit BlankControl(Stm& stm) : Control(stm, ControlKind::kBlank) {}
+  explicit BlankControl(ControlBlock& block) : Control(block, ControlKind::kBlank) {}
   bool Parse(ScriptReader& reader) override;
   void Draw() override;
 };
@@ -88,7 +88,7 @@ class LineControl : public Control {
   friend struct TextWords;
 
  public:
-  explicit LineControl(Stm& stm);
+  explicit LineControl(ControlBlock& block);
   bool Parse(ScriptReader& reader) override;
   void Draw() override;
 

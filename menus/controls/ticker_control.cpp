@@ -6,15 +6,15 @@
 
 #include "menus/core/engine.h"
 #include "menus/core/script_reader.h"
+#include "menus/pages/control_block.h"
 #include "menus/pages/control_parse.h"
-#include "menus/pages/page.h"
-#include "menus/pages/stm.h"
+#include "menus/pages/defines.h"
 
 namespace menus {
 
-TickerControl::TickerControl(Stm& stm) : Control(stm, ControlKind::kTicker) {
-  font_ = stm.font.Handle();
-  colours.tint = colours.atint = stm.font.tint;
+TickerControl::TickerControl(ControlBlock& block) : Control(block, ControlKind::kTicker) {
+  font_ = block.Font().Handle();
+  colours.tint = colours.atint = block.Font().tint;
 }
 
 // The ticker's own keywords; the table reads their values first.
@@ -57,8 +57,8 @@ bool TickerControl::Parse(ScriptReader& reader) {
 void TickerControl::FinishParse() {
   if (place.width == 0) {
     // The rest of the line, back in virtual units.
-    place.width = static_cast<std::int16_t>(std::max(
-        0.0f, static_cast<float>(owner->layout.FreeWidth()) / std::max(0.001f, PixelScaleX())));
+    place.width = static_cast<std::int16_t>(
+        std::max(0.0f, static_cast<float>(Block().FreeWidth()) / std::max(0.001f, PixelScaleX())));
   }
   if (place.height == 0) {
     place.height = static_cast<std::int16_t>(std::lround(engine::FontHeight(font_, 1.0f)));
@@ -95,7 +95,7 @@ void TickerControl::Draw() {
   if (!PreDraw(sx, sy)) {
     return;
   }
-  const float now = OwnerPage().TimeNow();
+  const float now = Block().TimeNow();
   if (start_ < 0.0f) {
     start_ = now;
   }
@@ -104,7 +104,7 @@ void TickerControl::Draw() {
     engine::SetClipRect(sx, sy, screen.width, screen.height, true);
     engine::DrawString(static_cast<float>(sx + screen.width - offset), static_cast<float>(sy),
                        Text().c_str(), TextColour(), font_, TextScale());
-    owner->RestoreClip();
+    Block().RestoreClip();
   }
   DrawBorder();
 }

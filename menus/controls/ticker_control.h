@@ -14,7 +14,7 @@ class TickerControl : public Control {
   friend struct TickerWords;
 
  public:
-  explicit TickerControl(Stm& stm);
+  explicit TickerControl(ControlBlock& block);
   bool Parse(ScriptReader& reader) override;
   void FinishParse() override;
   void Draw() override;

@@ -40,7 +40,7 @@ void CheckFrameFits(ScriptReader& reader, const Page& page, const Frame& frame, 
 }
 
 void CheckControlInFrame(ScriptReader& reader, const Stm& stm, const Control& control) {
-  if (control.overlay || control.box < 0) {
+  if (control.flags.overlay || control.box < 0) {
     return;
   }
   const Frame& frame = stm.GetFrame();
@@ -63,13 +63,13 @@ void CheckControlInFrame(ScriptReader& reader, const Stm& stm, const Control& co
   reader.ReportMessage(false, text, detail);
 }
 
-void CheckControlKey(ScriptReader& reader, const Control& control, int key,
+void CheckControlKey(ScriptReader& reader, ControlBlock& block, const Control& control, int key,
                      const std::string& name) {
   // Mouse buttons go to the control under the cursor: every button has one.
   if (key <= 0 || key::IsMouseButton(key) || key == key::kWheelUp || key == key::kWheelDown) {
     return;
   }
-  if (control.owner->ClaimControlKey(key, control)) {
+  if (block.ClaimKey(key, control)) {
     return;
   }
   reader.ReportError(false, "warning: the key '%s' is a key of another control of this block",

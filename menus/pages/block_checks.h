@@ -8,6 +8,7 @@
 namespace menus {
 
 class Control;
+class ControlBlock;
 class Page;
 class ScriptReader;
 class Stm;
@@ -22,7 +23,7 @@ void CheckControlInFrame(ScriptReader& reader, const Stm& stm, const Control& co
 
 // A key of a control (not a mouse button, not "any") that another control of
 // the same block answers to already: only the focused one of them hears it.
-void CheckControlKey(ScriptReader& reader, const Control& control, int key,
+void CheckControlKey(ScriptReader& reader, ControlBlock& block, const Control& control, int key,
                      const std::string& name);
 
 // "Could not find frame": the nearest frame name of the page on a line of its

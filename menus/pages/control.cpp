@@ -12,12 +12,10 @@
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
 #include "menus/pages/block_checks.h"
+#include "menus/pages/control_block.h"
 #include "menus/pages/control_host.h"
 #include "menus/pages/defines.h"
-#include "menus/pages/frame.h"
-#include "menus/pages/page.h"
 #include "menus/pages/screen_space.h"
-#include "menus/pages/stm.h"
 #include "menus/pages/styled_text.h"
 
 namespace menus {
@@ -74,39 +72,30 @@ bool Compares(GrayKind kind, float v, float value) {
 
 }  // namespace
 
-Control::Control(Stm& stm, ControlKind k)
-    : owner(&stm),
-      kind(static_cast<std::uint8_t>(k)),
-      align(static_cast<std::uint8_t>(stm.layout.GetAlign())),
-      host_(&stm.GetPage().Controls()) {
-  if (stm.defaultBorder) {
-    border = stm.defaultBorder;
+Control::Control(ControlBlock& block, ControlKind k)
+    : kind(static_cast<std::uint8_t>(k)),
+      align(static_cast<std::uint8_t>(block.FlowAlign())),
+      block_(&block) {
+  if (const Border* fromBlock = block.DefaultBorder(); fromBlock != nullptr) {
+    border = *fromBlock;
     SizeChanged();
   }
 }
 
 Control::~Control() {
-  // Long key lists are let go one by one, not by recursion.
-  while (keyLinks) {
-    keyLinks = std::move(keyLinks->next);
-  }
   border.reset();
   tip.items.clear();
   tip.lines.clear();
   greyIf.text.clear();
 }
 
-Page& Control::OwnerPage() const {
-  return owner->GetPage();
-}
-
-Frame& Control::OwnerFrame() const {
-  return owner->GetFrame();
+ControlHost& Control::Host() const {
+  return block_->Host();
 }
 
 void Control::PlaceAtCursor() {
   if (box >= 0) {
-    const LayoutRect& r = owner->layout.Boxes()[static_cast<std::size_t>(box)];
+    const LayoutRect r = block_->PlacedBox(box);
     screen.x = ToInt16(r.x);
     screen.y = ToInt16(r.y);
     if (place.restOfLine) {
@@ -121,22 +110,23 @@ void Control::PlaceAtCursor() {
 }
 
 std::string Control::CvarText() const {
+  const engine::CvarRecord* cvar = cvarLink.cvar;
   return cvar != nullptr && cvar->string != nullptr ? std::string(cvar->string) : std::string();
 }
 float Control::CvarValue() const {
-  return cvar != nullptr ? cvar->value : 0.0f;
+  return cvarLink.cvar != nullptr ? cvarLink.cvar->value : 0.0f;
 }
 int Control::CvarIntegerValue() const {
-  return cvar != nullptr ? cvar->integer : 0;
+  return cvarLink.cvar != nullptr ? cvarLink.cvar->integer : 0;
 }
 void Control::SetCvarText(const std::string& text) {
-  if (cvar != nullptr) {
-    engine::CvarSet(cvar->name, text.c_str());
+  if (cvarLink.cvar != nullptr) {
+    engine::CvarSet(cvarLink.cvar->name, text.c_str());
   }
 }
 void Control::SetCvarValue(float value) {
-  if (cvar != nullptr) {
-    engine::CvarSetValue(cvar->name, value);
+  if (cvarLink.cvar != nullptr) {
+    engine::CvarSetValue(cvarLink.cvar->name, value);
   }
 }
 
@@ -156,7 +146,7 @@ void Control::ScaleToScreen() {
   screen.yoff = Truncated(place.yoff * fy);
   screen.boltx = Truncated(place.boltx * fx);
   screen.bolty = Truncated(place.bolty * fy);
-  if (overlay && screen.xoff == 0 && screen.yoff == 0) {
+  if (flags.overlay && screen.xoff == 0 && screen.yoff == 0) {
     // An overlay without offsets stands on its point by its alignment.
     if (align == 1) {
       screen.xoff = ToInt16(-screen.width >> 1);
@@ -169,10 +159,10 @@ void Control::ScaleToScreen() {
 }
 
 float Control::PageFactorX() const {
-  return place.inPixels || place.noscale ? 1.0f : OwnerPage().space.scaleX;
+  return place.inPixels || place.noscale ? 1.0f : block_->PageScaleX();
 }
 float Control::PageFactorY() const {
-  return place.inPixels || place.noscale ? 1.0f : OwnerPage().space.scaleY;
+  return place.inPixels || place.noscale ? 1.0f : block_->PageScaleY();
 }
 
 float Control::PixelScaleX() const {
@@ -183,10 +173,10 @@ float Control::PixelScaleY() const {
 }
 
 int Control::PagePxX(float v) const {
-  return static_cast<int>(std::lround(v * (place.noscale ? 1.0f : OwnerPage().space.scaleX)));
+  return static_cast<int>(std::lround(v * (place.noscale ? 1.0f : block_->PageScaleX())));
 }
 int Control::PagePxY(float v) const {
-  return static_cast<int>(std::lround(v * (place.noscale ? 1.0f : OwnerPage().space.scaleY)));
+  return static_cast<int>(std::lround(v * (place.noscale ? 1.0f : block_->PageScaleY())));
 }
 
 int Control::BorderPixels() const {
@@ -235,25 +225,14 @@ const std::string& Control::Value(ScriptReader& reader, int index) const {
 }
 
 int Control::IntValue(const std::string& text) const {
-  return OwnerPage().LookUpConstInteger(text);
+  return block_->LookUpConstInteger(text);
 }
 float Control::FloatValue(const std::string& text) const {
-  const float v = OwnerPage().LookUpConstFloat(text);
+  const float v = block_->LookUpConstFloat(text);
   return std::isfinite(v) ? v : 0.0f;
 }
 engine::Colour Control::ColourValue(const std::string& text) const {
-  return OwnerPage().LookUpTint(text);
-}
-
-void Control::AddKeyLink(int key, engine::CvarRecord* switchCvar, std::string command,
-                         std::string altCommand) {
-  auto entry = std::make_unique<KeyLink>();
-  entry->key = key;
-  entry->cvar = switchCvar;
-  entry->command = std::move(command);
-  entry->altCommand = std::move(altCommand);
-  entry->next = std::move(keyLinks);
-  keyLinks = std::move(entry);
+  return block_->LookUpTint(text);
 }
 
 bool Control::Parse(ScriptReader& reader) {
@@ -266,15 +245,21 @@ struct CommonWords {
   using C = Control;
   using R = ScriptReader;
 
+  // A keyword without values that sets a flag of one of the control's records.
+  template <auto Record, auto Field>
+  static void Flag(C& c, R& /*r*/) {
+    (c.*Record).*Field = true;
+  }
+
   static void Key(C& c, R& r) {
     if (r.RefusedCommandText(r.Arg(1))) {
       return;
     }
     CheckCommandFiles(r, r.Arg(1));
     const int key = ScriptKeyNumber(r, r.Arg(0));
-    CheckControlKey(r, c, key, r.Arg(0));
-    c.AddKeyLink(key, nullptr, r.Arg(1), {});
-    c.active = true;
+    CheckControlKey(r, *c.block_, c, key, r.Arg(0));
+    c.keyActions.Add({key, nullptr, r.Arg(1), {}});
+    c.flags.active = true;
   }
   static void CKey(C& c, R& r) {
     if (r.RefusedCommandText(r.Arg(2)) || r.RefusedCommandText(r.Arg(3))) {
@@ -284,9 +269,9 @@ struct CommonWords {
     CheckCommandFiles(r, r.Arg(2));
     CheckCommandFiles(r, r.Arg(3));
     const int key = ScriptKeyNumber(r, r.Arg(0));
-    CheckControlKey(r, c, key, r.Arg(0));
-    c.AddKeyLink(key, sw, r.Arg(2), r.Arg(3));
-    c.active = true;
+    CheckControlKey(r, *c.block_, c, key, r.Arg(0));
+    c.keyActions.Add({key, sw, r.Arg(2), r.Arg(3)});
+    c.flags.active = true;
   }
   static void IKey(C& c, R& r) {
     if (r.RefusedCommandText(r.Arg(1))) {
@@ -296,8 +281,8 @@ struct CommonWords {
     const std::string command = r.Arg(1);
     int key = engine::FindKeyForCommand(0, binding.c_str());
     while (key > 0 && key < engine::kKeyCount) {
-      c.AddKeyLink(key, nullptr, command, {});
-      c.active = true;
+      c.keyActions.Add({key, nullptr, command, {}});
+      c.flags.active = true;
       const int nextKey = engine::FindKeyForCommand(key + 1, binding.c_str());
       key = nextKey > key ? nextKey : 0;
     }
@@ -333,25 +318,24 @@ struct CommonWords {
   }
   template <bool Next>
   static void OpenPage(C& c, R& /*r*/) {
-    c.AddKeyLink(engine::KeyNameToNumber("mouse1"), nullptr,
-                 Next ? "menu $menu_next" : "menu $menu_prev", {});
-    c.active = true;
+    c.keyActions.Add({engine::KeyNameToNumber("mouse1"),
+                      nullptr,
+                      Next ? "menu $menu_next" : "menu $menu_prev",
+                      {}});
+    c.flags.active = true;
   }
-  static void Cvar(C& c, R& r) {
-    c.cvar = engine::CvarGet(r.Arg(0).c_str(), "", 0);
-    if (c.cvar == nullptr) {
-      c.owner->cvarsFound = false;
-    }
+  static void Cvar(C& c, R& r) { c.cvarLink.cvar = engine::CvarGet(r.Arg(0).c_str(), "", 0); }
+  static void CvarAlpha(C& c, R& r) {
+    c.cvarLink.alpha = engine::CvarGet(r.Arg(0).c_str(), "1", 0);
   }
-  static void CvarAlpha(C& c, R& r) { c.alphaCvar = engine::CvarGet(r.Arg(0).c_str(), "1", 0); }
   static void Inc(C& c, R& r) {
-    c.inc = c.FloatValue(r.Arg(0));
-    c.active = true;
+    c.cvarLink.inc = c.FloatValue(r.Arg(0));
+    c.flags.active = true;
   }
-  static void Mod(C& c, R& r) { c.mod = Atof(r.Arg(0)); }
+  static void Mod(C& c, R& r) { c.cvarLink.mod = Atof(r.Arg(0)); }
   static void Tip(C& c, R& r) {
     c.WrapTip(r.Arg(0), c.tip.lines);
-    c.active = true;
+    c.flags.active = true;
   }
   static void ItemTip(C& c, R& r) {
     // More items than any list shows are refused rather than allocated.
@@ -361,7 +345,7 @@ struct CommonWords {
         c.tip.items.resize(static_cast<std::size_t>(index) + 1);
       }
       c.WrapTip(r.Arg(1), c.tip.items[static_cast<std::size_t>(index)]);
-      c.active = true;
+      c.flags.active = true;
     }
   }
   // In the control's own factors as they are now; the page's come at layout.
@@ -370,7 +354,7 @@ struct CommonWords {
     const float v = static_cast<float>(c.IntValue(r.Arg(0)));
     c.place.*Field = v * (Across ? c.place.scalex : c.place.scaley);
   }
-  static void Tab(C& c, R& /*r*/) { c.tab = ToInt16(c.owner->NextTabStop()); }
+  static void Tab(C& c, R& /*r*/) { c.tab = ToInt16(c.block_->NextTabStop()); }
   static void NoBorder(C& c, R& r) {
     if (!c.border) {
       r.ReportError(false, "warning: 'noborder' has no effect: the control has no border");
@@ -393,18 +377,17 @@ struct CommonWords {
     }
   }
   static void Overlay(C& c, R& r) {
-    Stm& owner = *c.owner;
+    Control* last = c.block_->LastControl();
     int depth = 0;
-    for (const Control* o = owner.controls.empty() ? nullptr : owner.controls.back().get();
-         o != nullptr; o = o->overlayControl) {
+    for (const Control* o = last; o != nullptr; o = o->overlayControl) {
       ++depth;
     }
     if (depth >= Control::kMaxOverlayDepth) {
       // Every draw walks the stack of overlays under a control.
       r.ReportError(false, "Overlays stacked too deep (at most %d)", Control::kMaxOverlayDepth);
-    } else if (!owner.controls.empty()) {
-      c.overlayControl = owner.controls.back().get();
-      c.overlay = true;
+    } else if (last != nullptr) {
+      c.overlayControl = last;
+      c.flags.overlay = true;
       c.place.scalex *= c.overlayControl->place.scalex;
       c.place.scaley *= c.overlayControl->place.scaley;
       c.Rescale();
@@ -413,9 +396,9 @@ struct CommonWords {
     }
   }
   static void BackOverlay(C& c, R& r) {
-    if (c.owner->backdrop != 0 || c.owner->background) {
-      c.backOverlay = c.owner;
-      c.overlay = true;
+    if (c.block_->HasBackdrop()) {
+      c.flags.backOverlay = true;
+      c.flags.overlay = true;
       // The screen's factors are the page's, which every control has.
       c.Rescale();
     } else {
@@ -423,20 +406,20 @@ struct CommonWords {
     }
   }
   static void Link(C& c, R& r) {
-    if (c.link != nullptr) {
+    if (c.cvarLink.link != nullptr) {
       r.ReportError(false, "warning: a second 'link' has no effect");
       return;
     }
-    c.link = engine::CvarGet(r.Arg(0).c_str(), "", 0);
-    if (c.link != nullptr) {
-      c.owner->links.push_back({c.link, c.link->modificationCount});
+    c.cvarLink.link = engine::CvarGet(r.Arg(0).c_str(), "", 0);
+    if (c.cvarLink.link != nullptr) {
+      c.block_->WatchLink(*c.cvarLink.link);
     }
   }
 
   // The creation conditions: the last one decides.
   template <GrayKind Kind>
   static void If(C& c, R& r) {
-    c.valid = Holds<Kind>(c, r);
+    c.flags.valid = Holds<Kind>(c, r);
   }
   template <GrayKind Kind>
   static bool Holds(C& c, R& r) {
@@ -469,7 +452,7 @@ struct CommonWords {
   static void Name(C& c, R& r) { c.controlName = r.Arg(0); }
   static void Change(C& c, R& r) {
     // Item pictures keep inventory class bits here: the wide range.
-    c.change = ClampScriptBits(std::strtod(r.Arg(0).c_str(), nullptr));
+    c.cvarLink.change = ClampScriptBits(std::strtod(r.Arg(0).c_str(), nullptr));
   }
 };
 
@@ -490,7 +473,8 @@ constexpr std::array<KeywordRow<CommonHandler>, 62> kCommon{{
     {"btint", Args(K::kTint), W::OtherTint<&ControlColours::btint>, "the back colour"},
     {"ctint", Args(K::kTint), W::OtherTint<&ControlColours::ctint>, "a fourth colour"},
     {"dtint", Args(K::kTint), W::DTint, "the colour of its text while greyed"},
-    {"noshade", Args(), SetFlag<&Control::noshade>, "no drop shadow for its text"},
+    {"noshade", Args(), W::Flag<&Control::flags, &ControlFlags::noshade>,
+     "no drop shadow for its text"},
     {"noscale", Args(), W::NoScale, "keeps its size and offsets in screen pixels"},
     {"border", Args(K::kConstant, K::kConstant, K::kTint), W::BorderWord,
      "a border round the box, with a second value other than 0 only while hovered"},
@@ -503,7 +487,8 @@ constexpr std::array<KeywordRow<CommonHandler>, 62> kCommon{{
     {"cvaralpha", Args(K::kCvar), W::CvarAlpha, "a cvar whose value fades it"},
     {"inc", Args(K::kConstant), W::Inc, "a click adds the number to the cvar"},
     {"mod", Args(K::kNumber), W::Mod, "and wraps it round at this number"},
-    {"archive", Args(), SetFlag<&Control::archive>, "the cvar is saved with the settings"},
+    {"archive", Args(), W::Flag<&Control::cvarLink, &CvarLink::archive>,
+     "the cvar is saved with the settings"},
     {"tip", Args(K::kText), W::Tip, "the tip shown while it is hovered"},
     {"itip", Args(K::kConstant, K::kText), W::ItemTip, "the tip of one item of a list"},
     {"xoff", Args(K::kConstant), W::Offset<&ControlBox::xoff, true>, "moves it right"},
@@ -548,7 +533,8 @@ constexpr std::array<KeywordRow<CommonHandler>, 62> kCommon{{
     {"grayifblank", Args(K::kCvar), W::GrayIf<kGrayBlank>, "greyed while empty"},
     {"grayifnotblank", Args(K::kCvar), W::GrayIf<kGrayNotBlank>, "greyed while not empty"},
     {"name", Args(K::kName), W::Name, "what the console command select finds it by"},
-    {"clickable", Args(), SetFlag<&Control::clickable>, "keys still work while greyed"},
+    {"clickable", Args(), W::Flag<&Control::flags, &ControlFlags::clickable>,
+     "keys still work while greyed"},
     {"change", Args(K::kNumber), W::Change, "a value the control uses for itself"},
 }};
 static_assert(WellFormed(kCommon));
@@ -580,7 +566,8 @@ bool Control::TakeValues(ScriptReader& reader, const KeywordArgs& args) {
 }
 
 bool Control::IsGrayed(bool ignoreConditions) const {
-  if (cvar != nullptr &&
+  if (const engine::CvarRecord* cvar = cvarLink.cvar;
+      cvar != nullptr &&
       (cvar->flags & (engine::kCvarFixedByEngine | engine::kCvarFixedByServer)) != 0 &&
       engine::ConnectionState() >= engine::connection::kConnecting) {
     return true;
@@ -628,45 +615,37 @@ void Control::RunCommand(const std::string& command) const {
 }
 
 void Control::KeyEvent(int key, bool released) {
-  if (released || IsGrayed(clickable)) {
+  if (released || IsGrayed(flags.clickable)) {
     return;
   }
-  for (const KeyLink* entry = keyLinks.get(); entry != nullptr; entry = entry->next.get()) {
-    if (entry->key != key && entry->key != 0) {
+  for (const KeyAction& action : keyActions) {
+    if (action.key != key && action.key != 0) {
       continue;
     }
     Host().PlayFeedback(Sound::kSelect, Effect::kSelect);
-    const bool alt = entry->cvar != nullptr && entry->cvar->value != 0.0f;
-    RunCommand(alt ? entry->altCommand : entry->command);
+    const bool alt = action.cvar != nullptr && action.cvar->value != 0.0f;
+    RunCommand(alt ? action.altCommand : action.command);
   }
 }
 
 void Control::Step(int code) {
-  if (code != key::kMouse1 || IsGrayed(clickable) || inc == 0.0f) {
+  if (code != key::kMouse1 || IsGrayed(flags.clickable) || cvarLink.inc == 0.0f) {
     return;
   }
-  stepValue = CvarValue() + inc;
-  if (mod != 0.0f) {
-    stepValue = std::fmod(stepValue, mod);
-    if (stepValue < 0.0f) {
-      stepValue += mod;
-    }
-  }
-  SetCvarValue(stepValue);
+  SetCvarValue(cvarLink.Stepped(CvarValue()));
 }
 
 void Control::FinishParse() {
-  if (archive && cvar != nullptr) {
-    engine::CvarGet(cvar->name, "", engine::kCvarArchive);
+  if (cvarLink.archive && cvarLink.cvar != nullptr) {
+    engine::CvarGet(cvarLink.cvar->name, "", engine::kCvarArchive);
   }
 }
 
 bool Control::Layout(ScriptReader* /*reader*/) {
   if (border) {
-    const Frame& frame = OwnerFrame();
-    const Page& page = OwnerPage();
-    border->x = page.PageOffsetX() + frame.x + screen.x;
-    border->y = page.PageOffsetY() + frame.y + screen.y;
+    const FrameBox frame = block_->FrameOnScreen();
+    border->x = frame.x + screen.x;
+    border->y = frame.y + screen.y;
     border->width = screen.width;
     border->height = screen.height;
   }
@@ -689,26 +668,25 @@ void Control::ScreenPosition(int& sx, int& sy) const {
     sy += dy;
     return;
   }
-  const Frame& frame = OwnerFrame();
-  const Page& page = OwnerPage();
-  sx = frame.x + page.PageOffsetX() + screen.xoff;
-  sy = frame.y + page.PageOffsetY() + screen.yoff;
-  if (backOverlay == nullptr) {
-    sx += screen.x - owner->ScrollOffsetX();
-    sy += screen.y - owner->ScrollOffset();
+  const FrameBox frame = block_->FrameOnScreen();
+  sx = frame.x + screen.xoff;
+  sy = frame.y + screen.yoff;
+  if (!flags.backOverlay) {
+    sx += screen.x - block_->ScrollOffsetX();
+    sy += screen.y - block_->ScrollOffset();
   }
 }
 
 bool Control::IsInView() const {
-  const Frame& frame = OwnerFrame();
-  if (overlay || !owner->Overflows()) {
+  if (flags.overlay || !block_->Overflows()) {
     return true;
   }
+  const FrameBox frame = block_->FrameOnScreen();
   int sx = 0;
   int sy = 0;
   ScreenPosition(sx, sy);
-  const int top = frame.y + OwnerPage().PageOffsetY();
-  const int left = frame.x + OwnerPage().PageOffsetX();
+  const int top = frame.y;
+  const int left = frame.x;
   // Sideways a control may be wider than the frame: it is in view while it
   // shows at all, and is clipped.
   return sy >= top && sy + screen.height <= top + frame.height && sx + screen.width > left &&
@@ -725,30 +703,24 @@ bool Control::Contains(int px, int py) const {
 bool Control::Highlighted() const {
   // The page's focus; the mouse moves it onto every control that takes it,
   // and lights up the others it is over.
-  Page& page = OwnerPage();
-  return page.FocusedControl() == this || (page.Hovered() == this && !TakesFocus());
+  return block_->IsFocused(*this) || (block_->IsHovered(*this) && !TakesFocus());
 }
 
 bool Control::UsesArrow(int k) const {
-  for (const KeyLink* entry = keyLinks.get(); entry != nullptr; entry = entry->next.get()) {
-    if (entry->key == k) {
-      return true;
-    }
-  }
-  return false;
+  return keyActions.Has(k);
 }
 
 void Control::WrapTip(const std::string& text, std::vector<std::string>& lines) const {
   lines.clear();
   // Half the virtual screen, in the units of text measured at scale 1.
   const int maxWidth = ScreenSpace::kVirtualWidth / 2;
-  const int font = owner->font.Handle();
+  const int font = block_->Font().Handle();
   const auto measure = [font](const std::string& s) {
     return static_cast<int>(engine::StringWidth(s.c_str(), font, 1.0f));
   };
   const int space = measure(" ");
   ScriptReader words;
-  words.OpenScriptText(text, owner->WordPerCharacter());
+  words.OpenScriptText(text, block_->WordPerCharacter());
   std::string line;
   int lineWidth = 0;
   while (words.HasMore()) {
@@ -779,9 +751,9 @@ void Control::WrapTip(const std::string& text, std::vector<std::string>& lines) 
 }
 
 engine::Colour Control::Faded(engine::Colour colour) const {
-  float a = owner->drawAlpha;
-  if (alphaCvar != nullptr) {
-    a *= std::clamp(alphaCvar->value, 0.0f, 1.0f);
+  float a = block_->DrawAlpha();
+  if (cvarLink.alpha != nullptr) {
+    a *= std::clamp(cvarLink.alpha->value, 0.0f, 1.0f);
   }
   if (a >= 1.0f) {
     return colour;
@@ -816,7 +788,7 @@ engine::Colour Control::TextColour() const {
     const engine::Colour a = ((c >> 24) & 0xffu) * 3 / 4;
     return Faded(r | (g << 8) | (b << 16) | (a << 24));
   }
-  return Faded(Highlighted() && active ? colours.atint : colours.tint);
+  return Faded(Highlighted() && flags.active ? colours.atint : colours.tint);
 }
 
 void Control::DrawBorder() const {
@@ -850,7 +822,7 @@ bool Control::PreDraw(int& sx, int& sy) const {
 void Control::DrawStyledText(float tx, float ty, const std::string& text, engine::Colour colour,
                              int font, float scale, std::uint32_t style) const {
   menus::DrawStyledText(tx, ty, text.c_str(), colour, font, scale,
-                        noshade ? style & ~kFontDropShadow : style);
+                        flags.noshade ? style & ~kFontDropShadow : style);
 }
 
 void Control::DrawLabelAndValue(const std::string& label, const std::string& value, int font,

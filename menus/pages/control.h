@@ -1,6 +1,7 @@
 // The control base: what every control a block holds shares. Position, size,
-// scale and border; five colours; the bound cvar; key actions; the creation
-// conditions and the grey-out condition; the tip; the common keywords.
+// scale and border; five colours; the bound cvars; key actions; its flags;
+// the creation conditions and the grey-out condition; the tip; the common
+// keywords.
 #pragma once
 
 #include <algorithm>
@@ -17,14 +18,13 @@
 #include "menus/core/format.h"
 #include "menus/core/keyword_table.h"
 #include "menus/core/text_case.h"
+#include "menus/pages/control_records.h"
 
 namespace menus {
 
+class ControlBlock;
 class ControlHost;
-class Page;
 class ScriptReader;
-class Stm;
-struct Frame;
 
 // Kind codes of the controls, stored in every control.
 enum class ControlKind : std::uint8_t {
@@ -49,109 +49,6 @@ enum class ControlKind : std::uint8_t {
   kMeter = 20,
 };
 
-// One key action; a list, newest first, owned by the control.
-struct KeyLink {
-  std::unique_ptr<KeyLink> next;
-  int key = 0;  // 0: any key
-  engine::CvarRecord* cvar = nullptr;
-  std::string command;
-  std::string altCommand;
-};
-
-// Where a control sits and how big it is, in the script's virtual 640x480
-// units, or in pixels already for what is sized from a frame (`inPixels`).
-struct ControlBox {
-  std::int16_t width = 0;
-  std::int16_t height = 0;
-  // The control's own factors at the time an offset was read are in it.
-  float xoff = 0.0f;
-  float yoff = 0.0f;
-  float boltx = 0.0f;
-  float bolty = 0.0f;
-  float scalex = 1.0f;
-  float scaley = 1.0f;
-  // Kept in pixels at every screen size: the page's factors are not applied.
-  bool noscale = false;
-  // `width 0` written: the control takes the rest of its line when placed.
-  bool restOfLine = false;
-  bool inPixels = false;
-  // The border thickness the box has room for, taken when its size was last
-  // set: "noborder" after it takes the border, not its room.
-  std::uint16_t borderRoom = 0;
-};
-
-// A control's box on the screen in pixels. The size is the outer one, the
-// border in it; x and y are where the block's layout put it.
-struct ScreenBox {
-  std::int16_t x = 0;
-  std::int16_t y = 0;
-  std::int16_t width = 0;
-  std::int16_t height = 0;
-  std::int16_t xoff = 0;
-  std::int16_t yoff = 0;
-  std::int16_t boltx = 0;
-  std::int16_t bolty = 0;
-};
-
-// A control's colours.
-struct ControlColours {
-  engine::Colour tint = 0xffffffffu;
-  // While hovered or focused.
-  engine::Colour atint = 0xffffffffu;
-  // The back colour; 0: none.
-  engine::Colour btint = 0x00000000u;
-  // A fourth colour (a ctext's value).
-  engine::Colour ctint = 0xffffffffu;
-  // Greyed text, when `greyTint`; without it the tint is dimmed.
-  engine::Colour dtint = 0xffffffffu;
-  bool greyTint = false;
-};
-
-// A control's own copy of a border. A non-zero `second` draws it only while
-// the control is hovered or focused (a highlight frame).
-struct Border {
-  std::uint16_t thickness = 0;
-  int second = 0;
-  engine::Colour colour = 0xffffffffu;
-  float scale = 1.0f;
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-};
-
-// Grey-out condition kinds.
-enum GrayKind : std::uint8_t {
-  kGrayNever = 0,
-  kGrayAlways = 1,
-  kGrayLt = 2,
-  kGrayGt,
-  kGrayLe,
-  kGrayGe,
-  kGrayNe,
-  kGrayEq,
-  kGraySet,
-  kGrayClr,
-  kGraySame,
-  kGrayNotSame,
-  kGrayBlank,
-  kGrayNotBlank,
-};
-
-// When a control is greyed: a comparison of a cvar with a number or a text.
-struct GreyCondition {
-  std::uint8_t kind = kGrayNever;
-  engine::CvarRecord* cvar = nullptr;
-  float value = 0.0f;
-  std::string text;
-};
-
-// A control's tip, and those of a list's items, wrapped into lines.
-struct ControlTip {
-  std::vector<std::string> lines;
-  std::vector<std::vector<std::string>> items;
-};
-
 class Control;
 
 // A row of a concrete control's own keyword table.
@@ -166,7 +63,7 @@ void SetFlag(Self& control, ScriptReader& /*reader*/) {
 
 class Control {
  public:
-  Control(Stm& owner, ControlKind kind);
+  Control(ControlBlock& block, ControlKind kind);
   virtual ~Control();
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
@@ -179,7 +76,7 @@ class Control {
   // Base: one common keyword (argument 0 of the reader's last read); true
   // when it was one. Concrete controls read their whole block.
   virtual bool Parse(ScriptReader& reader);
-  virtual bool IsValid() const { return valid; }
+  virtual bool IsValid() const { return flags.valid; }
   virtual void Draw() {}
   virtual void KeyEvent(int key, bool released);
   virtual void Step(int code);
@@ -194,7 +91,7 @@ class Control {
   // Still playing something a "waitanim" page waits for (typing out).
   virtual bool Animating() const { return false; }
   // The mouse finds it (hover and clicks).
-  virtual bool TakesClicks() const { return active; }
+  virtual bool TakesClicks() const { return flags.active; }
   // Whether the focused control takes this arrow key itself; when it does
   // not, the arrow moves the page's focus.
   virtual bool UsesArrow(int key) const;
@@ -207,7 +104,7 @@ class Control {
   // control took it (selection controls of that type do).
   virtual bool ChooseItem(int /*type*/, const std::string& /*item*/) { return false; }
 
-  // Cvar access through `cvar`.
+  // Cvar access through `cvarLink.cvar`.
   std::string CvarText() const;
   float CvarValue() const;
   int CvarIntegerValue() const;
@@ -247,17 +144,13 @@ class Control {
   // Whether a frame-relative point (scroll taken off) hits the control.
   bool Contains(int fx, int fy) const;
   // Keys reach it and it can hold the focus.
-  bool TakesFocus() const { return active && CanFocus() && !IsGrayed(clickable); }
+  bool TakesFocus() const { return flags.active && CanFocus() && !IsGrayed(flags.clickable); }
   ControlKind Kind() const { return static_cast<ControlKind>(kind); }
-  Stm& Owner() const { return *owner; }
   // What the control may ask of the module (capture, feedback, the queue).
-  ControlHost& Host() const { return *host_; }
-  Page& OwnerPage() const;
-  Frame& OwnerFrame() const;
+  ControlHost& Host() const;
   // Hovered by the mouse, or holding the focus.
   bool Highlighted() const;
 
-  Stm* owner;
   std::uint8_t kind;
   std::uint8_t align;
   // As the script wrote it; scaled to `screen` once, at layout.
@@ -268,25 +161,12 @@ class Control {
   ControlColours colours;
   GreyCondition greyIf;
   ControlTip tip;
-  engine::CvarRecord* cvar = nullptr;
-  float stepValue = 0.0f;
-  float inc = 0.0f;
-  float mod = 0.0f;
-  engine::CvarRecord* alphaCvar = nullptr;
-  float change = 0.0f;
-  bool active = false;
-  bool overlay = false;
-  bool noshade = false;
-  bool valid = true;
-  bool clickable = false;
-  bool archive = false;
+  CvarLink cvarLink;
+  KeyActions keyActions;
+  ControlFlags flags;
   Control* overlayControl = nullptr;
   // Controls that may stand on one another with "overlay", the lowest counted.
   static constexpr int kMaxOverlayDepth = 64;
-  Stm* backOverlay = nullptr;
-  std::unique_ptr<KeyLink> keyLinks;
-  // "link": the block is built again when this cvar changes.
-  engine::CvarRecord* link = nullptr;
   std::optional<Border> border;
   // "name": what the console command "select" finds it by (exact).
   std::string controlName;
@@ -295,6 +175,8 @@ class Control {
   int box = -1;
 
  protected:
+  // What the control may ask of the block that holds it.
+  ControlBlock& Block() const { return *block_; }
   // The block loop every concrete control runs: a word of its own table
   // `own`, else a common one; an unknown word reports `unknown` and fails.
   template <class Self>
@@ -365,12 +247,10 @@ class Control {
  private:
   friend struct CommonWords;
   void WrapTip(const std::string& text, std::vector<std::string>& lines) const;
-  void AddKeyLink(int key, engine::CvarRecord* switchCvar, std::string command,
-                  std::string altCommand);
   // An overlay takes the factors of what it sits on: its offsets too.
   void Rescale();
 
-  ControlHost* host_;
+  ControlBlock* block_;
   bool ended_ = false;
 };
 

@@ -18,11 +18,13 @@ void FocusRing::Sync(const Page& page) {
                            ? controls_[static_cast<std::size_t>(index_)]
                            : nullptr;
   controls_.clear();
+  blocks_.clear();
   for (const auto& frame : page.Frames()) {
     for (const auto& block : frame->Drawn()) {
       for (const auto& control : block->controls) {
-        if (control->active && control->CanFocus()) {
+        if (control->flags.active && control->CanFocus()) {
           controls_.push_back(control.get());
+          blocks_.push_back(block.get());
         }
       }
     }
@@ -46,6 +48,11 @@ void FocusRing::Sync(const Page& page) {
 Control* FocusRing::Focused(const Page& page) {
   Sync(page);
   return index_ >= 0 ? controls_[static_cast<std::size_t>(index_)] : nullptr;
+}
+
+Stm* FocusRing::FocusedBlock(const Page& page) {
+  Sync(page);
+  return index_ >= 0 ? blocks_[static_cast<std::size_t>(index_)] : nullptr;
 }
 
 int FocusRing::Index(const Page& page) {

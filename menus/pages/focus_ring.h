@@ -9,12 +9,15 @@ namespace menus {
 
 class Control;
 class Page;
+class Stm;
 
 class FocusRing {
  public:
   // The focused control, the ring rebuilt first when the page's content has
   // changed since it was built; null when nothing on the page takes focus.
   Control* Focused(const Page& page);
+  // The block that holds the focused control; null when nothing is focused.
+  Stm* FocusedBlock(const Page& page);
   // Moves the focus to `control` when it is in the ring; whether it was.
   bool Focus(const Page& page, const Control* control);
   // Steps to the next control that takes focus now (backwards when `back`),
@@ -35,6 +38,8 @@ class FocusRing {
   void Sync(const Page& page);
 
   std::vector<Control*> controls_;
+  // The block of each control of `controls_`.
+  std::vector<Stm*> blocks_;
   int index_ = -1;
   int keep_ = -1;
   bool built_ = false;

@@ -275,6 +275,22 @@ void Layout::Finish(ScriptReader* reader) {
   }
 }
 
+int Layout::FreeRightOf(std::size_t index) const {
+  const LayoutRect& mine = boxes_[index];
+  int right = FlowRight();
+  for (const LayoutRect& r : boxes_) {
+    if (r.y == mine.y && r.x > mine.x) {
+      right = std::min(right, r.x);
+    }
+  }
+  for (const TextPiece& piece : texts_) {
+    if (piece.rect.y == mine.y && piece.rect.x > mine.x) {
+      right = std::min(right, piece.rect.x);
+    }
+  }
+  return right;
+}
+
 int Layout::ContentWidth() const {
   // Asked for every control drawn: measured once after the last change.
   if (contentRight_ >= 0) {

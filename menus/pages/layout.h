@@ -74,6 +74,9 @@ class Layout {
   int FreeWidth() const { return inset_ + TextWidth() - x_; }
   // Where the flow's lines end on the right.
   int FlowRight() const { return inset_ + TextWidth(); }
+  // Where the line of box `index` is taken next on its right: the nearest
+  // box or text piece right of it on that line, else `FlowRight`.
+  int FreeRightOf(std::size_t index) const;
 
   // Places a box of `width` x `height`; its index into Boxes(). Messages go
   // to `reader` (may be null).

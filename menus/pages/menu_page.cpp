@@ -14,6 +14,7 @@
 #include "menus/pages/frame.h"
 #include "menus/pages/hit_test.h"
 #include "menus/pages/page_host.h"
+#include "menus/pages/selection_type.h"
 #include "menus/pages/stm.h"
 #include "menus/pages/tip_place.h"
 
@@ -177,17 +178,6 @@ bool MenuPage::Animating() const {
   return false;
 }
 
-int MenuPage::SelectionType(std::uint32_t classBits) {
-  // Bits of the inventory listings, in the order of the selection types.
-  constexpr int kBits[] = {25, 26, 30, 27, 29, 28};
-  for (int type = 0; type < 6; ++type) {
-    if ((classBits >> kBits[type] & 1u) != 0) {
-      return type;
-    }
-  }
-  return 4;
-}
-
 bool MenuPage::ForwardToSelection(std::uint32_t classBits, const std::string& item) {
   const int type = SelectionType(classBits);
   for (const auto& frame : Frames()) {
@@ -208,7 +198,7 @@ void MenuPage::CentreCursorOnFocus() {
     return;
   }
   // A control scrolled out of sight comes into it first.
-  control->Owner().ScrollIntoView(*control);
+  focus_.FocusedBlock(*this)->ScrollIntoView(*control);
   int sx = 0;
   int sy = 0;
   control->ScreenPosition(sx, sy);

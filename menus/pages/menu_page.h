@@ -74,10 +74,6 @@ class MenuPage : public Page {
   // The page's control name nearest to a mistyped one, as a "did you mean"
   // line; empty when none is close.
   std::string NearestControlName(const std::string& name) const;
-  // The selection type of an inventory item's class bits (the masks of the
-  // inventory listings): 0 rifle, 1 pistol, 2 item, 3 ammo, 4 misc, 5
-  // grenade; misc when no bit of a kind is set.
-  static int SelectionType(std::uint32_t classBits);
   // Hands a chosen item to the page's selection of its type; false when the
   // page has none.
   bool ForwardToSelection(std::uint32_t classBits, const std::string& item);

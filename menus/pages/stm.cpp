@@ -81,11 +81,6 @@ bool Stm::AddHotKey(PageHotKey hotKey) {
   return first;
 }
 
-bool Stm::ClaimControlKey(int key, const Control& control) {
-  const auto [at, added] = controlKeys_.try_emplace(key, &control);
-  return added || at->second == &control;
-}
-
 Page& Stm::GetPage() const {
   return *frame_->page;
 }
@@ -178,7 +173,7 @@ bool Stm::Load() {
     control->Layout(&reader);
   }
   // Changes the block made itself while it was read do not count.
-  for (CvarWatch& watch : links) {
+  for (CvarWatch& watch : links_) {
     watch.count = watch.cvar->modificationCount;
   }
   startTime = page.TimeNow();
@@ -223,7 +218,7 @@ void Stm::AddControl(std::unique_ptr<Control> control, ScriptReader* reader) {
   }
   control->ScaleToScreen();
   // Overlays sit on another object; they take no room in the flow.
-  if (!control->overlay) {
+  if (!control->flags.overlay) {
     control->box = layout.PlaceBox(control->place.restOfLine ? 0 : control->screen.width,
                                    control->screen.height, reader);
     control->PlaceAtCursor();
@@ -260,7 +255,7 @@ void Stm::ScrollBy(int pixels) {
 }
 
 void Stm::ScrollIntoView(const Control& control) {
-  if (control.overlay || control.box < 0) {
+  if (control.flags.overlay || control.box < 0) {
     return;
   }
   const int top = control.screen.y + control.screen.yoff - scroll_;
@@ -291,7 +286,7 @@ void Stm::NoteKey(int key, bool release) {
   // Only a press ends the wait: the release of the click that started it
   // comes right after.
   if (key == key::kMouse1 && !release) {
-    waitForKey = false;
+    waitingFor_ = nullptr;
   }
   seenInput = true;
 }
@@ -313,7 +308,7 @@ void Stm::FireHotKeys(int key, bool release) {
 }
 
 bool Stm::LinkChanged() const {
-  return std::any_of(links.begin(), links.end(), [](const CvarWatch& watch) {
+  return std::any_of(links_.begin(), links_.end(), [](const CvarWatch& watch) {
     return watch.cvar->modificationCount != watch.count;
   });
 }
@@ -376,7 +371,7 @@ void Stm::Draw(float alpha) {
                     static_cast<float>(frame_->width), static_cast<float>(frame_->height),
                     backdrop);
   }
-  drawAlpha = alpha;
+  drawAlpha_ = alpha;
   if (background) {
     background->Update();
     background->Draw();

@@ -12,6 +12,7 @@
 
 #include "menus/core/engine_api.h"
 #include "menus/pages/control.h"
+#include "menus/pages/control_block.h"
 #include "menus/pages/defines.h"
 #include "menus/pages/layout.h"
 
@@ -45,7 +46,7 @@ struct CvarSetting {
   std::string value;
 };
 
-class Stm {
+class Stm final : public ControlBlock {
  public:
   // Reads the block; null when it cannot be found or read.
   static std::unique_ptr<Stm> Create(Frame& frame, const std::string& name);
@@ -96,13 +97,8 @@ class Stm {
   // new one is kept, but never fires alone).
   bool AddHotKey(PageHotKey hotKey);
   const std::vector<PageHotKey>& HotKeys() const { return hotKeys_; }
-  // Gives `key` to `control`; false when another control of the block
-  // answers to it already.
-  bool ClaimControlKey(int key, const Control& control);
   std::vector<PageLight> lights;
-  // Cvars of "link": kept even for controls that were not made, since the
-  // block built again may make them.
-  std::vector<CvarWatch> links;
+  // A linked cvar changed since the block was read.
   bool LinkChanged() const;
   // Its auto-scroll, typed-out text or a control is still playing.
   bool Animating() const;
@@ -118,8 +114,6 @@ class Stm {
   bool global = false;
   bool translucent = false;
   bool escapable = false;
-  bool waitForKey = false;
-  Control* waitingFor = nullptr;  // the control the wait is for
   bool seenInput = false;
   std::string escapeCommand;
   std::string completeCommand;
@@ -127,37 +121,68 @@ class Stm {
   // The background model ("rovuzo"), drawn after the backdrop.
   std::unique_ptr<Control> background;
   float startTime = 0.0f;
-  // Fade of the frame while the block is drawn; controls scale their alpha.
-  float drawAlpha = 1.0f;
-  // Cleared when a control asked for a cvar that the engine could not give.
-  bool cvarsFound = true;
   // Copied by every control made after it is set.
   std::optional<Border> defaultBorder;
 
-  // The tab stops in turn, for controls that line up their values ("tab").
-  int NextTabStop();
-  bool WordPerCharacter() const { return wordPerCharacter_; }
-  // Puts back the clipping of the block being drawn (controls that clip
-  // their own box call it when they are done).
-  void RestoreClip() const;
   // The screen rectangle overflowing content is clipped to.
   LayoutRect ClipRect() const;
-
-  // Scroll offset of the content in pixels (auto-scroll).
-  int ScrollOffset() const { return scroll_ + userScroll_; }
-  // Sideways: content wider than the frame, moved by a bar along the bottom.
-  int ScrollOffsetX() const { return scrollX_; }
-  int MaxScrollX() const;
-  void ScrollXTo(int pixels);
-  // Whether the content runs past the frame either way (it is then clipped).
-  bool Overflows() const;
-  // How far the player can scroll: the content's overhang below the frame.
-  int MaxScroll() const;
-  // Scrolls by the player (wheel, scroll bars), kept within the content.
-  void ScrollBy(int pixels);
-  void ScrollTo(int pixels);
   // Scrolls as little as brings the whole control into the frame's sight.
   void ScrollIntoView(const Control& control);
+
+  // What its controls ask of the block.
+  ControlHost& Host() const override;
+  LayoutRect PlacedBox(int index) const override;
+  int FreeRightOf(int index) const override;
+  Align FlowAlign() const override { return layout.GetAlign(); }
+  int LineHeight() const override { return layout.LineHeight(); }
+  int TextWidth() const override { return layout.TextWidth(); }
+  int FreeWidth() const override { return layout.FreeWidth(); }
+  void ReserveRight(int pixels) override { layout.ReserveRight(pixels); }
+  void ReserveBottom(int pixels) override { layout.ReserveBottom(pixels); }
+  int NextTabStop() override;
+  int ContentHeight() const override { return layout.ContentHeight(); }
+  int ContentWidth() const override { return layout.ContentWidth(); }
+  // The auto-scroll and the player's scroll together.
+  int ScrollOffset() const override { return scroll_ + userScroll_; }
+  // Sideways: content wider than the frame, moved by a bar along the bottom.
+  int ScrollOffsetX() const override { return scrollX_; }
+  // How far the player can scroll: the content's overhang below the frame.
+  int MaxScroll() const override;
+  int MaxScrollX() const override;
+  // Scrolls by the player (wheel, scroll bars).
+  void ScrollBy(int pixels) override;
+  void ScrollTo(int pixels) override;
+  void ScrollXTo(int pixels) override;
+  bool Overflows() const override;
+  void RestoreClip() const override;
+  const FontState& Font() const override { return font; }
+  bool WordPerCharacter() const override { return wordPerCharacter_; }
+  float DrawAlpha() const override { return drawAlpha_; }
+  const Border* DefaultBorder() const override { return defaultBorder ? &*defaultBorder : nullptr; }
+  bool HasBackdrop() const override { return backdrop != 0 || background != nullptr; }
+  Control* LastControl() const override {
+    return controls.empty() ? nullptr : controls.back().get();
+  }
+  void WatchLink(engine::CvarRecord& cvar) override;
+  bool ClaimKey(int key, const Control& control) override;
+  void WaitForKey(const Control& control) override { waitingFor_ = &control; }
+  void EndWait(const Control& control) override;
+  bool WaitsFor(const Control& control) const override { return waitingFor_ == &control; }
+  float TimeNow() const override;
+  int MouseX() const override;
+  int MouseY() const override;
+  float PageScaleX() const override;
+  float PageScaleY() const override;
+  engine::Colour LookUpTint(std::string_view name) const override;
+  float LookUpConstFloat(std::string_view name) const override;
+  int LookUpConstInteger(std::string_view name) const override;
+  bool IsFocused(const Control& control) const override;
+  bool IsHovered(const Control& control) const override;
+  FrameBox FrameOnScreen() const override;
+  void ForwardToSelection(std::uint32_t classBits, const std::string& item) override;
+  void ForEachPageControl(const std::function<void(const Control&)>& visit) const override;
+  bool ClaimSelectionType(const std::string& type) override;
+  void ReleaseSelectionType(const std::string& type) override;
 
  private:
   Stm(Frame& frame, std::string name);
@@ -170,6 +195,15 @@ class Stm {
 
   Frame* frame_;
   std::string name_;
+  // Cvars of "link": kept even for controls that were not made, since the
+  // block built again may make them.
+  std::vector<CvarWatch> links_;
+  // The first control of the block that answers to each key.
+  std::unordered_map<int, const Control*> controlKeys_;
+  // The key binder waiting for a key; null when none waits.
+  const Control* waitingFor_ = nullptr;
+  // Fade of the frame while the block is drawn; controls scale their alpha.
+  float drawAlpha_ = 1.0f;
   int textFont_ = 0;
   bool wordPerCharacter_ = false;
   int scroll_ = 0;
@@ -192,8 +226,6 @@ class Stm {
   // The key numbers of `hotKeys_`, so that a second hot key for one key is
   // found at once however many there are.
   std::unordered_set<int> hotKeyNumbers_;
-  // The first control of the block that answers to each key.
-  std::unordered_map<int, const Control*> controlKeys_;
   std::size_t controlsCost_ = 0;
   bool overBudget_ = false;
 };

@@ -362,17 +362,19 @@ TEST_F(StmTest, EnterSettingsAgainOnReEntryExitSettingsOnceAtTheEnd) {
 }
 
 TEST_F(StmTest, APressOfOneFortyOneEndsTheWaitAndEveryKeyIsInput) {
-  Stm* stm = Open("text");
+  Stm* stm = Open("text<blank width 10 height 10>");
   ASSERT_NE(stm, nullptr);
-  stm->waitForKey = true;
+  ASSERT_EQ(stm->controls.size(), 1u);
+  const Control& waiting = *stm->controls[0];
+  stm->WaitForKey(waiting);
   stm->Key(5, false);
-  EXPECT_TRUE(stm->waitForKey);
+  EXPECT_TRUE(stm->WaitsFor(waiting));
   EXPECT_TRUE(stm->seenInput);
   // The release of the click that started a wait does not end it.
   stm->Key(141, true);
-  EXPECT_TRUE(stm->waitForKey);
+  EXPECT_TRUE(stm->WaitsFor(waiting));
   stm->Key(141, false);
-  EXPECT_FALSE(stm->waitForKey);
+  EXPECT_FALSE(stm->WaitsFor(waiting));
 }
 
 TEST_F(StmTest, LightsGoToTheEngineEveryDraw) {

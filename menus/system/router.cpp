@@ -130,7 +130,7 @@ void Router::Wheel(float sign) {
   const Hit hit = HitTest(*top, top->MouseX(), top->MouseY());
   const float lines = sign * menu_->WheelLines();
   if (hit.control != nullptr && top->InputEnabled() &&
-      !hit.control->IsGrayed(hit.control->clickable)) {
+      !hit.control->IsGrayed(hit.control->flags.clickable)) {
     const int whole = static_cast<int>(std::lround(lines));
     if (hit.control->Wheel(whole != 0 ? whole : (sign > 0 ? 1 : -1))) {
       return;
