@@ -21,7 +21,7 @@ class ControlFixture : public ModuleFixture {
   // The first control of the block, or null.
   Control* First(const std::string& body) {
     Stm* stm = Open(body);
-    return stm != nullptr && !stm->controls.empty() ? stm->controls.front().get() : nullptr;
+    return stm != nullptr && !stm->Controls().empty() ? stm->Controls().front().get() : nullptr;
   }
   template <class T>
   T* FirstAs(const std::string& body) {

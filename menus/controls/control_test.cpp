@@ -181,15 +181,15 @@ TEST_F(ControlTest, NoscaleKeepsTheSizeAtEveryScreenSize) {
         "<text \"Fixed\" noscale><text \"Grows\"><br>"
         "<blank width 10 height 10 xoff 20 yoff 4 noscale>");
     ASSERT_NE(stm, nullptr);
-    ASSERT_EQ(stm->controls.size(), 5u);
+    ASSERT_EQ(stm->Controls().size(), 5u);
     // Offsets read before the word are kept in pixels too.
-    EXPECT_EQ(stm->controls[4]->screen.xoff, 20) << w;
-    EXPECT_EQ(stm->controls[4]->screen.yoff, 4) << w;
+    EXPECT_EQ(stm->Controls()[4]->screen.xoff, 20) << w;
+    EXPECT_EQ(stm->Controls()[4]->screen.yoff, 4) << w;
     // The scaled blank follows the screen; the other stays 100 by 20.
-    EXPECT_EQ(stm->controls[0]->screen.width, 100 * w / 640) << w;
-    EXPECT_EQ(stm->controls[0]->screen.height, 20 * h / 480) << w;
-    EXPECT_EQ(stm->controls[1]->screen.width, 100) << w;
-    EXPECT_EQ(stm->controls[1]->screen.height, 20) << w;
+    EXPECT_EQ(stm->Controls()[0]->screen.width, 100 * w / 640) << w;
+    EXPECT_EQ(stm->Controls()[0]->screen.height, 20 * h / 480) << w;
+    EXPECT_EQ(stm->Controls()[1]->screen.width, 100) << w;
+    EXPECT_EQ(stm->Controls()[1]->screen.height, 20) << w;
     const auto& list = DrawFrame();
     const auto fixed = TextsOf(list, "Fixed");
     const auto grows = TextsOf(list, "Grows");
@@ -197,15 +197,15 @@ TEST_F(ControlTest, NoscaleKeepsTheSizeAtEveryScreenSize) {
     ASSERT_EQ(grows.size(), 1u);
     EXPECT_FLOAT_EQ(fixed[0].scale, 1.0f) << w;
     EXPECT_FLOAT_EQ(grows[0].scale, static_cast<float>(h) / 480.0f) << w;
-    EXPECT_EQ(stm->controls[2]->screen.width, 40) << w;  // five letters of 8
+    EXPECT_EQ(stm->Controls()[2]->screen.width, 40) << w;  // five letters of 8
   }
 }
 
 TEST_F(ControlTest, UnknownAlignWordIsReportedAndAlignsLeft) {
   Stm* stm = Open("<center><blank align middle><set after 1>");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 1u);
-  EXPECT_EQ(stm->controls[0]->align, 2);
+  ASSERT_EQ(stm->Controls().size(), 1u);
+  EXPECT_EQ(stm->Controls()[0]->align, 2);
   EXPECT_NE(Developer().find("Invalid align parameter"), std::string::npos);
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
 }
@@ -213,8 +213,8 @@ TEST_F(ControlTest, UnknownAlignWordIsReportedAndAlignsLeft) {
 TEST_F(ControlTest, AlignmentStartsFromTheBlock) {
   Stm* stm = Open("<center><blank><right><blank>");
   ASSERT_NE(stm, nullptr);
-  EXPECT_EQ(stm->controls[0]->align, 1);
-  EXPECT_EQ(stm->controls[1]->align, 3);
+  EXPECT_EQ(stm->Controls()[0]->align, 1);
+  EXPECT_EQ(stm->Controls()[1]->align, 3);
 }
 
 struct ConditionCase {
@@ -236,7 +236,7 @@ TEST_P(CreationConditionTest, DecidesWhetherTheControlStays) {
   Engine().RunLine(c.setup);
   Stm* stm = Open(std::string("<blank ") + c.conditions + "><set after 1>");
   ASSERT_NE(stm, nullptr);
-  EXPECT_EQ(stm->controls.size(), c.stays ? 1u : 0u);
+  EXPECT_EQ(stm->Controls().size(), c.stays ? 1u : 0u);
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
 }
 
@@ -321,9 +321,9 @@ TEST_F(ControlTest, GreyedControlTakesNoKeysUnlessClickable) {
       "<blank width 50 height 20 grayifgt g 0.5 key any \"set hit_a 1\"><br>"
       "<blank width 50 height 20 grayifgt g 0.5 clickable key any \"set hit_b 1\">");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 2u);
-  stm->controls[0]->KeyEvent('x', false);
-  stm->controls[1]->KeyEvent('x', false);
+  ASSERT_EQ(stm->Controls().size(), 2u);
+  stm->Controls()[0]->KeyEvent('x', false);
+  stm->Controls()[1]->KeyEvent('x', false);
   EXPECT_EQ(Module().queue.Lines(), std::deque<std::string>{"set hit_b 1"});
 }
 
@@ -382,35 +382,35 @@ TEST_F(ControlTest, OverlaysStackUpTo64Deep) {
   }
   Stm* stm = Open(body);
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), static_cast<std::size_t>(Control::kMaxOverlayDepth + 1));
+  ASSERT_EQ(stm->Controls().size(), static_cast<std::size_t>(Control::kMaxOverlayDepth + 1));
   EXPECT_EQ(Count(Developer(), "Overlays stacked too deep (at most 64)"), 1) << Developer();
   int bx = 0;
   int by = 0;
-  stm->controls[0]->ScreenPosition(bx, by);
-  const Control& top = *stm->controls[Control::kMaxOverlayDepth - 1];
+  stm->Controls()[0]->ScreenPosition(bx, by);
+  const Control& top = *stm->Controls()[Control::kMaxOverlayDepth - 1];
   ASSERT_TRUE(top.flags.overlay);
   int tx = 0;
   int ty = 0;
   top.ScreenPosition(tx, ty);
   EXPECT_EQ(tx, bx + (Control::kMaxOverlayDepth - 1));
   EXPECT_EQ(ty, by + 2 * (Control::kMaxOverlayDepth - 1));
-  EXPECT_FALSE(stm->controls.back()->flags.overlay);
+  EXPECT_FALSE(stm->Controls().back()->flags.overlay);
 }
 
 TEST_F(ControlTest, CentredOverlayIsAnchoredByHalfItsSize) {
   Stm* stm = Open("<blank width 100 height 40><blank overlay align center width 20 height 10>");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 2u);
-  const Control& over = *stm->controls[1];
+  ASSERT_EQ(stm->Controls().size(), 2u);
+  const Control& over = *stm->Controls()[1];
   EXPECT_TRUE(over.flags.overlay);
-  EXPECT_EQ(over.overlayControl, stm->controls[0].get());
+  EXPECT_EQ(over.overlayControl, stm->Controls()[0].get());
   EXPECT_EQ(over.screen.xoff, -10);
   EXPECT_EQ(over.screen.yoff, -5);
   int bx = 0;
   int by = 0;
   int ox = 0;
   int oy = 0;
-  stm->controls[0]->ScreenPosition(bx, by);
+  stm->Controls()[0]->ScreenPosition(bx, by);
   over.ScreenPosition(ox, oy);
   EXPECT_EQ(ox, bx - 10);
   EXPECT_EQ(oy, by - 5);
@@ -423,9 +423,9 @@ TEST_F(ControlTest, OverlaysSitOnTheBoltPointOfTheControlUnder) {
         "<blank width 100 height 40 boltx 50 bolty 20>"
         "<blank overlay align center width 20 height 10 key mouse1 \"x\">");
     ASSERT_NE(stm, nullptr);
-    ASSERT_EQ(stm->controls.size(), 2u);
-    const Control& base = *stm->controls[0];
-    const Control& over = *stm->controls[1];
+    ASSERT_EQ(stm->Controls().size(), 2u);
+    const Control& base = *stm->Controls()[0];
+    const Control& over = *stm->Controls()[1];
     const auto [bx, by] = Origin(base);
     const auto [ox, oy] = Origin(over);
     // Centred on the middle of the control under it, at any screen size
@@ -484,15 +484,15 @@ TEST_F(ControlTest, TipIsWrappedAtHalfTheScreen) {
 TEST_F(ControlTest, MissingValuesEndTheBlockWithoutACrash) {
   Stm* stm = Open("<blank width><blank border 2><set after 1>");
   ASSERT_NE(stm, nullptr);
-  EXPECT_EQ(stm->controls.size(), 2u);
+  EXPECT_EQ(stm->Controls().size(), 2u);
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
 }
 
 TEST_F(ControlTest, ControlsArePlacedInTheFlowAndHitByTheMouse) {
   Stm* stm = Open("<blank width 100 height 20 key any \"x\"><blank width 50 height 20>");
   ASSERT_NE(stm, nullptr);
-  const Control& a = *stm->controls[0];
-  const Control& b = *stm->controls[1];
+  const Control& a = *stm->Controls()[0];
+  const Control& b = *stm->Controls()[1];
   EXPECT_EQ(a.screen.x, 0);
   EXPECT_EQ(b.screen.x, 100);
   EXPECT_EQ(a.Bottom(), 20);
@@ -507,14 +507,14 @@ TEST_F(ControlTest, TipShowsBesideTheHoveredControlForItsTime) {
   Engine().milliseconds = 1000;
   Stm* stm = Open("<blank width 100 height 20 tip \"Short tip\">");
   ASSERT_NE(stm, nullptr);
-  Hover(*stm->controls[0]);
+  Hover(*stm->Controls()[0]);
   const auto& list = DrawFrame();
   EXPECT_TRUE(HasText(list, "Short tip"));
   EXPECT_EQ(Played("hilite"), 1);
   const auto texts = list.Of<host::TextCall>();
   ASSERT_FALSE(texts.empty());
   // To the right of the control, on its line: nothing there to cover.
-  const auto [sx, sy] = Origin(*stm->controls[0]);
+  const auto [sx, sy] = Origin(*stm->Controls()[0]);
   EXPECT_GT(texts.back().x, static_cast<float>(sx + 100));
   EXPECT_GE(texts.back().y, static_cast<float>(sy - 4));
   EXPECT_LE(texts.back().y, static_cast<float>(sy + 20));
@@ -533,7 +533,7 @@ TEST_F(ControlTest, TipCoversNoNeighbour) {
       "button does, in a few words\"><br><text \"Two\" width 200 height 30 key mouse1 \"set a "
       "2\"><br><text \"Three\" width 200 height 30 key mouse1 \"set a 3\"><br>Label under");
   ASSERT_NE(stm, nullptr);
-  Hover(*stm->controls[0]);
+  Hover(*stm->Controls()[0]);
   const auto& list = DrawFrame();
   const auto boxes = list.Of<host::BoxCall>();
   ASSERT_FALSE(boxes.empty());
@@ -541,7 +541,7 @@ TEST_F(ControlTest, TipCoversNoNeighbour) {
   const auto overlaps = [&tip](int x, int y, int w, int h) {
     return tip.x < x + w && x < tip.x + tip.w && tip.y < y + h && y < tip.y + tip.h;
   };
-  for (const auto& control : stm->controls) {
+  for (const auto& control : stm->Controls()) {
     const auto [cx, cy] = Origin(*control);
     EXPECT_FALSE(overlaps(cx, cy, control->screen.width, control->screen.height))
         << "the tip at " << tip.x << "," << tip.y << " " << tip.w << "x" << tip.h;
@@ -564,15 +564,15 @@ TEST_F(ControlTest, TipCoversNeitherItsControlNorItsLabel) {
       "<text \"Label\" width 200 height 10><slider cvar docs_fov width 420 height 20 tip "
       "\"Degrees\"><br><text \"Row below\" width 640 height 40>");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 4u);
-  Hover(*stm->controls[2]);
+  ASSERT_EQ(stm->Controls().size(), 4u);
+  Hover(*stm->Controls()[2]);
   const auto& list = DrawFrame();
   ASSERT_TRUE(HasText(list, "Degrees"));
   const auto boxes = list.Of<host::BoxCall>();
   ASSERT_FALSE(boxes.empty());
   const host::BoxCall tip = boxes.back();
   for (const std::size_t kept : {1u, 2u}) {
-    const Control& c = *stm->controls[kept];
+    const Control& c = *stm->Controls()[kept];
     const auto [cx, cy] = Origin(c);
     EXPECT_FALSE(tip.x < cx + c.screen.width && cx < tip.x + tip.w &&
                  tip.y < cy + c.screen.height && cy < tip.y + tip.h)
@@ -599,7 +599,7 @@ TEST_P(UnknownKeywordTest, IsReportedAndTheControlIsNotMade) {
   Engine().RunLine("set ui_v 1");
   Stm* stm = Open(std::string("<") + c.keyword + " " + c.block + " bogus width 10><set after 1>");
   ASSERT_NE(stm, nullptr);
-  EXPECT_TRUE(stm->controls.empty());
+  EXPECT_TRUE(stm->Controls().empty());
   EXPECT_NE(Developer().find(c.message), std::string::npos) << Developer();
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
 }

@@ -26,18 +26,18 @@ class ScrollBarTest : public ControlFixture {
   // Opens the tall block with the bar's keyword; the bar, or null.
   Control* Bar(const std::string& keyword) {
     stm_ = Open(std::string(kTall) + "<" + keyword + ">");
-    if (stm_ == nullptr || stm_->controls.empty()) {
+    if (stm_ == nullptr || stm_->Controls().empty()) {
       return nullptr;
     }
-    return stm_->controls.back().get();
+    return stm_->Controls().back().get();
   }
   // Opens the wide block with the bar's keyword; the bar, or null.
   Control* Wide(const std::string& keyword) {
     stm_ = Open(kWide + "<" + keyword + ">");
-    if (stm_ == nullptr || stm_->controls.empty()) {
+    if (stm_ == nullptr || stm_->Controls().empty()) {
       return nullptr;
     }
-    return stm_->controls.back().get();
+    return stm_->Controls().back().get();
   }
   int ScrollX() const { return stm_->ScrollOffsetX(); }
   void ClickAt(int x, int y) {
@@ -117,7 +117,7 @@ TEST_F(ScrollBarTest, VerticalBarTakesTheUpAndDownKeys) {
 TEST_F(ScrollBarTest, ShortContentLeavesNothingToScroll) {
   Stm* stm = Open("Short<vbar><hbar>");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 2u);
+  ASSERT_EQ(stm->Controls().size(), 2u);
   stm_ = stm;
   ClickAt(630, 470);
   ClickAt(630, 200);
@@ -155,7 +155,7 @@ TEST_F(ScrollBarTest, HorizontalBarScrollsTheContentSideways) {
   const auto texts = DrawFrame().Of<host::TextCall>();
   ASSERT_FALSE(texts.empty());
   EXPECT_FLOAT_EQ(texts[0].x, -static_cast<float>(kMaxScrollX / 2));
-  EXPECT_EQ(Origin(*stm_->controls.back()), std::make_pair(0, 474));
+  EXPECT_EQ(Origin(*stm_->Controls().back()), std::make_pair(0, 474));
   ClickAt(639, 476);
   EXPECT_NEAR(ScrollX(), kMaxScrollX, 1);
   ClickAt(0, 476);
@@ -242,9 +242,9 @@ TEST_F(ScrollBarTest, FrameTooNarrowForAVerticalBarGetsNone) {
   ASSERT_NE(side, nullptr);
   ASSERT_NE(side->Top(), nullptr);
   // The horizontal bar fits.
-  ASSERT_EQ(side->Top()->controls.size(), 1u);
-  EXPECT_EQ(side->Top()->controls[0]->Kind(), ControlKind::kHBar);
-  EXPECT_EQ(side->Top()->controls[0]->screen.width, 20);
+  ASSERT_EQ(side->Top()->Controls().size(), 1u);
+  EXPECT_EQ(side->Top()->Controls()[0]->Kind(), ControlKind::kHBar);
+  EXPECT_EQ(side->Top()->Controls()[0]->screen.width, 20);
 }
 
 TEST_F(ScrollBarTest, BarsKeepInsideHalfTheFrameInset) {
@@ -253,7 +253,7 @@ TEST_F(ScrollBarTest, BarsKeepInsideHalfTheFrameInset) {
   const Frame* box = Module().menu->Top()->FindFrame("box");
   ASSERT_NE(box, nullptr);
   ASSERT_NE(box->Top(), nullptr);
-  const auto& controls = box->Top()->controls;
+  const auto& controls = box->Top()->Controls();
   ASSERT_EQ(controls.size(), 3u);
   const Control& vbar = *controls[1];
   const Control& hbar = *controls[2];
@@ -272,7 +272,7 @@ TEST_F(ScrollBarTest, VerticalBarTakesItsWidthFromTheFlow) {
     NewScreen(w, h);
     stm_ = Open(words + "<br>" + kTall + "<vbar>");
     ASSERT_NE(stm_, nullptr);
-    const Control& bar = *stm_->controls.back();
+    const Control& bar = *stm_->Controls().back();
     const int barLeft = Origin(bar).first;
     EXPECT_EQ(barLeft + bar.screen.width, w) << w;
     const auto texts = DrawFrame().Of<host::TextCall>();
@@ -282,15 +282,15 @@ TEST_F(ScrollBarTest, VerticalBarTakesItsWidthFromTheFlow) {
       EXPECT_LE(right, static_cast<float>(barLeft)) << w << " " << text.text;
     }
     // The blank placed before the bar kept its place in the flow.
-    EXPECT_EQ(stm_->controls.front()->screen.y, stm_->layout.Boxes().front().y);
+    EXPECT_EQ(stm_->Controls().front()->screen.y, stm_->layout.Boxes().front().y);
   }
 }
 
 TEST_F(ScrollBarTest, GreyedBarsDoNotScroll) {
   Engine().RunLine("set ui_g 1");
   ASSERT_NE(Bar("vbar grayifeq ui_g 1"), nullptr);
-  stm_->controls.back()->Step(141);
-  stm_->controls.back()->KeyEvent(171, false);
+  stm_->Controls().back()->Step(141);
+  stm_->Controls().back()->KeyEvent(171, false);
   EXPECT_EQ(Scroll(), 0);
 }
 

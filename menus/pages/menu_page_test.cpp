@@ -21,7 +21,7 @@ class SelectTest : public ControlFixture {
         "<text \"Volume\" key mouse1 \"set pressed volume\" name volume>");
   }
   Control* Named(Stm& stm, const std::string& name) {
-    for (const auto& c : stm.controls) {
+    for (const auto& c : stm.Controls()) {
       if (c->controlName == name) {
         return c.get();
       }
@@ -80,7 +80,7 @@ TEST_F(SelectTest, FindsTheControlInAnyFrameOfThePage) {
   ASSERT_NE(panel, nullptr);
   ASSERT_NE(panel->Top(), nullptr);
   Engine().RunLine("select apply");
-  EXPECT_EQ(Focused(), panel->Top()->controls.at(0).get());
+  EXPECT_EQ(Focused(), panel->Top()->Controls().at(0).get());
   Enter();
   EXPECT_EQ(Engine().cvars.Text("pressed"), "apply");
 }

@@ -212,14 +212,14 @@ TEST_F(PageHeadersTest, DefaultBorderIsTheBorderOfLaterControls) {
       "<blank width 10 height 10 noborder><defaults noborder><blank width 10 height 10>");
   ASSERT_NE(page, nullptr);
   const Stm& stm = *page->DefaultFrame().Top();
-  ASSERT_EQ(stm.controls.size(), 4u);
+  ASSERT_EQ(stm.Controls().size(), 4u);
   const bool bordered[] = {false, true, false, false};
   for (std::size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(stm.controls[i]->border.has_value(), bordered[i]) << i;
+    EXPECT_EQ(stm.Controls()[i]->border.has_value(), bordered[i]) << i;
   }
   // The border is in the control's size, and drawn round it in its colour.
-  EXPECT_EQ(stm.controls[1]->screen.width, 14);
-  EXPECT_EQ(stm.controls[0]->screen.width, 10);
+  EXPECT_EQ(stm.Controls()[1]->screen.width, 14);
+  EXPECT_EQ(stm.Controls()[0]->screen.width, 10);
   const auto boxes = DrawFrame().Of<host::BoxCall>();
   ASSERT_EQ(boxes.size(), 4u);
   for (const host::BoxCall& box : boxes) {
