@@ -130,7 +130,7 @@ TEST_P(InputLimitTest, BadLimitsKeepASaneOne) {
   Type(std::string(1100, 'a'));
   EXPECT_EQ(input->Text().size(), GetParam().kept);
   // The box stays within the screen.
-  EXPECT_LE(input->screen.width, 640);
+  EXPECT_LE(HitSize(*input).first, 640);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, InputLimitTest,

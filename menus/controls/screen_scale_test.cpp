@@ -40,8 +40,7 @@ TEST_P(ScreenScaleTest, AControlIsSizedPlacedAndWrittenLikeTheTextBesideIt) {
   ASSERT_NE(stm, nullptr);
   ASSERT_EQ(stm->Controls().size(), 2u);
   const Control& go = *stm->Controls()[0];
-  EXPECT_EQ(go.screen.width, X(100) + 2 * Y(2));
-  EXPECT_EQ(go.screen.height, Y(20) + 2 * Y(2));
+  EXPECT_EQ(HitSize(go), std::make_pair(X(100) + 2 * Y(2), Y(20) + 2 * Y(2)));
   EXPECT_EQ(go.BorderPixels(), Y(2));
   const Control& off = *stm->Controls()[1];
   EXPECT_EQ(off.screen.xoff, static_cast<int>(30 * s.fx));
@@ -60,7 +59,7 @@ TEST_P(ScreenScaleTest, AControlIsSizedPlacedAndWrittenLikeTheTextBesideIt) {
   const auto [sx, sy] = Origin(go);
   bool top = false;
   for (const host::BoxCall& box : list.Of<host::BoxCall>()) {
-    top = top || box == host::BoxCall{sx, sy, go.screen.width, Y(2), 0xffffffffu};
+    top = top || box == host::BoxCall{sx, sy, HitSize(go).first, Y(2), 0xffffffffu};
   }
   EXPECT_TRUE(top);
 }
@@ -70,7 +69,7 @@ TEST_P(ScreenScaleTest, AValueAtATabStopIsDrawnThereAndSizedToIt) {
   ASSERT_NE(stm, nullptr);
   const Control& list = *stm->Controls()[0];
   // The stop at 100 and one character of 8 after it.
-  EXPECT_EQ(list.screen.width, X(108));
+  EXPECT_EQ(HitSize(list).first, X(108));
   MouseTo(0, 0);
   const auto value = TextsOf(DrawFrame(), "a");
   ASSERT_EQ(value.size(), 1u);
@@ -119,7 +118,7 @@ TEST_P(ScreenScaleTest, NoScaleKeepsTheOffsetsWrittenBeforeIt) {
   const Control& over = *stm->Controls()[1];
   EXPECT_EQ(over.screen.xoff, 3);
   EXPECT_EQ(over.screen.yoff, 7);
-  EXPECT_EQ(over.screen.width, 10);
+  EXPECT_EQ(HitSize(over).first, 10);
   EXPECT_EQ(under.screen.boltx, static_cast<int>(5 * GetParam().fx));
   EXPECT_EQ(under.screen.bolty, static_cast<int>(9 * GetParam().fy));
   const auto [ux, uy] = Origin(under);
@@ -145,11 +144,13 @@ TEST_P(ScreenScaleTest, WidthZeroTakesTheRestOfTheLine) {
     ASSERT_NE(stm, nullptr);
     ASSERT_EQ(stm->Controls().size(), 2u);
     const Control& wide = *stm->Controls()[0];
-    EXPECT_GT(wide.screen.x, 0);
-    EXPECT_EQ(wide.screen.x + wide.screen.width, s.width);
-    const Control& next = *stm->Controls()[1];
-    EXPECT_EQ(next.screen.x, 0);
-    EXPECT_GE(next.screen.y, wide.screen.y + wide.screen.height);
+    const auto [wx, wy] = Origin(wide);
+    const auto [ww, wh] = HitSize(wide);
+    EXPECT_GT(wx, 0);
+    EXPECT_EQ(wx + ww, s.width);
+    const auto [nx, ny] = Origin(*stm->Controls()[1]);
+    EXPECT_EQ(nx, 0);
+    EXPECT_GE(ny, wy + wh);
   }
 }
 

@@ -54,8 +54,7 @@ TEST_F(ScrollBarTest, VerticalBarStandsAtTheRightEdgeOutOfTheFlow) {
   ASSERT_NE(bar, nullptr);
   ASSERT_EQ(bar->Kind(), ControlKind::kVBar);
   EXPECT_EQ(Origin(*bar), std::make_pair(624, 0));
-  EXPECT_EQ(bar->screen.width, 16);
-  EXPECT_EQ(bar->screen.height, 480);
+  EXPECT_EQ(HitSize(*bar), std::make_pair(16, 480));
   stm_->ScrollTo(100);
   EXPECT_EQ(Origin(*bar), std::make_pair(624, 0));  // the content moves, not the bar
 }
@@ -133,8 +132,7 @@ TEST_F(ScrollBarTest, HorizontalBarRunsAlongTheBottom) {
   ASSERT_NE(bar, nullptr);
   ASSERT_EQ(bar->Kind(), ControlKind::kHBar);
   EXPECT_EQ(Origin(*bar), std::make_pair(0, 474));
-  EXPECT_EQ(bar->screen.width, 640);
-  EXPECT_EQ(bar->screen.height, 6);
+  EXPECT_EQ(HitSize(*bar), std::make_pair(640, 6));
   auto boxes = DrawFrame().Of<host::BoxCall>();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0], (host::BoxCall{0, 474, 640, 6, 0x40000000u}));
@@ -174,16 +172,17 @@ TEST_F(ScrollBarTest, HorizontalBarScrollsSidewaysAtEveryScreenSize) {
     Control* bar = Wide("hbar");
     ASSERT_NE(bar, nullptr);
     const auto [bx, by] = Origin(*bar);
-    EXPECT_EQ(by + bar->screen.height, h) << w;
-    EXPECT_EQ(bar->screen.width, w) << w;
+    const auto [bw, bh] = HitSize(*bar);
+    EXPECT_EQ(by + bh, h) << w;
+    EXPECT_EQ(bw, w) << w;
     const int max = stm_->MaxScrollX();
     ASSERT_GT(max, 0) << w;
-    ClickAt(w / 2, by + bar->screen.height / 2);
+    ClickAt(w / 2, by + bh / 2);
     EXPECT_NEAR(ScrollX(), max / 2, 1) << w;
     const int before = ScrollX();
     Press(173);
     EXPECT_EQ(ScrollX(), before + stm_->layout.LineHeight()) << w;
-    ClickAt(w - 1, by + bar->screen.height / 2);
+    ClickAt(w - 1, by + bh / 2);
     // Scrolled to the end, the long line's end is at the frame's edge.
     const auto texts = DrawFrame().Of<host::TextCall>();
     ASSERT_FALSE(texts.empty());
@@ -244,7 +243,7 @@ TEST_F(ScrollBarTest, FrameTooNarrowForAVerticalBarGetsNone) {
   // The horizontal bar fits.
   ASSERT_EQ(side->Top()->Controls().size(), 1u);
   EXPECT_EQ(side->Top()->Controls()[0]->Kind(), ControlKind::kHBar);
-  EXPECT_EQ(side->Top()->Controls()[0]->screen.width, 20);
+  EXPECT_EQ(HitSize(*side->Top()->Controls()[0]).first, 20);
 }
 
 TEST_F(ScrollBarTest, BarsKeepInsideHalfTheFrameInset) {
@@ -258,9 +257,9 @@ TEST_F(ScrollBarTest, BarsKeepInsideHalfTheFrameInset) {
   const Control& vbar = *controls[1];
   const Control& hbar = *controls[2];
   EXPECT_EQ(Origin(vbar), std::make_pair(box->x + 300 - 4 - 16, box->y + 4));
-  EXPECT_EQ(vbar.screen.height, 192);
+  EXPECT_EQ(HitSize(vbar).second, 192);
   EXPECT_EQ(Origin(hbar), std::make_pair(box->x + 4, box->y + 200 - 4 - 6));
-  EXPECT_EQ(hbar.screen.width, 292);
+  EXPECT_EQ(HitSize(hbar).first, 292);
 }
 
 TEST_F(ScrollBarTest, VerticalBarTakesItsWidthFromTheFlow) {
@@ -274,7 +273,7 @@ TEST_F(ScrollBarTest, VerticalBarTakesItsWidthFromTheFlow) {
     ASSERT_NE(stm_, nullptr);
     const Control& bar = *stm_->Controls().back();
     const int barLeft = Origin(bar).first;
-    EXPECT_EQ(barLeft + bar.screen.width, w) << w;
+    EXPECT_EQ(barLeft + HitSize(bar).first, w) << w;
     const auto texts = DrawFrame().Of<host::TextCall>();
     ASSERT_GE(texts.size(), 2u) << w;
     for (const host::TextCall& text : texts) {

@@ -17,8 +17,7 @@ TEST_F(TextTest, DrawsInTheBlockFontAndTint) {
   TextControl* text = FirstAs<TextControl>("<font type medium tint 0xff0000ff><text \"Play\">");
   ASSERT_NE(text, nullptr) << Developer();
   // The medium font is 10 by 20 pixels a character.
-  EXPECT_EQ(text->screen.width, 40);
-  EXPECT_EQ(text->screen.height, 20);
+  EXPECT_EQ(HitSize(*text), std::make_pair(40, 20));
   const auto calls = TextsOf(DrawFrame(), "Play");
   ASSERT_EQ(calls.size(), 1u);
   const auto [sx, sy] = Origin(*text);
@@ -196,7 +195,7 @@ TEST_F(TextTest, HugeWidthIsReportedAndTheBlockGoesOn) {
   Stm* stm = Open("<text \"A\" width 99999><text \"B\"><set after 1>");
   ASSERT_NE(stm, nullptr);
   ASSERT_EQ(stm->Controls().size(), 2u);
-  EXPECT_EQ(stm->Controls()[0]->screen.width, 32767);
+  EXPECT_EQ(HitSize(*stm->Controls()[0]).first, 32767);
   EXPECT_NE(Developer().find("Object too wide to place"), std::string::npos);
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
   EXPECT_TRUE(HasText(DrawFrame(), "B"));
@@ -284,7 +283,7 @@ TEST_F(CTextTest, InvisibleKeepsTheRoomButShowsOnlyTheLabel) {
   Stm* stm = Open("<ctext cvar ui_secret atext \"Code\" invisible><ctext cvar ui_secret>");
   ASSERT_NE(stm, nullptr);
   ASSERT_EQ(stm->Controls().size(), 2u);
-  EXPECT_EQ(stm->Controls()[0]->screen.width, 80);  // "Code " and the five digits
+  EXPECT_EQ(HitSize(*stm->Controls()[0]).first, 80);  // "Code " and the five digits
   const auto& list = DrawFrame();
   EXPECT_TRUE(HasText(list, "Code"));
   EXPECT_EQ(TextsOf(list, "12345").size(), 1u);  // only the second one
@@ -321,7 +320,7 @@ TEST_F(CTextTest, ALongerValueIsMeasuredAgainAndStopsAtTheNextControl) {
     auto* team = dynamic_cast<CTextControl*>(stm->Controls()[2].get());
     ASSERT_NE(name, nullptr);
     ASSERT_NE(team, nullptr);
-    const int nameWidth = name->screen.width;
+    const int nameWidth = HitSize(*name).first;
     Engine().cvars.Set("ui_name", "Bob Marley");
     Engine().cvars.Set("ui_team", "Blue and Gold");
     const auto& list = DrawFrame();
@@ -337,24 +336,23 @@ TEST_F(CTextTest, ALongerValueIsMeasuredAgainAndStopsAtTheNextControl) {
     const float next = static_cast<float>(Origin(*stm->Controls()[1]).first);
     EXPECT_LE(value[0].x + width(shown), next) << w;
     EXPECT_GT(value[0].x + width(std::string("Bob Marley").substr(0, shown.size() + 1)), next) << w;
-    EXPECT_EQ(name->screen.width, nameWidth) << w;
+    EXPECT_EQ(HitSize(*name).first, nameWidth) << w;
     EXPECT_TRUE(HasText(list, "Next"));
     // Alone on its line, the other grows to hold its whole value.
     EXPECT_EQ(team->ShownValue(), "Blue and Gold") << w;
     const auto whole = TextsOf(list, "Blue and Gold");
     ASSERT_EQ(whole.size(), 1u) << w;
     const auto [tx, ty] = Origin(*team);
-    EXPECT_LE(whole[0].x + width("Blue and Gold"), static_cast<float>(tx + team->screen.width) + 1)
-        << w;
-    const int grown = team->screen.width;
+    const int grown = HitSize(*team).first;
+    EXPECT_LE(whole[0].x + width("Blue and Gold"), static_cast<float>(tx + grown) + 1) << w;
     // Shorter again: the whole value, and the box shrinks with it.
     Engine().RunLine("set ui_team Al");
     EXPECT_TRUE(HasText(DrawFrame(), "Al"));
-    EXPECT_LT(team->screen.width, grown) << w;
+    EXPECT_LT(HitSize(*team).first, grown) << w;
     if (w == 640) {
       EXPECT_EQ(shown, "Bob M");
       EXPECT_EQ(grown, 8 * 18);
-      EXPECT_EQ(team->screen.width, 56);
+      EXPECT_EQ(HitSize(*team).first, 56);
     }
   }
 }
@@ -371,7 +369,7 @@ TEST_F(CTextTest, AValueLongerThanTheLineShowsTheWholeCharactersThatFit) {
   Engine().cvars.Set("ui_name", letters);
   DrawFrame();
   EXPECT_EQ(ctext->ShownValue(), letters.substr(0, 80 * 2));
-  EXPECT_EQ(ctext->screen.width, 640);
+  EXPECT_EQ(HitSize(*ctext).first, 640);
 }
 
 TEST_F(CTextTest, AFixedWidthBoxKeepsItsWidthAndItsValueInside) {
@@ -383,7 +381,7 @@ TEST_F(CTextTest, AFixedWidthBoxKeepsItsWidthAndItsValueInside) {
   // Five letters of 8 pixels, though the line has room for more.
   EXPECT_EQ(ctext->ShownValue(), "Rober");
   EXPECT_TRUE(HasText(list, "Rober"));
-  EXPECT_EQ(ctext->screen.width, 40);
+  EXPECT_EQ(HitSize(*ctext).first, 40);
 }
 
 using BlankTest = ControlFixture;
@@ -432,10 +430,10 @@ TEST_F(LineTest, RuleRunsAcrossTheFrameInItsTint) {
   ASSERT_EQ(stm->Controls().size(), 1u);
   const Control& rule = *stm->Controls()[0];
   const auto [sx, sy] = Origin(rule);
-  EXPECT_EQ(rule.screen.width, 640);
+  EXPECT_EQ(HitSize(rule).first, 640);
   const auto lines = DrawFrame().Of<host::LineCall>();
   ASSERT_EQ(lines.size(), 1u);
-  const int mid = sy + rule.screen.height / 2;
+  const int mid = sy + HitSize(rule).second / 2;
   EXPECT_EQ(lines[0], (host::LineCall{sx, mid, sx + 639, mid, 3, 0xff00ff00u}));
   // On a line of its own.
   EXPECT_GT(sy, 0);
@@ -578,7 +576,7 @@ TEST_F(TickerTest, TakesTheRestOfTheLineWithoutAWidth) {
   Stm* stm = Open("<blank width 100 height 16><ticker \"News\">");
   ASSERT_NE(stm, nullptr);
   ASSERT_EQ(stm->Controls().size(), 2u);
-  EXPECT_EQ(stm->Controls()[1]->screen.width, 540);
+  EXPECT_EQ(HitSize(*stm->Controls()[1]).first, 540);
 }
 
 TEST_F(TickerTest, NothingToRunStaysPut) {

@@ -339,8 +339,7 @@ TEST_F(SliderTest, DrawsBarCapsAndKnobAtTheValue) {
   SliderControl* slider = FirstAs<SliderControl>("<slider cvar ui_vol>");
   ASSERT_NE(slider, nullptr);
   // 120 by 16 by default.
-  EXPECT_EQ(slider->screen.width, 120);
-  EXPECT_EQ(slider->screen.height, 16);
+  EXPECT_EQ(HitSize(*slider), std::make_pair(120, 16));
   const auto [sx, sy] = Origin(*slider);
   const float x = static_cast<float>(sx);
   const float y = static_cast<float>(sy);

@@ -50,12 +50,9 @@ TEST_F(SelectTest, FocusesTheNamedControlAndBringsItIntoSightAtEverySize) {
     EXPECT_TRUE(volume->IsInView()) << w;
     // The cursor stands on it, so the mouse and the keys agree.
     const auto [sx, sy] = Origin(*volume);
-    EXPECT_FLOAT_EQ(Engine().cvars.Value("menu_mouse_x"),
-                    static_cast<float>(sx + volume->screen.width / 2))
-        << w;
-    EXPECT_FLOAT_EQ(Engine().cvars.Value("menu_mouse_y"),
-                    static_cast<float>(sy + volume->screen.height / 2))
-        << w;
+    const auto [vw, vh] = HitSize(*volume);
+    EXPECT_FLOAT_EQ(Engine().cvars.Value("menu_mouse_x"), static_cast<float>(sx + vw / 2)) << w;
+    EXPECT_FLOAT_EQ(Engine().cvars.Value("menu_mouse_y"), static_cast<float>(sy + vh / 2)) << w;
     EXPECT_TRUE(HasText(DrawFrame(), "Volume"));
     EXPECT_EQ(Focused(), volume) << w;
     // The keyboard alone goes on from there.
