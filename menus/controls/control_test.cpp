@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
-#include <iterator>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "menus/controls/control_fixture.h"
+#include "menus/core/command_queue.h"
 #include "menus/core/script_reader.h"
 
 namespace menus {
@@ -14,11 +17,23 @@ namespace {
 
 using ControlTest = ControlFixture;
 
-// One common keyword line on a blank control and what it leaves in the fields.
+// The filled boxes of one colour a frame drew, in order.
+std::vector<host::BoxCall> BoxesOf(const host::DisplayList& list, engine::Colour colour) {
+  std::vector<host::BoxCall> out;
+  for (const host::BoxCall& box : list.Of<host::BoxCall>()) {
+    if (box.colour == colour) {
+      out.push_back(box);
+    }
+  }
+  return out;
+}
+
+// One common keyword line on a blank control and what it leaves in the
+// control and its first frame drawn.
 struct KeywordCase {
   const char* name;
   const char* block;
-  std::function<void(const Control&, host::Engine&)> check;
+  std::function<void(Control&, host::Engine&, const host::DisplayList&, CommandQueue&)> check;
 };
 
 void PrintTo(const KeywordCase& c, std::ostream* out) {
@@ -31,128 +46,141 @@ class CommonKeywordTest : public ControlFixture,
 TEST_P(CommonKeywordTest, SetsItsFields) {
   Write("menus/defines.rmf", "<stm><tint gold 0xff00d7ff><const big 7.5></stm>");
   const KeywordCase& c = GetParam();
-  const Control* control = First(std::string("<tab 40 100><blank ") + c.block + ">");
+  Control* control = First(std::string("<tab 40 100><blank ") + c.block + ">");
   ASSERT_NE(control, nullptr) << Developer();
-  c.check(*control, Engine());
+  c.check(*control, Engine(), DrawFrame(), Module().queue);
 }
 
 const KeywordCase kKeywordCases[] = {
     {"tint_sets_both", "tint gold",
-     [](const Control& c, host::Engine&) {
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
        EXPECT_EQ(c.colours.tint, 0xff00d7ffu);
        EXPECT_EQ(c.colours.atint, 0xff00d7ffu);
      }},
     {"atint_alone", "atint 0x11223344",
-     [](const Control& c, host::Engine&) {
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
        EXPECT_EQ(c.colours.atint, 0x11223344u);
        EXPECT_EQ(c.colours.tint, 0xffffffffu);
      }},
     {"other_tints", "btint 1 ctint 2 dtint 3",
-     [](const Control& c, host::Engine&) {
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
        EXPECT_EQ(c.colours.btint, 1u);
        EXPECT_EQ(c.colours.ctint, 2u);
        EXPECT_EQ(c.colours.dtint, 3u);
      }},
     {"flags", "noshade noscale archive clickable",
-     [](const Control& c, host::Engine&) {
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
        EXPECT_TRUE(c.flags.noshade && c.place.noscale && c.cvarLink.archive && c.flags.clickable);
-       EXPECT_FALSE(c.flags.active);
+       EXPECT_FALSE(c.TakesClicks());
      }},
     {"scale_then_width", "scale 2 width 100 height 10",
-     [](const Control& c, host::Engine&) {
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
        EXPECT_EQ(c.place.width, 100);
-       EXPECT_EQ(c.screen.width, 200);
-       EXPECT_EQ(c.screen.height, 20);
+       EXPECT_EQ(HitSize(c), std::make_pair(200, 20));
      }},
     {"border_adds_twice_its_thickness", "border 3 0 gold width 100 height 10",
-     [](const Control& c, host::Engine&) {
-       ASSERT_TRUE(c.border.has_value());
-       EXPECT_EQ(c.border->thickness, 3);
-       EXPECT_EQ(c.border->colour, 0xff00d7ffu);
-       EXPECT_EQ(c.screen.width, 106);
-       EXPECT_EQ(c.screen.height, 16);
+     [](Control& c, host::Engine&, const host::DisplayList& drawn, CommandQueue&) {
+       const std::vector<host::BoxCall> sides = BoxesOf(drawn, 0xff00d7ffu);
+       ASSERT_EQ(sides.size(), 4u);
+       // Top, bottom, left and right, 3 pixels thick round 106 by 16.
+       EXPECT_EQ(sides[0].w, 106);
+       EXPECT_EQ(sides[0].h, 3);
+       EXPECT_EQ(sides[1].y - sides[0].y, 13);
+       EXPECT_EQ(sides[2].w, 3);
+       EXPECT_EQ(sides[2].h, 10);
+       EXPECT_EQ(HitSize(c), std::make_pair(106, 16));
      }},
     {"noborder_keeps_the_outer_size", "border 3 0 gold width 100 noborder",
-     [](const Control& c, host::Engine&) {
-       EXPECT_FALSE(c.border.has_value());
-       EXPECT_EQ(c.screen.width, 106);
+     [](Control& c, host::Engine&, const host::DisplayList& drawn, CommandQueue&) {
+       EXPECT_TRUE(BoxesOf(drawn, 0xff00d7ffu).empty());
+       EXPECT_EQ(HitSize(c).first, 106);
      }},
     {"scalex_and_scaley", "scalex 2 scaley 3 width 10 height 10",
-     [](const Control& c, host::Engine&) {
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
        EXPECT_FLOAT_EQ(c.place.scalex, 2.0f);
        EXPECT_FLOAT_EQ(c.place.scaley, 3.0f);
-       EXPECT_EQ(c.screen.width, 20);
-       EXPECT_EQ(c.screen.height, 30);
+       EXPECT_EQ(HitSize(c), std::make_pair(20, 30));
      }},
     {"negative_scale_is_ignored", "scale -2 width 10",
-     [](const Control& c, host::Engine&) {
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
        EXPECT_FLOAT_EQ(c.place.scalex, 1.0f);
        EXPECT_EQ(c.screen.width, 10);
      }},
     {"huge_width_is_capped", "width 99999999",
-     [](const Control& c, host::Engine&) { EXPECT_EQ(c.place.width, 32767); }},
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
+       EXPECT_EQ(c.place.width, 32767);
+     }},
     {"offsets_follow_the_scale", "scale 2 xoff 5 yoff -3 boltx 4 bolty 1",
-     [](const Control& c, host::Engine&) {
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
        EXPECT_EQ(c.screen.xoff, 10);
        EXPECT_EQ(c.screen.yoff, -6);
        EXPECT_EQ(c.screen.boltx, 8);
        EXPECT_EQ(c.screen.bolty, 2);
      }},
     {"inc_mod_change", "inc big mod 3.5 change 0.25",
-     [](const Control& c, host::Engine&) {
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
        EXPECT_FLOAT_EQ(c.cvarLink.inc, 7.5f);
        EXPECT_FLOAT_EQ(c.cvarLink.mod, 3.5f);
        EXPECT_FLOAT_EQ(c.cvarLink.change, 0.25f);
-       EXPECT_TRUE(c.flags.active);
+       EXPECT_TRUE(c.TakesClicks());
      }},
     {"cvar_and_cvaralpha", "cvar ui_x cvaralpha ui_fade",
-     [](const Control& c, host::Engine& e) {
-       ASSERT_NE(c.cvarLink.cvar, nullptr);
-       EXPECT_STREQ(c.cvarLink.cvar->name, "ui_x");
+     [](Control& c, host::Engine& e, const host::DisplayList&, CommandQueue&) {
+       e.cvars.Set("ui_x", "42");
+       EXPECT_EQ(c.CvarText(), "42");
        ASSERT_NE(c.cvarLink.alpha, nullptr);
        EXPECT_EQ(e.cvars.Text("ui_fade"), "1");
      }},
     {"key_actions_newest_first", "key x \"say one\" key any \"say two\"",
-     [](const Control& c, host::Engine& e) {
-       ASSERT_EQ(c.keyActions.Count(), 2u);
-       const KeyAction& newest = *c.keyActions.begin();
-       EXPECT_EQ(newest.key, 0);
-       EXPECT_EQ(newest.command, "say two");
-       EXPECT_EQ(std::next(c.keyActions.begin())->key, e.keys.NameToNumber("x"));
-       EXPECT_TRUE(c.flags.active);
+     [](Control& c, host::Engine& e, const host::DisplayList&, CommandQueue& queue) {
+       c.KeyEvent(e.keys.NameToNumber("x"), false);
+       EXPECT_EQ(queue.Lines(), (std::deque<std::string>{"say two", "say one"}));
+       queue.Clear();
+       // Any other key finds only "any".
+       c.KeyEvent('y', false);
+       EXPECT_EQ(queue.Lines(), std::deque<std::string>{"say two"});
+       EXPECT_TRUE(c.TakesClicks());
      }},
     {"ckey_switch", "ckey ANY ui_sw \"a\" \"b\"",
-     [](const Control& c, host::Engine& e) {
-       ASSERT_EQ(c.keyActions.Count(), 1u);
-       const KeyAction& action = *c.keyActions.begin();
-       EXPECT_EQ(action.key, 0);
-       EXPECT_EQ(action.cvar, e.cvars.Find("ui_sw"));
-       EXPECT_EQ(action.altCommand, "b");
+     [](Control& c, host::Engine& e, const host::DisplayList&, CommandQueue& queue) {
+       c.KeyEvent('q', false);
+       e.cvars.Set("ui_sw", "1");
+       c.KeyEvent('r', false);
+       EXPECT_EQ(queue.Lines(), (std::deque<std::string>{"a", "b"}));
      }},
     {"next_clicks_to_the_next_menu", "next",
-     [](const Control& c, host::Engine&) {
-       ASSERT_EQ(c.keyActions.Count(), 1u);
-       EXPECT_EQ(c.keyActions.begin()->key, 141);
-       EXPECT_EQ(c.keyActions.begin()->command, "menu $menu_next");
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue& queue) {
+       c.KeyEvent('q', false);
+       EXPECT_TRUE(queue.Empty());
+       c.KeyEvent(141, false);
+       EXPECT_EQ(queue.Lines(), std::deque<std::string>{"menu $menu_next"});
      }},
     {"tip", "tip \"Saves and restarts\"",
-     [](const Control& c, host::Engine&) {
-       EXPECT_EQ(c.tip.lines, std::vector<std::string>{"Saves and restarts"});
-       EXPECT_TRUE(c.flags.active);
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
+       EXPECT_TRUE(c.HasTip());
+       EXPECT_EQ(c.GetTip(), std::vector<std::string>{"Saves and restarts"});
+       EXPECT_TRUE(c.TakesClicks());
      }},
     {"itip_grows_the_list", "itip 2 \"third\"",
-     [](const Control& c, host::Engine&) {
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
        ASSERT_EQ(c.tip.items.size(), 3u);
        EXPECT_TRUE(c.tip.items[0].empty());
        EXPECT_EQ(c.tip.items[2], std::vector<std::string>{"third"});
      }},
     {"itip_out_of_range_is_refused", "itip 100000 \"x\"",
-     [](const Control& c, host::Engine&) { EXPECT_TRUE(c.tip.items.empty()); }},
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
+       EXPECT_TRUE(c.tip.items.empty());
+     }},
     {"tab_takes_the_stops_in_turn", "tab",
-     [](const Control& c, host::Engine&) { EXPECT_EQ(c.tab, 40); }},
-    {"align_words", "align right", [](const Control& c, host::Engine&) { EXPECT_EQ(c.align, 3); }},
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
+       EXPECT_EQ(c.tab, 40);
+     }},
+    {"align_words", "align right",
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
+       EXPECT_EQ(c.align, 3);
+     }},
     {"link_names_the_first_cvar", "link ui_mode link ui_other",
-     [](const Control& c, host::Engine&) {
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
        ASSERT_NE(c.cvarLink.link, nullptr);
        EXPECT_STREQ(c.cvarLink.link->name, "ui_mode");
      }},
@@ -186,10 +214,8 @@ TEST_F(ControlTest, NoscaleKeepsTheSizeAtEveryScreenSize) {
     EXPECT_EQ(stm->Controls()[4]->screen.xoff, 20) << w;
     EXPECT_EQ(stm->Controls()[4]->screen.yoff, 4) << w;
     // The scaled blank follows the screen; the other stays 100 by 20.
-    EXPECT_EQ(stm->Controls()[0]->screen.width, 100 * w / 640) << w;
-    EXPECT_EQ(stm->Controls()[0]->screen.height, 20 * h / 480) << w;
-    EXPECT_EQ(stm->Controls()[1]->screen.width, 100) << w;
-    EXPECT_EQ(stm->Controls()[1]->screen.height, 20) << w;
+    EXPECT_EQ(HitSize(*stm->Controls()[0]), std::make_pair(100 * w / 640, 20 * h / 480)) << w;
+    EXPECT_EQ(HitSize(*stm->Controls()[1]), std::make_pair(100, 20)) << w;
     const auto& list = DrawFrame();
     const auto fixed = TextsOf(list, "Fixed");
     const auto grows = TextsOf(list, "Grows");
@@ -197,7 +223,7 @@ TEST_F(ControlTest, NoscaleKeepsTheSizeAtEveryScreenSize) {
     ASSERT_EQ(grows.size(), 1u);
     EXPECT_FLOAT_EQ(fixed[0].scale, 1.0f) << w;
     EXPECT_FLOAT_EQ(grows[0].scale, static_cast<float>(h) / 480.0f) << w;
-    EXPECT_EQ(stm->Controls()[2]->screen.width, 40) << w;  // five letters of 8
+    EXPECT_EQ(HitSize(*stm->Controls()[2]).first, 40) << w;  // five letters of 8
   }
 }
 
@@ -430,10 +456,12 @@ TEST_F(ControlTest, OverlaysSitOnTheBoltPointOfTheControlUnder) {
     const auto [ox, oy] = Origin(over);
     // Centred on the middle of the control under it, at any screen size
     // (within the rounding of odd sizes).
-    EXPECT_NEAR(ox + over.screen.width / 2, bx + base.screen.width / 2, 1) << w;
-    EXPECT_NEAR(oy + over.screen.height / 2, by + base.screen.height / 2, 1) << w;
+    const auto [bw, bh] = HitSize(base);
+    const auto [ow, oh] = HitSize(over);
+    EXPECT_NEAR(ox + ow / 2, bx + bw / 2, 1) << w;
+    EXPECT_NEAR(oy + oh / 2, by + bh / 2, 1) << w;
     // And the mouse finds it there.
-    MouseTo(bx + base.screen.width / 2, by + base.screen.height / 2);
+    MouseTo(bx + bw / 2, by + bh / 2);
     EXPECT_EQ(Hovered(), &over) << w;
   }
 }
@@ -463,20 +491,20 @@ TEST_F(ControlTest, TipIsWrappedAtHalfTheScreen) {
   Control* control = First(
       "<blank tip \"one two three four five six seven eight nine ten eleven twelve thirteen\">");
   ASSERT_NE(control, nullptr);
-  ASSERT_EQ(control->tip.lines.size(), 2u);
+  const std::vector<std::string> lines = control->GetTip();
+  ASSERT_EQ(lines.size(), 2u);
   std::string joined;
-  for (std::size_t i = 0; i < control->tip.lines.size(); ++i) {
-    const std::string& line = control->tip.lines[i];
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
     joined += (i == 0 ? "" : " ") + line;
-    if (i + 1 < control->tip.lines.size()) {
+    if (i + 1 < lines.size()) {
       // The next line's first word did not fit on this one.
-      const std::string next =
-          control->tip.lines[i + 1].substr(0, control->tip.lines[i + 1].find(' '));
+      const std::string next = lines[i + 1].substr(0, lines[i + 1].find(' '));
       EXPECT_GE((line.size() + 1 + next.size()) * 8, 320u) << line;
     }
   }
   EXPECT_EQ(joined, "one two three four five six seven eight nine ten eleven twelve thirteen");
-  for (const std::string& line : control->tip.lines) {
+  for (const std::string& line : lines) {
     EXPECT_LT(line.size() * 8, 320u) << line;
   }
 }
@@ -493,8 +521,8 @@ TEST_F(ControlTest, ControlsArePlacedInTheFlowAndHitByTheMouse) {
   ASSERT_NE(stm, nullptr);
   const Control& a = *stm->Controls()[0];
   const Control& b = *stm->Controls()[1];
-  EXPECT_EQ(a.screen.x, 0);
-  EXPECT_EQ(b.screen.x, 100);
+  EXPECT_EQ(Origin(a).first, 0);
+  EXPECT_EQ(Origin(b).first, 100);
   EXPECT_EQ(a.Bottom(), 20);
   Hover(a);
   EXPECT_EQ(Hovered(), &a);
@@ -543,7 +571,8 @@ TEST_F(ControlTest, TipCoversNoNeighbour) {
   };
   for (const auto& control : stm->Controls()) {
     const auto [cx, cy] = Origin(*control);
-    EXPECT_FALSE(overlaps(cx, cy, control->screen.width, control->screen.height))
+    const auto [cw, ch] = HitSize(*control);
+    EXPECT_FALSE(overlaps(cx, cy, cw, ch))
         << "the tip at " << tip.x << "," << tip.y << " " << tip.w << "x" << tip.h;
   }
   for (const auto& text : list.Of<host::TextCall>()) {
@@ -574,8 +603,8 @@ TEST_F(ControlTest, TipCoversNeitherItsControlNorItsLabel) {
   for (const std::size_t kept : {1u, 2u}) {
     const Control& c = *stm->Controls()[kept];
     const auto [cx, cy] = Origin(c);
-    EXPECT_FALSE(tip.x < cx + c.screen.width && cx < tip.x + tip.w &&
-                 tip.y < cy + c.screen.height && cy < tip.y + tip.h)
+    const auto [cw, ch] = HitSize(c);
+    EXPECT_FALSE(tip.x < cx + cw && cx < tip.x + tip.w && tip.y < cy + ch && cy < tip.y + tip.h)
         << "the tip at " << tip.x << "," << tip.y << " " << tip.w << "x" << tip.h
         << " covers control " << kept;
   }

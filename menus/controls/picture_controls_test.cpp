@@ -25,8 +25,7 @@ class ImageTest : public ControlFixture {
 TEST_F(ImageTest, TakesThePictureSizeAndDrawsItInItsTint) {
   ImageControl* image = FirstAs<ImageControl>("<image gfx/panel tint 0x80ff0000>");
   ASSERT_NE(image, nullptr) << Developer();
-  EXPECT_EQ(image->screen.width, 32);
-  EXPECT_EQ(image->screen.height, 16);
+  EXPECT_EQ(HitSize(*image), std::make_pair(32, 16));
   const auto [sx, sy] = Origin(*image);
   const auto pics = PicsOf(DrawFrame(), "gfx/panel");
   ASSERT_EQ(pics.size(), 1u);
@@ -45,8 +44,7 @@ TEST_F(ImageTest, TakesThePictureSizeAndDrawsItInItsTint) {
 TEST_F(ImageTest, ScaleSizesThePicture) {
   const Control* image = First("<image gfx/panel scale 2>");
   ASSERT_NE(image, nullptr);
-  EXPECT_EQ(image->screen.width, 64);
-  EXPECT_EQ(image->screen.height, 32);
+  EXPECT_EQ(HitSize(*image), std::make_pair(64, 32));
 }
 
 struct ShapeCase {
@@ -89,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ImageShapeTest, ::testing::ValuesIn(kShapeCases)
 TEST_F(ImageTest, BorderIsKeptFreeAroundThePicture) {
   const Control* image = First("<image gfx/panel border 2 0 0xffffffff>");
   ASSERT_NE(image, nullptr);
-  EXPECT_EQ(image->screen.width, 36);
+  EXPECT_EQ(HitSize(*image).first, 36);
   const auto [sx, sy] = Origin(*image);
   const auto pics = PicsOf(DrawFrame(), "gfx/panel");
   ASSERT_EQ(pics.size(), 1u);
@@ -372,8 +370,8 @@ TEST_F(SelectionItemTest, WithoutItemsTheSelectionRefuses) {
 TEST_F(SelectionItemTest, PicturesWithoutClassBitsAreNoItems) {
   Stm* stm = Open("<selection rifle cvar ui_rifle><image gfx/gun><image gfx/other change -5>");
   ASSERT_NE(stm, nullptr);
-  EXPECT_FALSE(stm->Controls()[1]->flags.active);
-  EXPECT_FALSE(stm->Controls()[2]->flags.active);
+  EXPECT_FALSE(stm->Controls()[1]->TakesClicks());
+  EXPECT_FALSE(stm->Controls()[2]->TakesClicks());
   Click(*stm->Controls()[0]);
   EXPECT_EQ(Engine().cvars.Text("ui_rifle"), "");
 }
