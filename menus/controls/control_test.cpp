@@ -112,8 +112,12 @@ const KeywordCase kKeywordCases[] = {
      }},
     {"offsets_follow_the_scale", "scale 2 xoff 5 yoff -3 boltx 4 bolty 1",
      [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
-       EXPECT_EQ(c.screen.xoff, 10);
-       EXPECT_EQ(c.screen.yoff, -6);
+       // First in the flow, so where the offsets alone put it.
+       int sx = 0;
+       int sy = 0;
+       c.ScreenPosition(sx, sy);
+       EXPECT_EQ(sx, 10);
+       EXPECT_EQ(sy, -6);
        EXPECT_EQ(c.screen.boltx, 8);
        EXPECT_EQ(c.screen.bolty, 2);
      }},
@@ -211,8 +215,11 @@ TEST_F(ControlTest, NoscaleKeepsTheSizeAtEveryScreenSize) {
     ASSERT_NE(stm, nullptr);
     ASSERT_EQ(stm->Controls().size(), 5u);
     // Offsets read before the word are kept in pixels too.
-    EXPECT_EQ(stm->Controls()[4]->screen.xoff, 20) << w;
-    EXPECT_EQ(stm->Controls()[4]->screen.yoff, 4) << w;
+    const auto [ox, oy] = Origin(*stm->Controls()[4]);
+    // Under the line above it, which ends where the larger text does.
+    const int above = Origin(*stm->Controls()[3]).second + HitSize(*stm->Controls()[3]).second;
+    EXPECT_EQ(ox, 20) << w;
+    EXPECT_EQ(oy, above + 4) << w;
     // The scaled blank follows the screen; the other stays 100 by 20.
     EXPECT_EQ(HitSize(*stm->Controls()[0]), std::make_pair(100 * w / 640, 20 * h / 480)) << w;
     EXPECT_EQ(HitSize(*stm->Controls()[1]), std::make_pair(100, 20)) << w;
@@ -429,9 +436,6 @@ TEST_F(ControlTest, CentredOverlayIsAnchoredByHalfItsSize) {
   ASSERT_EQ(stm->Controls().size(), 2u);
   const Control& over = *stm->Controls()[1];
   EXPECT_TRUE(over.flags.overlay);
-  EXPECT_EQ(over.overlayControl, stm->Controls()[0].get());
-  EXPECT_EQ(over.screen.xoff, -10);
-  EXPECT_EQ(over.screen.yoff, -5);
   int bx = 0;
   int by = 0;
   int ox = 0;

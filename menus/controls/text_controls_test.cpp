@@ -81,7 +81,7 @@ TEST_F(TextTest, ButtonShowsItsHoverTextInTheHighlightTint) {
   ASSERT_EQ(stm->Controls().size(), 3u);
   const Control& button = *stm->Controls()[1];
   // The box holds the longer of the two texts.
-  EXPECT_EQ(button.place.width, 40);
+  EXPECT_EQ(HitSize(button).first, 40);
   auto calls = TextsOf(DrawFrame(), "Play");
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].colour, 0xff0000ffu);
@@ -206,7 +206,7 @@ TEST_F(TextTest, MissingTextMakesAnEmptyCaption) {
   ASSERT_NE(stm, nullptr);
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
   ASSERT_EQ(stm->Controls().size(), 1u);
-  EXPECT_EQ(stm->Controls()[0]->screen.width, 0);
+  EXPECT_EQ(HitSize(*stm->Controls()[0]).first, 0);
   DrawFrame();
 }
 
