@@ -42,9 +42,12 @@ TEST_P(ScreenScaleTest, AControlIsSizedPlacedAndWrittenLikeTheTextBesideIt) {
   const Control& go = *stm->Controls()[0];
   EXPECT_EQ(HitSize(go), std::make_pair(X(100) + 2 * Y(2), Y(20) + 2 * Y(2)));
   EXPECT_EQ(go.BorderPixels(), Y(2));
-  const Control& off = *stm->Controls()[1];
-  EXPECT_EQ(off.screen.xoff, static_cast<int>(30 * s.fx));
-  EXPECT_EQ(off.screen.yoff, static_cast<int>(6 * s.fy));
+  // The overlay sits off the corner of the control under it by its offsets,
+  // scaled.
+  const auto [gx, gy] = Origin(go);
+  const auto [px, py] = Origin(*stm->Controls()[1]);
+  EXPECT_EQ(px - gx, static_cast<int>(30 * s.fx));
+  EXPECT_EQ(py - gy, static_cast<int>(6 * s.fy));
 
   MouseTo(0, 0);
   const auto& list = DrawFrame();
@@ -116,15 +119,13 @@ TEST_P(ScreenScaleTest, NoScaleKeepsTheOffsetsWrittenBeforeIt) {
   ASSERT_EQ(stm->Controls().size(), 2u);
   const Control& under = *stm->Controls()[0];
   const Control& over = *stm->Controls()[1];
-  EXPECT_EQ(over.screen.xoff, 3);
-  EXPECT_EQ(over.screen.yoff, 7);
   EXPECT_EQ(HitSize(over).first, 10);
-  EXPECT_EQ(under.screen.boltx, static_cast<int>(5 * GetParam().fx));
-  EXPECT_EQ(under.screen.bolty, static_cast<int>(9 * GetParam().fy));
+  // On the bolt point, which follows the screen, and off it by the offsets in
+  // pixels.
   const auto [ux, uy] = Origin(under);
   const auto [ox, oy] = Origin(over);
-  EXPECT_EQ(ox, ux + under.screen.boltx + 3);
-  EXPECT_EQ(oy, uy + under.screen.bolty + 7);
+  EXPECT_EQ(ox, ux + static_cast<int>(5 * GetParam().fx) + 3);
+  EXPECT_EQ(oy, uy + static_cast<int>(9 * GetParam().fy) + 7);
   EXPECT_FLOAT_EQ(over.place.xoff, 3.0f);
   EXPECT_EQ(under.place.width, 100);
 }

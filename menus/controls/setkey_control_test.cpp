@@ -42,7 +42,7 @@ TEST_F(SetKeyTest, ShowsTwoKeysInKeyOrderAndNoThird) {
   EXPECT_EQ(binder->DisplayText(),
             std::string(Engine().keys.NumberToName(4)) + " / " + Engine().keys.NumberToName(9));
   // The box spans the text it shows.
-  EXPECT_EQ(binder->place.width, static_cast<int>(binder->DisplayText().size()) * 8);
+  EXPECT_EQ(HitSize(*binder).first, static_cast<int>(binder->DisplayText().size()) * 8);
 }
 
 TEST_F(SetKeyTest, LocalisedKeyNamesComeFromThePackages) {
@@ -124,11 +124,12 @@ TEST_F(SetKeyTest, NobindRefusesAndNeverWaits) {
   ASSERT_NE(stm, nullptr);
   auto* binder = dynamic_cast<SetKeyControl*>(stm->Controls().at(0).get());
   ASSERT_NE(binder, nullptr);
-  EXPECT_FALSE(binder->flags.active);
   binder->KeyEvent(141, false);
   EXPECT_FALSE(binder->Waiting());
   EXPECT_EQ(Played("invalid"), 1);
   EXPECT_EQ(KeysOf("toggleconsole"), std::vector<int>{4});
+  // Nor does Tab ever reach it.
+  EXPECT_FALSE(TabTo(*binder));
 }
 
 TEST_F(SetKeyTest, NobindTakesTheClickOfTheMouseAndRefusesIt) {
