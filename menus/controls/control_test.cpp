@@ -342,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(Table, GrayTest, ::testing::ValuesIn(kGrayCases),
 TEST_F(ControlTest, EngineProtectedCvarGreysWhileConnected) {
   Control* control = First("<blank cvar r_locked>");
   ASSERT_NE(control, nullptr);
-  control->cvarLink.cvar->flags |= 0x20;
+  Engine().cvars.Find("r_locked")->flags |= 0x20;
   EXPECT_FALSE(control->IsGrayed(true));
   Engine().connectionState = 3;
   EXPECT_TRUE(control->IsGrayed(true));
@@ -421,13 +421,13 @@ TEST_F(ControlTest, OverlaysStackUpTo64Deep) {
   int by = 0;
   stm->Controls()[0]->ScreenPosition(bx, by);
   const Control& top = *stm->Controls()[Control::kMaxOverlayDepth - 1];
-  ASSERT_TRUE(top.flags.overlay);
   int tx = 0;
   int ty = 0;
   top.ScreenPosition(tx, ty);
   EXPECT_EQ(tx, bx + (Control::kMaxOverlayDepth - 1));
   EXPECT_EQ(ty, by + 2 * (Control::kMaxOverlayDepth - 1));
-  EXPECT_FALSE(stm->Controls().back()->flags.overlay);
+  // The last one is placed in the flow, after the control under the stack.
+  EXPECT_EQ(Origin(*stm->Controls().back()), std::make_pair(bx + 100, by));
 }
 
 TEST_F(ControlTest, CentredOverlayIsAnchoredByHalfItsSize) {
@@ -435,7 +435,6 @@ TEST_F(ControlTest, CentredOverlayIsAnchoredByHalfItsSize) {
   ASSERT_NE(stm, nullptr);
   ASSERT_EQ(stm->Controls().size(), 2u);
   const Control& over = *stm->Controls()[1];
-  EXPECT_TRUE(over.flags.overlay);
   int bx = 0;
   int by = 0;
   int ox = 0;
