@@ -281,7 +281,7 @@ TEST_F(ScrollBarTest, VerticalBarTakesItsWidthFromTheFlow) {
       EXPECT_LE(right, static_cast<float>(barLeft)) << w << " " << text.text;
     }
     // The blank placed before the bar kept its place in the flow.
-    EXPECT_EQ(stm_->Controls().front()->screen.y, stm_->layout.Boxes().front().y);
+    EXPECT_EQ(Origin(*stm_->Controls().front()).second, stm_->layout.Boxes().front().y);
   }
 }
 
