@@ -210,7 +210,7 @@ void BM_OpenLargeMenu(benchmark::State& state) {
     s.exports->OpenMenu("big", nullptr, 0);
     state.PauseTiming();
     const menus::Stm* block = OpenBlock();
-    if (block == nullptr || block->controls.size() != kControls) {
+    if (block == nullptr || block->Controls().size() != kControls) {
       state.SkipWithError("the menu was not built with all its controls");
       break;
     }

@@ -179,7 +179,7 @@ void HeapPerByte(benchmark::State& state, const std::string& unit, bool textMust
     }
     held = static_cast<double>(after) - static_cast<double>(before);
     perByte = held / static_cast<double>(script.size());
-    controls = block->controls.size();
+    controls = block->Controls().size();
     words = Words(*block);
     state.PauseTiming();
     build.Close();

@@ -61,7 +61,7 @@ TEST_P(BadInputTest, BlockGoesOnAndInputIsSafe) {
     At(ms);
     DrawChecked();
   }
-  for (const auto& control : stm->controls) {
+  for (const auto& control : stm->Controls()) {
     Hover(*control);
     Press(141);
     for (const int key : {170, 171, 172, 173, int{'a'}, 127, 13}) {

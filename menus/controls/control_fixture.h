@@ -16,12 +16,30 @@
 
 namespace menus {
 
+// How far the control's own hit test reaches right and down from where it
+// sits: its size as the mouse finds it (nothing when it has no height).
+inline std::pair<int, int> HitSize(const Control& control) {
+  int sx = 0;
+  int sy = 0;
+  control.ScreenPosition(sx, sy);
+  constexpr int kFar = 1 << 16;
+  int w = 0;
+  while (w < kFar && control.Contains(sx + w, sy)) {
+    ++w;
+  }
+  int h = 0;
+  while (h < kFar && control.Contains(sx, sy + h)) {
+    ++h;
+  }
+  return {w, h};
+}
+
 class ControlFixture : public ModuleFixture {
  protected:
   // The first control of the block, or null.
   Control* First(const std::string& body) {
     Stm* stm = Open(body);
-    return stm != nullptr && !stm->controls.empty() ? stm->controls.front().get() : nullptr;
+    return stm != nullptr && !stm->Controls().empty() ? stm->Controls().front().get() : nullptr;
   }
   template <class T>
   T* FirstAs(const std::string& body) {

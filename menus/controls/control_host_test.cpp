@@ -55,7 +55,8 @@ class ControlHostTest : public ModuleFixture {
     Hud("panel", body);
     huds.Create("panel", "default", 0.0f);
     Stm* block = huds.Top() != nullptr ? huds.Top()->DefaultFrame().Top() : nullptr;
-    return block != nullptr && !block->controls.empty() ? block->controls.front().get() : nullptr;
+    return block != nullptr && !block->Controls().empty() ? block->Controls().front().get()
+                                                          : nullptr;
   }
   RecordingHost host_;
   hud_system huds_{host_, Module().hudPages};

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
-#include <iterator>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "menus/controls/control_fixture.h"
+#include "menus/core/command_queue.h"
 #include "menus/core/script_reader.h"
 
 namespace menus {
@@ -14,11 +17,23 @@ namespace {
 
 using ControlTest = ControlFixture;
 
-// One common keyword line on a blank control and what it leaves in the fields.
+// The filled boxes of one colour a frame drew, in order.
+std::vector<host::BoxCall> BoxesOf(const host::DisplayList& list, engine::Colour colour) {
+  std::vector<host::BoxCall> out;
+  for (const host::BoxCall& box : list.Of<host::BoxCall>()) {
+    if (box.colour == colour) {
+      out.push_back(box);
+    }
+  }
+  return out;
+}
+
+// One common keyword line on a blank control and what it leaves in the
+// control and its first frame drawn.
 struct KeywordCase {
   const char* name;
   const char* block;
-  std::function<void(const Control&, host::Engine&)> check;
+  std::function<void(Control&, host::Engine&, const host::DisplayList&, CommandQueue&)> check;
 };
 
 void PrintTo(const KeywordCase& c, std::ostream* out) {
@@ -31,128 +46,145 @@ class CommonKeywordTest : public ControlFixture,
 TEST_P(CommonKeywordTest, SetsItsFields) {
   Write("menus/defines.rmf", "<stm><tint gold 0xff00d7ff><const big 7.5></stm>");
   const KeywordCase& c = GetParam();
-  const Control* control = First(std::string("<tab 40 100><blank ") + c.block + ">");
+  Control* control = First(std::string("<tab 40 100><blank ") + c.block + ">");
   ASSERT_NE(control, nullptr) << Developer();
-  c.check(*control, Engine());
+  c.check(*control, Engine(), DrawFrame(), Module().queue);
 }
 
 const KeywordCase kKeywordCases[] = {
     {"tint_sets_both", "tint gold",
-     [](const Control& c, host::Engine&) {
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
        EXPECT_EQ(c.colours.tint, 0xff00d7ffu);
        EXPECT_EQ(c.colours.atint, 0xff00d7ffu);
      }},
     {"atint_alone", "atint 0x11223344",
-     [](const Control& c, host::Engine&) {
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
        EXPECT_EQ(c.colours.atint, 0x11223344u);
        EXPECT_EQ(c.colours.tint, 0xffffffffu);
      }},
     {"other_tints", "btint 1 ctint 2 dtint 3",
-     [](const Control& c, host::Engine&) {
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
        EXPECT_EQ(c.colours.btint, 1u);
        EXPECT_EQ(c.colours.ctint, 2u);
        EXPECT_EQ(c.colours.dtint, 3u);
      }},
     {"flags", "noshade noscale archive clickable",
-     [](const Control& c, host::Engine&) {
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
        EXPECT_TRUE(c.flags.noshade && c.place.noscale && c.cvarLink.archive && c.flags.clickable);
-       EXPECT_FALSE(c.flags.active);
+       EXPECT_FALSE(c.TakesClicks());
      }},
     {"scale_then_width", "scale 2 width 100 height 10",
-     [](const Control& c, host::Engine&) {
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
        EXPECT_EQ(c.place.width, 100);
-       EXPECT_EQ(c.screen.width, 200);
-       EXPECT_EQ(c.screen.height, 20);
+       EXPECT_EQ(HitSize(c), std::make_pair(200, 20));
      }},
     {"border_adds_twice_its_thickness", "border 3 0 gold width 100 height 10",
-     [](const Control& c, host::Engine&) {
-       ASSERT_TRUE(c.border.has_value());
-       EXPECT_EQ(c.border->thickness, 3);
-       EXPECT_EQ(c.border->colour, 0xff00d7ffu);
-       EXPECT_EQ(c.screen.width, 106);
-       EXPECT_EQ(c.screen.height, 16);
+     [](Control& c, host::Engine&, const host::DisplayList& drawn, CommandQueue&) {
+       const std::vector<host::BoxCall> sides = BoxesOf(drawn, 0xff00d7ffu);
+       ASSERT_EQ(sides.size(), 4u);
+       // Top, bottom, left and right, 3 pixels thick round 106 by 16.
+       EXPECT_EQ(sides[0].w, 106);
+       EXPECT_EQ(sides[0].h, 3);
+       EXPECT_EQ(sides[1].y - sides[0].y, 13);
+       EXPECT_EQ(sides[2].w, 3);
+       EXPECT_EQ(sides[2].h, 10);
+       EXPECT_EQ(HitSize(c), std::make_pair(106, 16));
      }},
     {"noborder_keeps_the_outer_size", "border 3 0 gold width 100 noborder",
-     [](const Control& c, host::Engine&) {
-       EXPECT_FALSE(c.border.has_value());
-       EXPECT_EQ(c.screen.width, 106);
+     [](Control& c, host::Engine&, const host::DisplayList& drawn, CommandQueue&) {
+       EXPECT_TRUE(BoxesOf(drawn, 0xff00d7ffu).empty());
+       EXPECT_EQ(HitSize(c).first, 106);
      }},
     {"scalex_and_scaley", "scalex 2 scaley 3 width 10 height 10",
-     [](const Control& c, host::Engine&) {
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
        EXPECT_FLOAT_EQ(c.place.scalex, 2.0f);
        EXPECT_FLOAT_EQ(c.place.scaley, 3.0f);
-       EXPECT_EQ(c.screen.width, 20);
-       EXPECT_EQ(c.screen.height, 30);
+       EXPECT_EQ(HitSize(c), std::make_pair(20, 30));
      }},
     {"negative_scale_is_ignored", "scale -2 width 10",
-     [](const Control& c, host::Engine&) {
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
        EXPECT_FLOAT_EQ(c.place.scalex, 1.0f);
        EXPECT_EQ(c.screen.width, 10);
      }},
     {"huge_width_is_capped", "width 99999999",
-     [](const Control& c, host::Engine&) { EXPECT_EQ(c.place.width, 32767); }},
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
+       EXPECT_EQ(c.place.width, 32767);
+     }},
     {"offsets_follow_the_scale", "scale 2 xoff 5 yoff -3 boltx 4 bolty 1",
-     [](const Control& c, host::Engine&) {
-       EXPECT_EQ(c.screen.xoff, 10);
-       EXPECT_EQ(c.screen.yoff, -6);
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
+       // First in the flow, so where the offsets alone put it.
+       int sx = 0;
+       int sy = 0;
+       c.ScreenPosition(sx, sy);
+       EXPECT_EQ(sx, 10);
+       EXPECT_EQ(sy, -6);
        EXPECT_EQ(c.screen.boltx, 8);
        EXPECT_EQ(c.screen.bolty, 2);
      }},
     {"inc_mod_change", "inc big mod 3.5 change 0.25",
-     [](const Control& c, host::Engine&) {
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
        EXPECT_FLOAT_EQ(c.cvarLink.inc, 7.5f);
        EXPECT_FLOAT_EQ(c.cvarLink.mod, 3.5f);
        EXPECT_FLOAT_EQ(c.cvarLink.change, 0.25f);
-       EXPECT_TRUE(c.flags.active);
+       EXPECT_TRUE(c.TakesClicks());
      }},
     {"cvar_and_cvaralpha", "cvar ui_x cvaralpha ui_fade",
-     [](const Control& c, host::Engine& e) {
-       ASSERT_NE(c.cvarLink.cvar, nullptr);
-       EXPECT_STREQ(c.cvarLink.cvar->name, "ui_x");
+     [](Control& c, host::Engine& e, const host::DisplayList&, CommandQueue&) {
+       e.cvars.Set("ui_x", "42");
+       EXPECT_EQ(c.CvarText(), "42");
        ASSERT_NE(c.cvarLink.alpha, nullptr);
        EXPECT_EQ(e.cvars.Text("ui_fade"), "1");
      }},
     {"key_actions_newest_first", "key x \"say one\" key any \"say two\"",
-     [](const Control& c, host::Engine& e) {
-       ASSERT_EQ(c.keyActions.Count(), 2u);
-       const KeyAction& newest = *c.keyActions.begin();
-       EXPECT_EQ(newest.key, 0);
-       EXPECT_EQ(newest.command, "say two");
-       EXPECT_EQ(std::next(c.keyActions.begin())->key, e.keys.NameToNumber("x"));
-       EXPECT_TRUE(c.flags.active);
+     [](Control& c, host::Engine& e, const host::DisplayList&, CommandQueue& queue) {
+       c.KeyEvent(e.keys.NameToNumber("x"), false);
+       EXPECT_EQ(queue.Lines(), (std::deque<std::string>{"say two", "say one"}));
+       queue.Clear();
+       // Any other key finds only "any".
+       c.KeyEvent('y', false);
+       EXPECT_EQ(queue.Lines(), std::deque<std::string>{"say two"});
+       EXPECT_TRUE(c.TakesClicks());
      }},
     {"ckey_switch", "ckey ANY ui_sw \"a\" \"b\"",
-     [](const Control& c, host::Engine& e) {
-       ASSERT_EQ(c.keyActions.Count(), 1u);
-       const KeyAction& action = *c.keyActions.begin();
-       EXPECT_EQ(action.key, 0);
-       EXPECT_EQ(action.cvar, e.cvars.Find("ui_sw"));
-       EXPECT_EQ(action.altCommand, "b");
+     [](Control& c, host::Engine& e, const host::DisplayList&, CommandQueue& queue) {
+       c.KeyEvent('q', false);
+       e.cvars.Set("ui_sw", "1");
+       c.KeyEvent('r', false);
+       EXPECT_EQ(queue.Lines(), (std::deque<std::string>{"a", "b"}));
      }},
     {"next_clicks_to_the_next_menu", "next",
-     [](const Control& c, host::Engine&) {
-       ASSERT_EQ(c.keyActions.Count(), 1u);
-       EXPECT_EQ(c.keyActions.begin()->key, 141);
-       EXPECT_EQ(c.keyActions.begin()->command, "menu $menu_next");
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue& queue) {
+       c.KeyEvent('q', false);
+       EXPECT_TRUE(queue.Empty());
+       c.KeyEvent(141, false);
+       EXPECT_EQ(queue.Lines(), std::deque<std::string>{"menu $menu_next"});
      }},
     {"tip", "tip \"Saves and restarts\"",
-     [](const Control& c, host::Engine&) {
-       EXPECT_EQ(c.tip.lines, std::vector<std::string>{"Saves and restarts"});
-       EXPECT_TRUE(c.flags.active);
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
+       EXPECT_TRUE(c.HasTip());
+       EXPECT_EQ(c.GetTip(), std::vector<std::string>{"Saves and restarts"});
+       EXPECT_TRUE(c.TakesClicks());
      }},
     {"itip_grows_the_list", "itip 2 \"third\"",
-     [](const Control& c, host::Engine&) {
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
        ASSERT_EQ(c.tip.items.size(), 3u);
        EXPECT_TRUE(c.tip.items[0].empty());
        EXPECT_EQ(c.tip.items[2], std::vector<std::string>{"third"});
      }},
     {"itip_out_of_range_is_refused", "itip 100000 \"x\"",
-     [](const Control& c, host::Engine&) { EXPECT_TRUE(c.tip.items.empty()); }},
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
+       EXPECT_TRUE(c.tip.items.empty());
+     }},
     {"tab_takes_the_stops_in_turn", "tab",
-     [](const Control& c, host::Engine&) { EXPECT_EQ(c.tab, 40); }},
-    {"align_words", "align right", [](const Control& c, host::Engine&) { EXPECT_EQ(c.align, 3); }},
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
+       EXPECT_EQ(c.tab, 40);
+     }},
+    {"align_words", "align right",
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
+       EXPECT_EQ(c.align, 3);
+     }},
     {"link_names_the_first_cvar", "link ui_mode link ui_other",
-     [](const Control& c, host::Engine&) {
+     [](Control& c, host::Engine&, const host::DisplayList&, CommandQueue&) {
        ASSERT_NE(c.cvarLink.link, nullptr);
        EXPECT_STREQ(c.cvarLink.link->name, "ui_mode");
      }},
@@ -181,15 +213,16 @@ TEST_F(ControlTest, NoscaleKeepsTheSizeAtEveryScreenSize) {
         "<text \"Fixed\" noscale><text \"Grows\"><br>"
         "<blank width 10 height 10 xoff 20 yoff 4 noscale>");
     ASSERT_NE(stm, nullptr);
-    ASSERT_EQ(stm->controls.size(), 5u);
+    ASSERT_EQ(stm->Controls().size(), 5u);
     // Offsets read before the word are kept in pixels too.
-    EXPECT_EQ(stm->controls[4]->screen.xoff, 20) << w;
-    EXPECT_EQ(stm->controls[4]->screen.yoff, 4) << w;
+    const auto [ox, oy] = Origin(*stm->Controls()[4]);
+    // Under the line above it, which ends where the larger text does.
+    const int above = Origin(*stm->Controls()[3]).second + HitSize(*stm->Controls()[3]).second;
+    EXPECT_EQ(ox, 20) << w;
+    EXPECT_EQ(oy, above + 4) << w;
     // The scaled blank follows the screen; the other stays 100 by 20.
-    EXPECT_EQ(stm->controls[0]->screen.width, 100 * w / 640) << w;
-    EXPECT_EQ(stm->controls[0]->screen.height, 20 * h / 480) << w;
-    EXPECT_EQ(stm->controls[1]->screen.width, 100) << w;
-    EXPECT_EQ(stm->controls[1]->screen.height, 20) << w;
+    EXPECT_EQ(HitSize(*stm->Controls()[0]), std::make_pair(100 * w / 640, 20 * h / 480)) << w;
+    EXPECT_EQ(HitSize(*stm->Controls()[1]), std::make_pair(100, 20)) << w;
     const auto& list = DrawFrame();
     const auto fixed = TextsOf(list, "Fixed");
     const auto grows = TextsOf(list, "Grows");
@@ -197,15 +230,15 @@ TEST_F(ControlTest, NoscaleKeepsTheSizeAtEveryScreenSize) {
     ASSERT_EQ(grows.size(), 1u);
     EXPECT_FLOAT_EQ(fixed[0].scale, 1.0f) << w;
     EXPECT_FLOAT_EQ(grows[0].scale, static_cast<float>(h) / 480.0f) << w;
-    EXPECT_EQ(stm->controls[2]->screen.width, 40) << w;  // five letters of 8
+    EXPECT_EQ(HitSize(*stm->Controls()[2]).first, 40) << w;  // five letters of 8
   }
 }
 
 TEST_F(ControlTest, UnknownAlignWordIsReportedAndAlignsLeft) {
   Stm* stm = Open("<center><blank align middle><set after 1>");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 1u);
-  EXPECT_EQ(stm->controls[0]->align, 2);
+  ASSERT_EQ(stm->Controls().size(), 1u);
+  EXPECT_EQ(stm->Controls()[0]->align, 2);
   EXPECT_NE(Developer().find("Invalid align parameter"), std::string::npos);
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
 }
@@ -213,8 +246,8 @@ TEST_F(ControlTest, UnknownAlignWordIsReportedAndAlignsLeft) {
 TEST_F(ControlTest, AlignmentStartsFromTheBlock) {
   Stm* stm = Open("<center><blank><right><blank>");
   ASSERT_NE(stm, nullptr);
-  EXPECT_EQ(stm->controls[0]->align, 1);
-  EXPECT_EQ(stm->controls[1]->align, 3);
+  EXPECT_EQ(stm->Controls()[0]->align, 1);
+  EXPECT_EQ(stm->Controls()[1]->align, 3);
 }
 
 struct ConditionCase {
@@ -236,7 +269,7 @@ TEST_P(CreationConditionTest, DecidesWhetherTheControlStays) {
   Engine().RunLine(c.setup);
   Stm* stm = Open(std::string("<blank ") + c.conditions + "><set after 1>");
   ASSERT_NE(stm, nullptr);
-  EXPECT_EQ(stm->controls.size(), c.stays ? 1u : 0u);
+  EXPECT_EQ(stm->Controls().size(), c.stays ? 1u : 0u);
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
 }
 
@@ -309,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(Table, GrayTest, ::testing::ValuesIn(kGrayCases),
 TEST_F(ControlTest, EngineProtectedCvarGreysWhileConnected) {
   Control* control = First("<blank cvar r_locked>");
   ASSERT_NE(control, nullptr);
-  control->cvarLink.cvar->flags |= 0x20;
+  Engine().cvars.Find("r_locked")->flags |= 0x20;
   EXPECT_FALSE(control->IsGrayed(true));
   Engine().connectionState = 3;
   EXPECT_TRUE(control->IsGrayed(true));
@@ -321,9 +354,9 @@ TEST_F(ControlTest, GreyedControlTakesNoKeysUnlessClickable) {
       "<blank width 50 height 20 grayifgt g 0.5 key any \"set hit_a 1\"><br>"
       "<blank width 50 height 20 grayifgt g 0.5 clickable key any \"set hit_b 1\">");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 2u);
-  stm->controls[0]->KeyEvent('x', false);
-  stm->controls[1]->KeyEvent('x', false);
+  ASSERT_EQ(stm->Controls().size(), 2u);
+  stm->Controls()[0]->KeyEvent('x', false);
+  stm->Controls()[1]->KeyEvent('x', false);
   EXPECT_EQ(Module().queue.Lines(), std::deque<std::string>{"set hit_b 1"});
 }
 
@@ -382,35 +415,31 @@ TEST_F(ControlTest, OverlaysStackUpTo64Deep) {
   }
   Stm* stm = Open(body);
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), static_cast<std::size_t>(Control::kMaxOverlayDepth + 1));
+  ASSERT_EQ(stm->Controls().size(), static_cast<std::size_t>(Control::kMaxOverlayDepth + 1));
   EXPECT_EQ(Count(Developer(), "Overlays stacked too deep (at most 64)"), 1) << Developer();
   int bx = 0;
   int by = 0;
-  stm->controls[0]->ScreenPosition(bx, by);
-  const Control& top = *stm->controls[Control::kMaxOverlayDepth - 1];
-  ASSERT_TRUE(top.flags.overlay);
+  stm->Controls()[0]->ScreenPosition(bx, by);
+  const Control& top = *stm->Controls()[Control::kMaxOverlayDepth - 1];
   int tx = 0;
   int ty = 0;
   top.ScreenPosition(tx, ty);
   EXPECT_EQ(tx, bx + (Control::kMaxOverlayDepth - 1));
   EXPECT_EQ(ty, by + 2 * (Control::kMaxOverlayDepth - 1));
-  EXPECT_FALSE(stm->controls.back()->flags.overlay);
+  // The last one is placed in the flow, after the control under the stack.
+  EXPECT_EQ(Origin(*stm->Controls().back()), std::make_pair(bx + 100, by));
 }
 
 TEST_F(ControlTest, CentredOverlayIsAnchoredByHalfItsSize) {
   Stm* stm = Open("<blank width 100 height 40><blank overlay align center width 20 height 10>");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 2u);
-  const Control& over = *stm->controls[1];
-  EXPECT_TRUE(over.flags.overlay);
-  EXPECT_EQ(over.overlayControl, stm->controls[0].get());
-  EXPECT_EQ(over.screen.xoff, -10);
-  EXPECT_EQ(over.screen.yoff, -5);
+  ASSERT_EQ(stm->Controls().size(), 2u);
+  const Control& over = *stm->Controls()[1];
   int bx = 0;
   int by = 0;
   int ox = 0;
   int oy = 0;
-  stm->controls[0]->ScreenPosition(bx, by);
+  stm->Controls()[0]->ScreenPosition(bx, by);
   over.ScreenPosition(ox, oy);
   EXPECT_EQ(ox, bx - 10);
   EXPECT_EQ(oy, by - 5);
@@ -423,17 +452,19 @@ TEST_F(ControlTest, OverlaysSitOnTheBoltPointOfTheControlUnder) {
         "<blank width 100 height 40 boltx 50 bolty 20>"
         "<blank overlay align center width 20 height 10 key mouse1 \"x\">");
     ASSERT_NE(stm, nullptr);
-    ASSERT_EQ(stm->controls.size(), 2u);
-    const Control& base = *stm->controls[0];
-    const Control& over = *stm->controls[1];
+    ASSERT_EQ(stm->Controls().size(), 2u);
+    const Control& base = *stm->Controls()[0];
+    const Control& over = *stm->Controls()[1];
     const auto [bx, by] = Origin(base);
     const auto [ox, oy] = Origin(over);
     // Centred on the middle of the control under it, at any screen size
     // (within the rounding of odd sizes).
-    EXPECT_NEAR(ox + over.screen.width / 2, bx + base.screen.width / 2, 1) << w;
-    EXPECT_NEAR(oy + over.screen.height / 2, by + base.screen.height / 2, 1) << w;
+    const auto [bw, bh] = HitSize(base);
+    const auto [ow, oh] = HitSize(over);
+    EXPECT_NEAR(ox + ow / 2, bx + bw / 2, 1) << w;
+    EXPECT_NEAR(oy + oh / 2, by + bh / 2, 1) << w;
     // And the mouse finds it there.
-    MouseTo(bx + base.screen.width / 2, by + base.screen.height / 2);
+    MouseTo(bx + bw / 2, by + bh / 2);
     EXPECT_EQ(Hovered(), &over) << w;
   }
 }
@@ -463,20 +494,20 @@ TEST_F(ControlTest, TipIsWrappedAtHalfTheScreen) {
   Control* control = First(
       "<blank tip \"one two three four five six seven eight nine ten eleven twelve thirteen\">");
   ASSERT_NE(control, nullptr);
-  ASSERT_EQ(control->tip.lines.size(), 2u);
+  const std::vector<std::string> lines = control->GetTip();
+  ASSERT_EQ(lines.size(), 2u);
   std::string joined;
-  for (std::size_t i = 0; i < control->tip.lines.size(); ++i) {
-    const std::string& line = control->tip.lines[i];
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
     joined += (i == 0 ? "" : " ") + line;
-    if (i + 1 < control->tip.lines.size()) {
+    if (i + 1 < lines.size()) {
       // The next line's first word did not fit on this one.
-      const std::string next =
-          control->tip.lines[i + 1].substr(0, control->tip.lines[i + 1].find(' '));
+      const std::string next = lines[i + 1].substr(0, lines[i + 1].find(' '));
       EXPECT_GE((line.size() + 1 + next.size()) * 8, 320u) << line;
     }
   }
   EXPECT_EQ(joined, "one two three four five six seven eight nine ten eleven twelve thirteen");
-  for (const std::string& line : control->tip.lines) {
+  for (const std::string& line : lines) {
     EXPECT_LT(line.size() * 8, 320u) << line;
   }
 }
@@ -484,17 +515,17 @@ TEST_F(ControlTest, TipIsWrappedAtHalfTheScreen) {
 TEST_F(ControlTest, MissingValuesEndTheBlockWithoutACrash) {
   Stm* stm = Open("<blank width><blank border 2><set after 1>");
   ASSERT_NE(stm, nullptr);
-  EXPECT_EQ(stm->controls.size(), 2u);
+  EXPECT_EQ(stm->Controls().size(), 2u);
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
 }
 
 TEST_F(ControlTest, ControlsArePlacedInTheFlowAndHitByTheMouse) {
   Stm* stm = Open("<blank width 100 height 20 key any \"x\"><blank width 50 height 20>");
   ASSERT_NE(stm, nullptr);
-  const Control& a = *stm->controls[0];
-  const Control& b = *stm->controls[1];
-  EXPECT_EQ(a.screen.x, 0);
-  EXPECT_EQ(b.screen.x, 100);
+  const Control& a = *stm->Controls()[0];
+  const Control& b = *stm->Controls()[1];
+  EXPECT_EQ(Origin(a).first, 0);
+  EXPECT_EQ(Origin(b).first, 100);
   EXPECT_EQ(a.Bottom(), 20);
   Hover(a);
   EXPECT_EQ(Hovered(), &a);
@@ -507,14 +538,14 @@ TEST_F(ControlTest, TipShowsBesideTheHoveredControlForItsTime) {
   Engine().milliseconds = 1000;
   Stm* stm = Open("<blank width 100 height 20 tip \"Short tip\">");
   ASSERT_NE(stm, nullptr);
-  Hover(*stm->controls[0]);
+  Hover(*stm->Controls()[0]);
   const auto& list = DrawFrame();
   EXPECT_TRUE(HasText(list, "Short tip"));
   EXPECT_EQ(Played("hilite"), 1);
   const auto texts = list.Of<host::TextCall>();
   ASSERT_FALSE(texts.empty());
   // To the right of the control, on its line: nothing there to cover.
-  const auto [sx, sy] = Origin(*stm->controls[0]);
+  const auto [sx, sy] = Origin(*stm->Controls()[0]);
   EXPECT_GT(texts.back().x, static_cast<float>(sx + 100));
   EXPECT_GE(texts.back().y, static_cast<float>(sy - 4));
   EXPECT_LE(texts.back().y, static_cast<float>(sy + 20));
@@ -533,7 +564,7 @@ TEST_F(ControlTest, TipCoversNoNeighbour) {
       "button does, in a few words\"><br><text \"Two\" width 200 height 30 key mouse1 \"set a "
       "2\"><br><text \"Three\" width 200 height 30 key mouse1 \"set a 3\"><br>Label under");
   ASSERT_NE(stm, nullptr);
-  Hover(*stm->controls[0]);
+  Hover(*stm->Controls()[0]);
   const auto& list = DrawFrame();
   const auto boxes = list.Of<host::BoxCall>();
   ASSERT_FALSE(boxes.empty());
@@ -541,9 +572,10 @@ TEST_F(ControlTest, TipCoversNoNeighbour) {
   const auto overlaps = [&tip](int x, int y, int w, int h) {
     return tip.x < x + w && x < tip.x + tip.w && tip.y < y + h && y < tip.y + tip.h;
   };
-  for (const auto& control : stm->controls) {
+  for (const auto& control : stm->Controls()) {
     const auto [cx, cy] = Origin(*control);
-    EXPECT_FALSE(overlaps(cx, cy, control->screen.width, control->screen.height))
+    const auto [cw, ch] = HitSize(*control);
+    EXPECT_FALSE(overlaps(cx, cy, cw, ch))
         << "the tip at " << tip.x << "," << tip.y << " " << tip.w << "x" << tip.h;
   }
   for (const auto& text : list.Of<host::TextCall>()) {
@@ -564,18 +596,18 @@ TEST_F(ControlTest, TipCoversNeitherItsControlNorItsLabel) {
       "<text \"Label\" width 200 height 10><slider cvar docs_fov width 420 height 20 tip "
       "\"Degrees\"><br><text \"Row below\" width 640 height 40>");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 4u);
-  Hover(*stm->controls[2]);
+  ASSERT_EQ(stm->Controls().size(), 4u);
+  Hover(*stm->Controls()[2]);
   const auto& list = DrawFrame();
   ASSERT_TRUE(HasText(list, "Degrees"));
   const auto boxes = list.Of<host::BoxCall>();
   ASSERT_FALSE(boxes.empty());
   const host::BoxCall tip = boxes.back();
   for (const std::size_t kept : {1u, 2u}) {
-    const Control& c = *stm->controls[kept];
+    const Control& c = *stm->Controls()[kept];
     const auto [cx, cy] = Origin(c);
-    EXPECT_FALSE(tip.x < cx + c.screen.width && cx < tip.x + tip.w &&
-                 tip.y < cy + c.screen.height && cy < tip.y + tip.h)
+    const auto [cw, ch] = HitSize(c);
+    EXPECT_FALSE(tip.x < cx + cw && cx < tip.x + tip.w && tip.y < cy + ch && cy < tip.y + tip.h)
         << "the tip at " << tip.x << "," << tip.y << " " << tip.w << "x" << tip.h
         << " covers control " << kept;
   }
@@ -599,7 +631,7 @@ TEST_P(UnknownKeywordTest, IsReportedAndTheControlIsNotMade) {
   Engine().RunLine("set ui_v 1");
   Stm* stm = Open(std::string("<") + c.keyword + " " + c.block + " bogus width 10><set after 1>");
   ASSERT_NE(stm, nullptr);
-  EXPECT_TRUE(stm->controls.empty());
+  EXPECT_TRUE(stm->Controls().empty());
   EXPECT_NE(Developer().find(c.message), std::string::npos) << Developer();
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
 }

@@ -28,10 +28,10 @@ class RowBoxTest : public ControlFixture {
   }
   RowBoxControl* Box(const std::string& block) {
     stm_ = Open(block);
-    if (stm_ == nullptr || stm_->controls.empty()) {
+    if (stm_ == nullptr || stm_->Controls().empty()) {
       return nullptr;
     }
-    return dynamic_cast<RowBoxControl*>(stm_->controls.front().get());
+    return dynamic_cast<RowBoxControl*>(stm_->Controls().front().get());
   }
   static std::vector<std::string> Texts(const RowBoxControl& box) {
     std::vector<std::string> texts;
@@ -258,14 +258,14 @@ TEST_F(RowBoxTest, MissingValuesMakeNoCrash) {
                              "^11 : Command \"loadbox\" : ", "^11 : Command \"loadlist\" : "}) {
     EXPECT_NE(Developer().find(report), std::string::npos) << report << "\n" << Developer();
   }
-  ASSERT_EQ(stm->controls.size(), 4u);
+  ASSERT_EQ(stm->Controls().size(), 4u);
   // A file box with no folder lists nothing and takes no focus.
-  const auto* files = dynamic_cast<const RowBoxControl*>(stm->controls[0].get());
+  const auto* files = dynamic_cast<const RowBoxControl*>(stm->Controls()[0].get());
   ASSERT_NE(files, nullptr);
   EXPECT_TRUE(files->Rows().empty());
   EXPECT_FALSE(files->TakesFocus());
   const std::size_t cvars = Engine().cvars.Count();
-  for (const auto& control : stm->controls) {
+  for (const auto& control : stm->Controls()) {
     control->KeyEvent(141, false);
     control->KeyEvent(171, false);
   }

@@ -84,7 +84,7 @@ TEST_F(InputTest, EscapeGivesUpAndKeepsThePage) {
 TEST_F(InputTest, KeysOfTheWholeEditingReachOnlyTheLine) {
   Stm* stm = Open("<input cvar ui_name><blank width 10 height 10 key q \"set ui_hot 1\">");
   ASSERT_NE(stm, nullptr);
-  Click(*stm->controls[0]);
+  Click(*stm->Controls()[0]);
   Type("q");
   Press(141);  // a click does not end the editing
   Press(13);
@@ -130,7 +130,7 @@ TEST_P(InputLimitTest, BadLimitsKeepASaneOne) {
   Type(std::string(1100, 'a'));
   EXPECT_EQ(input->Text().size(), GetParam().kept);
   // The box stays within the screen.
-  EXPECT_LE(input->screen.width, 640);
+  EXPECT_LE(HitSize(*input).first, 640);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, InputLimitTest,
@@ -303,10 +303,10 @@ TEST_F(InputTest, ClosingThePageWhileEditingLetsTheKeyboardGo) {
   Menu("edit", "<input cvar ui_name>");
   Stm* base = Open("<blank width 10 height 10 key a \"set ui_hot 1\">");
   ASSERT_NE(base, nullptr);
-  ASSERT_TRUE(TabTo(*base->controls.at(0)));
+  ASSERT_TRUE(TabTo(*base->Controls().at(0)));
   Engine().RunLine("menu edit");
   ASSERT_EQ(Module().menu->Top()->Name(), "edit");
-  Control* input = Module().menu->Top()->DefaultFrame().Top()->controls.at(0).get();
+  Control* input = Module().menu->Top()->DefaultFrame().Top()->Controls().at(0).get();
   Click(*input);
   ASSERT_EQ(Module().menu->Captured(), input);
   Engine().RunLine("popmenu");

@@ -25,8 +25,7 @@ class ImageTest : public ControlFixture {
 TEST_F(ImageTest, TakesThePictureSizeAndDrawsItInItsTint) {
   ImageControl* image = FirstAs<ImageControl>("<image gfx/panel tint 0x80ff0000>");
   ASSERT_NE(image, nullptr) << Developer();
-  EXPECT_EQ(image->screen.width, 32);
-  EXPECT_EQ(image->screen.height, 16);
+  EXPECT_EQ(HitSize(*image), std::make_pair(32, 16));
   const auto [sx, sy] = Origin(*image);
   const auto pics = PicsOf(DrawFrame(), "gfx/panel");
   ASSERT_EQ(pics.size(), 1u);
@@ -45,8 +44,7 @@ TEST_F(ImageTest, TakesThePictureSizeAndDrawsItInItsTint) {
 TEST_F(ImageTest, ScaleSizesThePicture) {
   const Control* image = First("<image gfx/panel scale 2>");
   ASSERT_NE(image, nullptr);
-  EXPECT_EQ(image->screen.width, 64);
-  EXPECT_EQ(image->screen.height, 32);
+  EXPECT_EQ(HitSize(*image), std::make_pair(64, 32));
 }
 
 struct ShapeCase {
@@ -89,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ImageShapeTest, ::testing::ValuesIn(kShapeCases)
 TEST_F(ImageTest, BorderIsKeptFreeAroundThePicture) {
   const Control* image = First("<image gfx/panel border 2 0 0xffffffff>");
   ASSERT_NE(image, nullptr);
-  EXPECT_EQ(image->screen.width, 36);
+  EXPECT_EQ(HitSize(*image).first, 36);
   const auto [sx, sy] = Origin(*image);
   const auto pics = PicsOf(DrawFrame(), "gfx/panel");
   ASSERT_EQ(pics.size(), 1u);
@@ -101,8 +99,8 @@ TEST_F(ImageTest, MissingPictureIsReportedAndMakesNoControl) {
   Stm* stm = Open("<image gfx/nothing width 10><image gfx/panel><set after 1>");
   ASSERT_NE(stm, nullptr);
   EXPECT_NE(Developer().find("Unable to find \"gfx/nothing\""), std::string::npos) << Developer();
-  ASSERT_EQ(stm->controls.size(), 1u);
-  EXPECT_EQ(dynamic_cast<ImageControl&>(*stm->controls[0]).Shader(),
+  ASSERT_EQ(stm->Controls().size(), 1u);
+  EXPECT_EQ(dynamic_cast<ImageControl&>(*stm->Controls()[0]).Shader(),
             Engine().shaders.Find("gfx/panel"));
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
 }
@@ -159,9 +157,9 @@ TEST_F(ImageTest, ButtonPictureTakesTheHighlightTintWhileHovered) {
       "<blank width 10 height 10 key any \"x\">"
       "<image gfx/panel tint 0xff0000ff atint 0xff00ff00 key any \"y\">");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 2u);
+  ASSERT_EQ(stm->Controls().size(), 2u);
   EXPECT_EQ(host::Pack(PicsOf(DrawFrame(), "gfx/panel").at(0).colour), 0xff0000ffu);
-  Hover(*stm->controls[1]);
+  Hover(*stm->Controls()[1]);
   EXPECT_EQ(host::Pack(PicsOf(DrawFrame(), "gfx/panel").at(0).colour), 0xff00ff00u);
 }
 
@@ -230,8 +228,8 @@ TEST_F(SelectionTest, OnePerKindOnAPage) {
   Stm* stm = Open(
       "<selection rifle cvar a><selection rifle cvar b><selection grenade cvar c><set after 1>");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 2u);
-  EXPECT_EQ(dynamic_cast<SelectionControl&>(*stm->controls[1]).Type(), "grenade");
+  ASSERT_EQ(stm->Controls().size(), 2u);
+  EXPECT_EQ(dynamic_cast<SelectionControl&>(*stm->Controls()[1]).Type(), "grenade");
   EXPECT_EQ(Printed(), "Error : Only one selection allowed per type per page\n");
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
   // The kind is free again on the next page.
@@ -239,7 +237,7 @@ TEST_F(SelectionTest, OnePerKindOnAPage) {
   Engine().console.Clear();
   ASSERT_NE(Open("<selection rifle cvar a>"), nullptr);
   EXPECT_EQ(Printed(), "");
-  ASSERT_EQ(Module().menu->Top()->DefaultFrame().Top()->controls.size(), 1u);
+  ASSERT_EQ(Module().menu->Top()->DefaultFrame().Top()->Controls().size(), 1u);
 }
 
 TEST_F(SelectionTest, ReloadedPageKeepsItsSelection) {
@@ -249,7 +247,7 @@ TEST_F(SelectionTest, ReloadedPageKeepsItsSelection) {
     ASSERT_NE(Module().menu, nullptr) << line;
     const Stm* stm = Module().menu->Top()->DefaultFrame().Top();
     ASSERT_NE(stm, nullptr) << line;
-    EXPECT_EQ(stm->controls.size(), 1u) << line;
+    EXPECT_EQ(stm->Controls().size(), 1u) << line;
   }
   EXPECT_EQ(Printed(), "");
 }
@@ -259,8 +257,8 @@ TEST_F(SelectionTest, EveryKindIsAKeyword) {
       "<selection rifle><selection pistol><selection item><selection ammo>"
       "<selection misc><selection GRENADE>");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 6u);
-  EXPECT_EQ(dynamic_cast<SelectionControl&>(*stm->controls[5]).Type(), "grenade");
+  ASSERT_EQ(stm->Controls().size(), 6u);
+  EXPECT_EQ(dynamic_cast<SelectionControl&>(*stm->Controls()[5]).Type(), "grenade");
   EXPECT_EQ(Printed(), "");
 }
 
@@ -298,12 +296,12 @@ class SelectionItemTest : public SelectionTest {
 TEST_F(SelectionItemTest, AClickOnAnItemHandsItToTheSelectionOfItsKind) {
   Stm* stm = Inventory();
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 5u);
-  Click(*stm->controls[2]);
+  ASSERT_EQ(stm->Controls().size(), 5u);
+  Click(*stm->Controls()[2]);
   EXPECT_EQ(Engine().cvars.Text("ui_rifle"), "gfx/gun");
   EXPECT_EQ(Engine().cvars.Text("ui_nade"), "");
   EXPECT_EQ(Played("select"), 1);
-  Click(*stm->controls[3]);
+  Click(*stm->Controls()[3]);
   EXPECT_EQ(Engine().cvars.Text("ui_nade"), "gfx/slot");
   EXPECT_EQ(Engine().cvars.Text("ui_rifle"), "gfx/gun");
   // The selection shows what it was given.
@@ -313,7 +311,7 @@ TEST_F(SelectionItemTest, AClickOnAnItemHandsItToTheSelectionOfItsKind) {
 TEST_F(SelectionItemTest, ASelectionStepsThroughTheItemsOfItsKind) {
   Stm* stm = Inventory();
   ASSERT_NE(stm, nullptr);
-  Control& rifle = *stm->controls[0];
+  Control& rifle = *stm->Controls()[0];
   Click(rifle);
   EXPECT_EQ(Engine().cvars.Text("ui_rifle"), "gfx/gun");
   Click(rifle);
@@ -329,17 +327,17 @@ TEST_F(SelectionItemTest, TheKeyboardAloneChoosesWithTabAndTheArrows) {
   MouseTo(-10, -10);
   EXPECT_EQ(Focused(), nullptr);
   Press(9);
-  ASSERT_EQ(Focused(), stm->controls[0].get());  // the rifle selection
-  Press(173);                                    // right
+  ASSERT_EQ(Focused(), stm->Controls()[0].get());  // the rifle selection
+  Press(173);                                      // right
   EXPECT_EQ(Engine().cvars.Text("ui_rifle"), "gfx/gun");
   Press(172);  // left, round to the last rifle
   EXPECT_EQ(Engine().cvars.Text("ui_rifle"), "gfx/other");
-  EXPECT_EQ(Focused(), stm->controls[0].get());  // the arrows did not move the focus
+  EXPECT_EQ(Focused(), stm->Controls()[0].get());  // the arrows did not move the focus
   // Tab to the grenade item and Enter hands it over.
   Press(9);
   Press(9);
   Press(9);
-  ASSERT_EQ(Focused(), stm->controls[3].get());
+  ASSERT_EQ(Focused(), stm->Controls()[3].get());
   Press(13);
   EXPECT_EQ(Engine().cvars.Text("ui_nade"), "gfx/slot");
 }
@@ -349,32 +347,32 @@ TEST_F(SelectionItemTest, ItemsInAnotherFrameOfThePageCount) {
   Stm* stm = Open("<selection rifle cvar ui_rifle><frame panel 200 100 center show panel>");
   ASSERT_NE(stm, nullptr);
   DrawFrame();
-  Click(*stm->controls[0]);
+  Click(*stm->Controls()[0]);
   EXPECT_EQ(Engine().cvars.Text("ui_rifle"), "gfx/other");
   Engine().RunLine("set ui_rifle \"\"");
   Frame* panel = Module().menu->Top()->FindFrame("panel");
   ASSERT_NE(panel, nullptr);
-  Click(*panel->Top()->controls.at(0));
+  Click(*panel->Top()->Controls().at(0));
   EXPECT_EQ(Engine().cvars.Text("ui_rifle"), "gfx/other");
 }
 
 TEST_F(SelectionItemTest, WithoutItemsTheSelectionRefuses) {
   Stm* stm = Open("<selection ammo cvar ui_ammo><image gfx/gun change 33554432>");
   ASSERT_NE(stm, nullptr);
-  Click(*stm->controls[0]);
+  Click(*stm->Controls()[0]);
   EXPECT_EQ(Played("invalid"), 1);
   EXPECT_EQ(Engine().cvars.Text("ui_ammo"), "");
   // And an item with no selection of its kind changes nothing.
-  Click(*stm->controls[1]);
+  Click(*stm->Controls()[1]);
   EXPECT_EQ(Engine().cvars.Text("ui_ammo"), "");
 }
 
 TEST_F(SelectionItemTest, PicturesWithoutClassBitsAreNoItems) {
   Stm* stm = Open("<selection rifle cvar ui_rifle><image gfx/gun><image gfx/other change -5>");
   ASSERT_NE(stm, nullptr);
-  EXPECT_FALSE(stm->controls[1]->flags.active);
-  EXPECT_FALSE(stm->controls[2]->flags.active);
-  Click(*stm->controls[0]);
+  EXPECT_FALSE(stm->Controls()[1]->TakesClicks());
+  EXPECT_FALSE(stm->Controls()[2]->TakesClicks());
+  Click(*stm->Controls()[0]);
   EXPECT_EQ(Engine().cvars.Text("ui_rifle"), "");
 }
 
@@ -555,8 +553,8 @@ TEST_F(ModelTest, GreyedViewIsDimmedByAShadeOverIt) {
   Engine().RunLine("set ui_off 1");
   Stm* stm = Open("<vazov soldier width 100 height 50 grayifeq ui_off 1>");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 1u);
-  const auto [sx, sy] = Origin(*stm->controls[0]);
+  ASSERT_EQ(stm->Controls().size(), 1u);
+  const auto [sx, sy] = Origin(*stm->Controls()[0]);
   auto boxes = DrawFrame().Of<host::BoxCall>();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], (host::BoxCall{sx, sy, 100, 50, 0x80000000u}));
@@ -580,7 +578,7 @@ TEST_F(BackgroundModelTest, FillsTheFrameBehindTextAndControls) {
       "Words<text \"Button\" key any \"x\">");
   ASSERT_NE(stm, nullptr);
   ASSERT_NE(stm->background, nullptr) << Developer();
-  EXPECT_EQ(stm->controls.size(), 1u);
+  EXPECT_EQ(stm->Controls().size(), 1u);
   const auto& list = DrawFrame();
   EXPECT_EQ(LastDraw(), std::to_string(Engine().models.Find("models/soldier/soldier.glm")) +
                             " 0 0 640 480 yaw 30 scale 2.00 frame 0");
@@ -688,7 +686,7 @@ TEST_P(BadModelTest, IsAnInvalidModelAndNoControl) {
   Engine().RunLine(GetParam().setup);
   Stm* stm = Open(std::string("<vazov ") + GetParam().block + "><set after 1>");
   ASSERT_NE(stm, nullptr);
-  EXPECT_TRUE(stm->controls.empty());
+  EXPECT_TRUE(stm->Controls().empty());
   EXPECT_NE(Developer().find("Invalid vazov model"), std::string::npos) << Developer();
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
   EXPECT_TRUE(Engine().models.Names().empty());

@@ -66,7 +66,7 @@ TEST_F(PointingTest, AScrollBarThumbDragsTheContent) {
 TEST_F(PointingTest, TheWheelOverAListChangesItsChoice) {
   Stm* stm = Open("<list \"a|b|c\" cvar ui_l width 200><br>More<br>");
   ASSERT_NE(stm, nullptr);
-  Hover(*stm->controls[0]);
+  Hover(*stm->Controls()[0]);
   Press(key::kWheelDown);
   Press(key::kWheelDown);
   EXPECT_EQ(Engine().cvars.Text("ui_l"), "2");
@@ -86,7 +86,7 @@ TEST_F(PointingTest, TheWheelOverABoxScrollsItsRowsAndNotThePage) {
   // Six rows of 16 in sight.
   Stm* stm = Open("<filebox demos/ .dem cvar ui_demo width 200 height 96><br>" + tail);
   ASSERT_NE(stm, nullptr);
-  Control* box = stm->controls[0].get();
+  Control* box = stm->Controls()[0].get();
   Hover(*box);
   EXPECT_FALSE(TextsOf(DrawFrame(), "d0").empty());
   Press(key::kWheelDown);

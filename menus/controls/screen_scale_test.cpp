@@ -38,14 +38,16 @@ TEST_P(ScreenScaleTest, AControlIsSizedPlacedAndWrittenLikeTheTextBesideIt) {
       "Words <text \"Go\" width 100 height 20 border 2 0 0xffffffff key mouse1 \"x\">"
       "<text \"Off\" width 40 height 10 overlay xoff 30 yoff 6>");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 2u);
-  const Control& go = *stm->controls[0];
-  EXPECT_EQ(go.screen.width, X(100) + 2 * Y(2));
-  EXPECT_EQ(go.screen.height, Y(20) + 2 * Y(2));
+  ASSERT_EQ(stm->Controls().size(), 2u);
+  const Control& go = *stm->Controls()[0];
+  EXPECT_EQ(HitSize(go), std::make_pair(X(100) + 2 * Y(2), Y(20) + 2 * Y(2)));
   EXPECT_EQ(go.BorderPixels(), Y(2));
-  const Control& off = *stm->controls[1];
-  EXPECT_EQ(off.screen.xoff, static_cast<int>(30 * s.fx));
-  EXPECT_EQ(off.screen.yoff, static_cast<int>(6 * s.fy));
+  // The overlay sits off the corner of the control under it by its offsets,
+  // scaled.
+  const auto [gx, gy] = Origin(go);
+  const auto [px, py] = Origin(*stm->Controls()[1]);
+  EXPECT_EQ(px - gx, static_cast<int>(30 * s.fx));
+  EXPECT_EQ(py - gy, static_cast<int>(6 * s.fy));
 
   MouseTo(0, 0);
   const auto& list = DrawFrame();
@@ -60,7 +62,7 @@ TEST_P(ScreenScaleTest, AControlIsSizedPlacedAndWrittenLikeTheTextBesideIt) {
   const auto [sx, sy] = Origin(go);
   bool top = false;
   for (const host::BoxCall& box : list.Of<host::BoxCall>()) {
-    top = top || box == host::BoxCall{sx, sy, go.screen.width, Y(2), 0xffffffffu};
+    top = top || box == host::BoxCall{sx, sy, HitSize(go).first, Y(2), 0xffffffffu};
   }
   EXPECT_TRUE(top);
 }
@@ -68,9 +70,9 @@ TEST_P(ScreenScaleTest, AControlIsSizedPlacedAndWrittenLikeTheTextBesideIt) {
 TEST_P(ScreenScaleTest, AValueAtATabStopIsDrawnThereAndSizedToIt) {
   Stm* stm = Open("<tab 100><list \"a|b\" cvar ui_l atext \"Label\" tab>");
   ASSERT_NE(stm, nullptr);
-  const Control& list = *stm->controls[0];
+  const Control& list = *stm->Controls()[0];
   // The stop at 100 and one character of 8 after it.
-  EXPECT_EQ(list.screen.width, X(108));
+  EXPECT_EQ(HitSize(list).first, X(108));
   MouseTo(0, 0);
   const auto value = TextsOf(DrawFrame(), "a");
   ASSERT_EQ(value.size(), 1u);
@@ -80,7 +82,7 @@ TEST_P(ScreenScaleTest, AValueAtATabStopIsDrawnThereAndSizedToIt) {
 TEST_P(ScreenScaleTest, TipsAndTheCursorFollowThePage) {
   Stm* stm = Open("<blank width 100 height 20 tip \"Short tip\">");
   ASSERT_NE(stm, nullptr);
-  Hover(*stm->controls[0]);
+  Hover(*stm->Controls()[0]);
   const auto& list = DrawFrame();
   const auto tip = TextsOf(list, "Short tip");
   ASSERT_EQ(tip.size(), 1u);
@@ -114,18 +116,16 @@ TEST_P(ScreenScaleTest, NoScaleKeepsTheOffsetsWrittenBeforeIt) {
       "<blank width 100 height 40 boltx 5 bolty 9>"
       "<blank overlay width 10 height 10 xoff 3 yoff 7 noscale>");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 2u);
-  const Control& under = *stm->controls[0];
-  const Control& over = *stm->controls[1];
-  EXPECT_EQ(over.screen.xoff, 3);
-  EXPECT_EQ(over.screen.yoff, 7);
-  EXPECT_EQ(over.screen.width, 10);
-  EXPECT_EQ(under.screen.boltx, static_cast<int>(5 * GetParam().fx));
-  EXPECT_EQ(under.screen.bolty, static_cast<int>(9 * GetParam().fy));
+  ASSERT_EQ(stm->Controls().size(), 2u);
+  const Control& under = *stm->Controls()[0];
+  const Control& over = *stm->Controls()[1];
+  EXPECT_EQ(HitSize(over).first, 10);
+  // On the bolt point, which follows the screen, and off it by the offsets in
+  // pixels.
   const auto [ux, uy] = Origin(under);
   const auto [ox, oy] = Origin(over);
-  EXPECT_EQ(ox, ux + under.screen.boltx + 3);
-  EXPECT_EQ(oy, uy + under.screen.bolty + 7);
+  EXPECT_EQ(ox, ux + static_cast<int>(5 * GetParam().fx) + 3);
+  EXPECT_EQ(oy, uy + static_cast<int>(9 * GetParam().fy) + 7);
   EXPECT_FLOAT_EQ(over.place.xoff, 3.0f);
   EXPECT_EQ(under.place.width, 100);
 }
@@ -143,13 +143,15 @@ TEST_P(ScreenScaleTest, WidthZeroTakesTheRestOfTheLine) {
     SCOPED_TRACE(control);
     Stm* stm = Open("Words " + control + "<blank width 10 height 10>");
     ASSERT_NE(stm, nullptr);
-    ASSERT_EQ(stm->controls.size(), 2u);
-    const Control& wide = *stm->controls[0];
-    EXPECT_GT(wide.screen.x, 0);
-    EXPECT_EQ(wide.screen.x + wide.screen.width, s.width);
-    const Control& next = *stm->controls[1];
-    EXPECT_EQ(next.screen.x, 0);
-    EXPECT_GE(next.screen.y, wide.screen.y + wide.screen.height);
+    ASSERT_EQ(stm->Controls().size(), 2u);
+    const Control& wide = *stm->Controls()[0];
+    const auto [wx, wy] = Origin(wide);
+    const auto [ww, wh] = HitSize(wide);
+    EXPECT_GT(wx, 0);
+    EXPECT_EQ(wx + ww, s.width);
+    const auto [nx, ny] = Origin(*stm->Controls()[1]);
+    EXPECT_EQ(nx, 0);
+    EXPECT_GE(ny, wy + wh);
   }
 }
 

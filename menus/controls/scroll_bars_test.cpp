@@ -26,18 +26,18 @@ class ScrollBarTest : public ControlFixture {
   // Opens the tall block with the bar's keyword; the bar, or null.
   Control* Bar(const std::string& keyword) {
     stm_ = Open(std::string(kTall) + "<" + keyword + ">");
-    if (stm_ == nullptr || stm_->controls.empty()) {
+    if (stm_ == nullptr || stm_->Controls().empty()) {
       return nullptr;
     }
-    return stm_->controls.back().get();
+    return stm_->Controls().back().get();
   }
   // Opens the wide block with the bar's keyword; the bar, or null.
   Control* Wide(const std::string& keyword) {
     stm_ = Open(kWide + "<" + keyword + ">");
-    if (stm_ == nullptr || stm_->controls.empty()) {
+    if (stm_ == nullptr || stm_->Controls().empty()) {
       return nullptr;
     }
-    return stm_->controls.back().get();
+    return stm_->Controls().back().get();
   }
   int ScrollX() const { return stm_->ScrollOffsetX(); }
   void ClickAt(int x, int y) {
@@ -54,8 +54,7 @@ TEST_F(ScrollBarTest, VerticalBarStandsAtTheRightEdgeOutOfTheFlow) {
   ASSERT_NE(bar, nullptr);
   ASSERT_EQ(bar->Kind(), ControlKind::kVBar);
   EXPECT_EQ(Origin(*bar), std::make_pair(624, 0));
-  EXPECT_EQ(bar->screen.width, 16);
-  EXPECT_EQ(bar->screen.height, 480);
+  EXPECT_EQ(HitSize(*bar), std::make_pair(16, 480));
   stm_->ScrollTo(100);
   EXPECT_EQ(Origin(*bar), std::make_pair(624, 0));  // the content moves, not the bar
 }
@@ -117,7 +116,7 @@ TEST_F(ScrollBarTest, VerticalBarTakesTheUpAndDownKeys) {
 TEST_F(ScrollBarTest, ShortContentLeavesNothingToScroll) {
   Stm* stm = Open("Short<vbar><hbar>");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 2u);
+  ASSERT_EQ(stm->Controls().size(), 2u);
   stm_ = stm;
   ClickAt(630, 470);
   ClickAt(630, 200);
@@ -133,8 +132,7 @@ TEST_F(ScrollBarTest, HorizontalBarRunsAlongTheBottom) {
   ASSERT_NE(bar, nullptr);
   ASSERT_EQ(bar->Kind(), ControlKind::kHBar);
   EXPECT_EQ(Origin(*bar), std::make_pair(0, 474));
-  EXPECT_EQ(bar->screen.width, 640);
-  EXPECT_EQ(bar->screen.height, 6);
+  EXPECT_EQ(HitSize(*bar), std::make_pair(640, 6));
   auto boxes = DrawFrame().Of<host::BoxCall>();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0], (host::BoxCall{0, 474, 640, 6, 0x40000000u}));
@@ -155,7 +153,7 @@ TEST_F(ScrollBarTest, HorizontalBarScrollsTheContentSideways) {
   const auto texts = DrawFrame().Of<host::TextCall>();
   ASSERT_FALSE(texts.empty());
   EXPECT_FLOAT_EQ(texts[0].x, -static_cast<float>(kMaxScrollX / 2));
-  EXPECT_EQ(Origin(*stm_->controls.back()), std::make_pair(0, 474));
+  EXPECT_EQ(Origin(*stm_->Controls().back()), std::make_pair(0, 474));
   ClickAt(639, 476);
   EXPECT_NEAR(ScrollX(), kMaxScrollX, 1);
   ClickAt(0, 476);
@@ -174,16 +172,17 @@ TEST_F(ScrollBarTest, HorizontalBarScrollsSidewaysAtEveryScreenSize) {
     Control* bar = Wide("hbar");
     ASSERT_NE(bar, nullptr);
     const auto [bx, by] = Origin(*bar);
-    EXPECT_EQ(by + bar->screen.height, h) << w;
-    EXPECT_EQ(bar->screen.width, w) << w;
+    const auto [bw, bh] = HitSize(*bar);
+    EXPECT_EQ(by + bh, h) << w;
+    EXPECT_EQ(bw, w) << w;
     const int max = stm_->MaxScrollX();
     ASSERT_GT(max, 0) << w;
-    ClickAt(w / 2, by + bar->screen.height / 2);
+    ClickAt(w / 2, by + bh / 2);
     EXPECT_NEAR(ScrollX(), max / 2, 1) << w;
     const int before = ScrollX();
     Press(173);
     EXPECT_EQ(ScrollX(), before + stm_->layout.LineHeight()) << w;
-    ClickAt(w - 1, by + bar->screen.height / 2);
+    ClickAt(w - 1, by + bh / 2);
     // Scrolled to the end, the long line's end is at the frame's edge.
     const auto texts = DrawFrame().Of<host::TextCall>();
     ASSERT_FALSE(texts.empty());
@@ -242,9 +241,9 @@ TEST_F(ScrollBarTest, FrameTooNarrowForAVerticalBarGetsNone) {
   ASSERT_NE(side, nullptr);
   ASSERT_NE(side->Top(), nullptr);
   // The horizontal bar fits.
-  ASSERT_EQ(side->Top()->controls.size(), 1u);
-  EXPECT_EQ(side->Top()->controls[0]->Kind(), ControlKind::kHBar);
-  EXPECT_EQ(side->Top()->controls[0]->screen.width, 20);
+  ASSERT_EQ(side->Top()->Controls().size(), 1u);
+  EXPECT_EQ(side->Top()->Controls()[0]->Kind(), ControlKind::kHBar);
+  EXPECT_EQ(HitSize(*side->Top()->Controls()[0]).first, 20);
 }
 
 TEST_F(ScrollBarTest, BarsKeepInsideHalfTheFrameInset) {
@@ -253,14 +252,14 @@ TEST_F(ScrollBarTest, BarsKeepInsideHalfTheFrameInset) {
   const Frame* box = Module().menu->Top()->FindFrame("box");
   ASSERT_NE(box, nullptr);
   ASSERT_NE(box->Top(), nullptr);
-  const auto& controls = box->Top()->controls;
+  const auto& controls = box->Top()->Controls();
   ASSERT_EQ(controls.size(), 3u);
   const Control& vbar = *controls[1];
   const Control& hbar = *controls[2];
   EXPECT_EQ(Origin(vbar), std::make_pair(box->x + 300 - 4 - 16, box->y + 4));
-  EXPECT_EQ(vbar.screen.height, 192);
+  EXPECT_EQ(HitSize(vbar).second, 192);
   EXPECT_EQ(Origin(hbar), std::make_pair(box->x + 4, box->y + 200 - 4 - 6));
-  EXPECT_EQ(hbar.screen.width, 292);
+  EXPECT_EQ(HitSize(hbar).first, 292);
 }
 
 TEST_F(ScrollBarTest, VerticalBarTakesItsWidthFromTheFlow) {
@@ -272,9 +271,9 @@ TEST_F(ScrollBarTest, VerticalBarTakesItsWidthFromTheFlow) {
     NewScreen(w, h);
     stm_ = Open(words + "<br>" + kTall + "<vbar>");
     ASSERT_NE(stm_, nullptr);
-    const Control& bar = *stm_->controls.back();
+    const Control& bar = *stm_->Controls().back();
     const int barLeft = Origin(bar).first;
-    EXPECT_EQ(barLeft + bar.screen.width, w) << w;
+    EXPECT_EQ(barLeft + HitSize(bar).first, w) << w;
     const auto texts = DrawFrame().Of<host::TextCall>();
     ASSERT_GE(texts.size(), 2u) << w;
     for (const host::TextCall& text : texts) {
@@ -282,15 +281,15 @@ TEST_F(ScrollBarTest, VerticalBarTakesItsWidthFromTheFlow) {
       EXPECT_LE(right, static_cast<float>(barLeft)) << w << " " << text.text;
     }
     // The blank placed before the bar kept its place in the flow.
-    EXPECT_EQ(stm_->controls.front()->screen.y, stm_->layout.Boxes().front().y);
+    EXPECT_EQ(Origin(*stm_->Controls().front()).second, stm_->layout.Boxes().front().y);
   }
 }
 
 TEST_F(ScrollBarTest, GreyedBarsDoNotScroll) {
   Engine().RunLine("set ui_g 1");
   ASSERT_NE(Bar("vbar grayifeq ui_g 1"), nullptr);
-  stm_->controls.back()->Step(141);
-  stm_->controls.back()->KeyEvent(171, false);
+  stm_->Controls().back()->Step(141);
+  stm_->Controls().back()->KeyEvent(171, false);
   EXPECT_EQ(Scroll(), 0);
 }
 

@@ -42,7 +42,7 @@ TEST_F(SetKeyTest, ShowsTwoKeysInKeyOrderAndNoThird) {
   EXPECT_EQ(binder->DisplayText(),
             std::string(Engine().keys.NumberToName(4)) + " / " + Engine().keys.NumberToName(9));
   // The box spans the text it shows.
-  EXPECT_EQ(binder->place.width, static_cast<int>(binder->DisplayText().size()) * 8);
+  EXPECT_EQ(HitSize(*binder).first, static_cast<int>(binder->DisplayText().size()) * 8);
 }
 
 TEST_F(SetKeyTest, LocalisedKeyNamesComeFromThePackages) {
@@ -108,11 +108,11 @@ TEST_F(SetKeyTest, TabThenBackspaceUnbindsTheFirstAction) {
   Engine().keys.Bind('j', "+jump");
   Stm* stm = Open("<setkey +attack><br><setkey +jump>");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 2u);
+  ASSERT_EQ(stm->Controls().size(), 2u);
   MouseTo(630, 470);
   EXPECT_EQ(Focused(), nullptr);
   Press(9);
-  EXPECT_EQ(Focused(), stm->controls[0].get());
+  EXPECT_EQ(Focused(), stm->Controls()[0].get());
   Press(127);
   EXPECT_TRUE(KeysOf("+attack").empty());
   EXPECT_EQ(KeysOf("+jump"), (std::vector<int>{'j'}));
@@ -122,21 +122,22 @@ TEST_F(SetKeyTest, NobindRefusesAndNeverWaits) {
   Engine().keys.Bind(4, "toggleconsole");
   Stm* stm = Open("<setkey toggleconsole nobind width 100>");
   ASSERT_NE(stm, nullptr);
-  auto* binder = dynamic_cast<SetKeyControl*>(stm->controls.at(0).get());
+  auto* binder = dynamic_cast<SetKeyControl*>(stm->Controls().at(0).get());
   ASSERT_NE(binder, nullptr);
-  EXPECT_FALSE(binder->flags.active);
   binder->KeyEvent(141, false);
   EXPECT_FALSE(binder->Waiting());
   EXPECT_EQ(Played("invalid"), 1);
   EXPECT_EQ(KeysOf("toggleconsole"), std::vector<int>{4});
+  // Nor does Tab ever reach it.
+  EXPECT_FALSE(TabTo(*binder));
 }
 
 TEST_F(SetKeyTest, NobindTakesTheClickOfTheMouseAndRefusesIt) {
   Engine().keys.Bind(4, "toggleconsole");
   Stm* stm = Open("<setkey +attack><br><setkey toggleconsole nobind width 100>");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 2u);
-  auto* binder = dynamic_cast<SetKeyControl*>(stm->controls[1].get());
+  ASSERT_EQ(stm->Controls().size(), 2u);
+  auto* binder = dynamic_cast<SetKeyControl*>(stm->Controls()[1].get());
   ASSERT_NE(binder, nullptr);
   Click(*binder);
   EXPECT_EQ(Hovered(), binder);
@@ -144,7 +145,7 @@ TEST_F(SetKeyTest, NobindTakesTheClickOfTheMouseAndRefusesIt) {
   EXPECT_FALSE(binder->Waiting());
   EXPECT_EQ(KeysOf("toggleconsole"), std::vector<int>{4});
   // The binder above, which the focus holds, was not started by the click.
-  EXPECT_FALSE(dynamic_cast<SetKeyControl*>(stm->controls[0].get())->Waiting());
+  EXPECT_FALSE(dynamic_cast<SetKeyControl*>(stm->Controls()[0].get())->Waiting());
   // It never holds the focus: Tab passes it by.
   EXPECT_NE(Focused(), binder);
 }
@@ -185,7 +186,7 @@ TEST_P(SetKeyBindLineTest, IsRefusedWithTheInvalidSound) {
   const BadBind& c = GetParam();
   Stm* stm = Open(std::string("<setkey ") + c.command + " width 100>");
   ASSERT_NE(stm, nullptr);
-  auto* binder = dynamic_cast<SetKeyControl*>(stm->controls.at(0).get());
+  auto* binder = dynamic_cast<SetKeyControl*>(stm->Controls().at(0).get());
   ASSERT_NE(binder, nullptr);
   binder->KeyEvent(141, false);
   ASSERT_TRUE(binder->Waiting());

@@ -17,8 +17,7 @@ TEST_F(TextTest, DrawsInTheBlockFontAndTint) {
   TextControl* text = FirstAs<TextControl>("<font type medium tint 0xff0000ff><text \"Play\">");
   ASSERT_NE(text, nullptr) << Developer();
   // The medium font is 10 by 20 pixels a character.
-  EXPECT_EQ(text->screen.width, 40);
-  EXPECT_EQ(text->screen.height, 20);
+  EXPECT_EQ(HitSize(*text), std::make_pair(40, 20));
   const auto calls = TextsOf(DrawFrame(), "Play");
   ASSERT_EQ(calls.size(), 1u);
   const auto [sx, sy] = Origin(*text);
@@ -31,7 +30,7 @@ TEST_F(TextTest, DrawsInTheBlockFontAndTint) {
 TEST_F(TextTest, DropShadowIsABlackCopyUnderneathAndRegularDropsIt) {
   Stm* stm = Open("<font tint 0x80ff8040 dropshadow><text \"Shade\"><br><text \"Flat\" regular>");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 2u);
+  ASSERT_EQ(stm->Controls().size(), 2u);
   const auto& list = DrawFrame();
   const auto shade = TextsOf(list, "Shade");
   ASSERT_EQ(shade.size(), 2u);
@@ -58,7 +57,7 @@ TEST_P(NoShadeTest, DrawsNoShadowCopy) {
                            "<br>" + GetParam().block;
   Stm* stm = Open(body.substr(0, body.rfind('>')) + " noshade>");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 2u) << Developer();
+  ASSERT_EQ(stm->Controls().size(), 2u) << Developer();
   const auto calls = TextsOf(DrawFrame(), GetParam().text);
   // Shadow and text of the first, the text alone of the second.
   ASSERT_EQ(calls.size(), 3u);
@@ -79,10 +78,10 @@ TEST_F(TextTest, ButtonShowsItsHoverTextInTheHighlightTint) {
       "<font tint 0xff0000ff atint 0xff00ff00><blank width 20 height 16 key any \"x\">"
       "<text \"Play\" atext \"Go on\" key any \"play\"><text \"Quit\" atext \"Bye\">");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 3u);
-  const Control& button = *stm->controls[1];
+  ASSERT_EQ(stm->Controls().size(), 3u);
+  const Control& button = *stm->Controls()[1];
   // The box holds the longer of the two texts.
-  EXPECT_EQ(button.place.width, 40);
+  EXPECT_EQ(HitSize(button).first, 40);
   auto calls = TextsOf(DrawFrame(), "Play");
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].colour, 0xff0000ffu);
@@ -135,7 +134,7 @@ TEST_F(TextTest, EachTextTypesAtTheSpeedOfItsOwnFont) {
       "<font typematic speed 4><text \"Slower\"><br>"
       "<font speed 10><text \"Faster\">");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 2u);
+  ASSERT_EQ(stm->Controls().size(), 2u);
   DrawFrame();
   At(500);
   const auto texts = DrawFrame().Texts();
@@ -195,8 +194,8 @@ INSTANTIATE_TEST_SUITE_P(Words, TextAlignTest,
 TEST_F(TextTest, HugeWidthIsReportedAndTheBlockGoesOn) {
   Stm* stm = Open("<text \"A\" width 99999><text \"B\"><set after 1>");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 2u);
-  EXPECT_EQ(stm->controls[0]->screen.width, 32767);
+  ASSERT_EQ(stm->Controls().size(), 2u);
+  EXPECT_EQ(HitSize(*stm->Controls()[0]).first, 32767);
   EXPECT_NE(Developer().find("Object too wide to place"), std::string::npos);
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
   EXPECT_TRUE(HasText(DrawFrame(), "B"));
@@ -206,8 +205,8 @@ TEST_F(TextTest, MissingTextMakesAnEmptyCaption) {
   Stm* stm = Open("<text><set after 1>");
   ASSERT_NE(stm, nullptr);
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
-  ASSERT_EQ(stm->controls.size(), 1u);
-  EXPECT_EQ(stm->controls[0]->screen.width, 0);
+  ASSERT_EQ(stm->Controls().size(), 1u);
+  EXPECT_EQ(HitSize(*stm->Controls()[0]).first, 0);
   DrawFrame();
 }
 
@@ -283,8 +282,8 @@ TEST_F(CTextTest, InvisibleKeepsTheRoomButShowsOnlyTheLabel) {
   Engine().RunLine("set ui_secret 12345");
   Stm* stm = Open("<ctext cvar ui_secret atext \"Code\" invisible><ctext cvar ui_secret>");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 2u);
-  EXPECT_EQ(stm->controls[0]->screen.width, 80);  // "Code " and the five digits
+  ASSERT_EQ(stm->Controls().size(), 2u);
+  EXPECT_EQ(HitSize(*stm->Controls()[0]).first, 80);  // "Code " and the five digits
   const auto& list = DrawFrame();
   EXPECT_TRUE(HasText(list, "Code"));
   EXPECT_EQ(TextsOf(list, "12345").size(), 1u);  // only the second one
@@ -316,12 +315,12 @@ TEST_F(CTextTest, ALongerValueIsMeasuredAgainAndStopsAtTheNextControl) {
         "<ctext cvar ui_name atext \"Name\"><text \"Next\" key any \"x\"><br>"
         "<ctext cvar ui_team atext \"Team\">");
     ASSERT_NE(stm, nullptr);
-    ASSERT_EQ(stm->controls.size(), 3u);
-    auto* name = dynamic_cast<CTextControl*>(stm->controls[0].get());
-    auto* team = dynamic_cast<CTextControl*>(stm->controls[2].get());
+    ASSERT_EQ(stm->Controls().size(), 3u);
+    auto* name = dynamic_cast<CTextControl*>(stm->Controls()[0].get());
+    auto* team = dynamic_cast<CTextControl*>(stm->Controls()[2].get());
     ASSERT_NE(name, nullptr);
     ASSERT_NE(team, nullptr);
-    const int nameWidth = name->screen.width;
+    const int nameWidth = HitSize(*name).first;
     Engine().cvars.Set("ui_name", "Bob Marley");
     Engine().cvars.Set("ui_team", "Blue and Gold");
     const auto& list = DrawFrame();
@@ -334,27 +333,26 @@ TEST_F(CTextTest, ALongerValueIsMeasuredAgainAndStopsAtTheNextControl) {
     const auto width = [&](const std::string& text) {
       return Engine().fontStore.Width(text, value[0].font, value[0].scale);
     };
-    const float next = static_cast<float>(Origin(*stm->controls[1]).first);
+    const float next = static_cast<float>(Origin(*stm->Controls()[1]).first);
     EXPECT_LE(value[0].x + width(shown), next) << w;
     EXPECT_GT(value[0].x + width(std::string("Bob Marley").substr(0, shown.size() + 1)), next) << w;
-    EXPECT_EQ(name->screen.width, nameWidth) << w;
+    EXPECT_EQ(HitSize(*name).first, nameWidth) << w;
     EXPECT_TRUE(HasText(list, "Next"));
     // Alone on its line, the other grows to hold its whole value.
     EXPECT_EQ(team->ShownValue(), "Blue and Gold") << w;
     const auto whole = TextsOf(list, "Blue and Gold");
     ASSERT_EQ(whole.size(), 1u) << w;
     const auto [tx, ty] = Origin(*team);
-    EXPECT_LE(whole[0].x + width("Blue and Gold"), static_cast<float>(tx + team->screen.width) + 1)
-        << w;
-    const int grown = team->screen.width;
+    const int grown = HitSize(*team).first;
+    EXPECT_LE(whole[0].x + width("Blue and Gold"), static_cast<float>(tx + grown) + 1) << w;
     // Shorter again: the whole value, and the box shrinks with it.
     Engine().RunLine("set ui_team Al");
     EXPECT_TRUE(HasText(DrawFrame(), "Al"));
-    EXPECT_LT(team->screen.width, grown) << w;
+    EXPECT_LT(HitSize(*team).first, grown) << w;
     if (w == 640) {
       EXPECT_EQ(shown, "Bob M");
       EXPECT_EQ(grown, 8 * 18);
-      EXPECT_EQ(team->screen.width, 56);
+      EXPECT_EQ(HitSize(*team).first, 56);
     }
   }
 }
@@ -371,7 +369,7 @@ TEST_F(CTextTest, AValueLongerThanTheLineShowsTheWholeCharactersThatFit) {
   Engine().cvars.Set("ui_name", letters);
   DrawFrame();
   EXPECT_EQ(ctext->ShownValue(), letters.substr(0, 80 * 2));
-  EXPECT_EQ(ctext->screen.width, 640);
+  EXPECT_EQ(HitSize(*ctext).first, 640);
 }
 
 TEST_F(CTextTest, AFixedWidthBoxKeepsItsWidthAndItsValueInside) {
@@ -383,7 +381,7 @@ TEST_F(CTextTest, AFixedWidthBoxKeepsItsWidthAndItsValueInside) {
   // Five letters of 8 pixels, though the line has room for more.
   EXPECT_EQ(ctext->ShownValue(), "Rober");
   EXPECT_TRUE(HasText(list, "Rober"));
-  EXPECT_EQ(ctext->screen.width, 40);
+  EXPECT_EQ(HitSize(*ctext).first, 40);
 }
 
 using BlankTest = ControlFixture;
@@ -407,10 +405,10 @@ TEST_F(BlankTest, HighlightBorderShowsOnlyWhileHovered) {
       "<blank width 50 height 20 key any \"a\">"
       "<blank width 50 height 20 border 2 1 0xff0000ff key any \"b\">");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 2u);
-  ASSERT_TRUE(TabTo(*stm->controls[0]));
+  ASSERT_EQ(stm->Controls().size(), 2u);
+  ASSERT_TRUE(TabTo(*stm->Controls()[0]));
   EXPECT_TRUE(DrawFrame().Of<host::BoxCall>().empty());
-  Hover(*stm->controls[1]);
+  Hover(*stm->Controls()[1]);
   EXPECT_EQ(DrawFrame().Of<host::BoxCall>().size(), 4u);
 }
 
@@ -429,13 +427,13 @@ using LineTest = ControlFixture;
 TEST_F(LineTest, RuleRunsAcrossTheFrameInItsTint) {
   Stm* stm = Open("Above<hr line 3 tint 0xff00ff00>Below");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 1u);
-  const Control& rule = *stm->controls[0];
+  ASSERT_EQ(stm->Controls().size(), 1u);
+  const Control& rule = *stm->Controls()[0];
   const auto [sx, sy] = Origin(rule);
-  EXPECT_EQ(rule.screen.width, 640);
+  EXPECT_EQ(HitSize(rule).first, 640);
   const auto lines = DrawFrame().Of<host::LineCall>();
   ASSERT_EQ(lines.size(), 1u);
-  const int mid = sy + rule.screen.height / 2;
+  const int mid = sy + HitSize(rule).second / 2;
   EXPECT_EQ(lines[0], (host::LineCall{sx, mid, sx + 639, mid, 3, 0xff00ff00u}));
   // On a line of its own.
   EXPECT_GT(sy, 0);
@@ -563,8 +561,8 @@ TEST_F(TickerTest, AFirstWordThatIsAKeywordStartsTheKeywords) {
       continue;
     }
     EXPECT_EQ(Developer().find("^1"), std::string::npos) << Developer();
-    ASSERT_EQ(stm->controls.size(), 1u);
-    const auto* ticker = dynamic_cast<const TickerControl*>(stm->controls[0].get());
+    ASSERT_EQ(stm->Controls().size(), 1u);
+    const auto* ticker = dynamic_cast<const TickerControl*>(stm->Controls()[0].get());
     ASSERT_NE(ticker, nullptr);
     EXPECT_EQ(ticker->Text(), c.text);
     if (std::string(c.words).find("ui_news") != std::string::npos) {
@@ -577,8 +575,8 @@ TEST_F(TickerTest, AFirstWordThatIsAKeywordStartsTheKeywords) {
 TEST_F(TickerTest, TakesTheRestOfTheLineWithoutAWidth) {
   Stm* stm = Open("<blank width 100 height 16><ticker \"News\">");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 2u);
-  EXPECT_EQ(stm->controls[1]->screen.width, 540);
+  ASSERT_EQ(stm->Controls().size(), 2u);
+  EXPECT_EQ(HitSize(*stm->Controls()[1]).first, 540);
 }
 
 TEST_F(TickerTest, NothingToRunStaysPut) {
@@ -586,8 +584,8 @@ TEST_F(TickerTest, NothingToRunStaysPut) {
   // A full line leaves no width, and there is no text.
   Stm* stm = Open("<blank width 640 height 10><ticker \"\">");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 2u);
-  const auto* ticker = dynamic_cast<const TickerControl*>(stm->controls[1].get());
+  ASSERT_EQ(stm->Controls().size(), 2u);
+  const auto* ticker = dynamic_cast<const TickerControl*>(stm->Controls()[1].get());
   ASSERT_NE(ticker, nullptr);
   DrawFrame();
   EXPECT_EQ(ticker->Offset(5.0f), 0);

@@ -113,9 +113,9 @@ TEST_F(ListTest, MatchOfAnotherLengthIsReportedAndTheNumbersAreUsed) {
   EXPECT_NE(Developer().find("Different number of match parameters to list parameters"),
             std::string::npos)
       << Developer();
-  ASSERT_EQ(stm->controls.size(), 1u);
+  ASSERT_EQ(stm->Controls().size(), 1u);
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
-  ASSERT_TRUE(TabTo(*stm->controls[0]));
+  ASSERT_TRUE(TabTo(*stm->Controls()[0]));
   Press(173);
   EXPECT_EQ(Engine().cvars.Text("ui_q"), "1");
 }
@@ -200,10 +200,10 @@ TEST_F(ListTest, MissingValuesMakeNoCrash) {
         << report << "\n"
         << Developer();
   }
-  ASSERT_EQ(stm->controls.size(), 3u);
-  const auto* none = dynamic_cast<const ListControl*>(stm->controls[0].get());
-  const auto* two = dynamic_cast<const ListControl*>(stm->controls[1].get());
-  const auto* one = dynamic_cast<const ListControl*>(stm->controls[2].get());
+  ASSERT_EQ(stm->Controls().size(), 3u);
+  const auto* none = dynamic_cast<const ListControl*>(stm->Controls()[0].get());
+  const auto* two = dynamic_cast<const ListControl*>(stm->Controls()[1].get());
+  const auto* one = dynamic_cast<const ListControl*>(stm->Controls()[2].get());
   ASSERT_TRUE(none && two && one);
   EXPECT_TRUE(none->Items().empty());
   EXPECT_EQ(two->Items(), (std::vector<std::string>{"a", "b"}));
@@ -213,7 +213,7 @@ TEST_F(ListTest, MissingValuesMakeNoCrash) {
   // With no cvar to hold a choice, a click leaves the list as it is.
   Click(*two);
   EXPECT_EQ(Shown(*two), "a");
-  for (const auto& control : stm->controls) {
+  for (const auto& control : stm->Controls()) {
     control->KeyEvent(141, false);
     control->KeyEvent(172, false);
   }
@@ -339,8 +339,7 @@ TEST_F(SliderTest, DrawsBarCapsAndKnobAtTheValue) {
   SliderControl* slider = FirstAs<SliderControl>("<slider cvar ui_vol>");
   ASSERT_NE(slider, nullptr);
   // 120 by 16 by default.
-  EXPECT_EQ(slider->screen.width, 120);
-  EXPECT_EQ(slider->screen.height, 16);
+  EXPECT_EQ(HitSize(*slider), std::make_pair(120, 16));
   const auto [sx, sy] = Origin(*slider);
   const float x = static_cast<float>(sx);
   const float y = static_cast<float>(sy);
@@ -557,7 +556,7 @@ TEST_F(MeterTest, TimedMeterFillsByItself) {
 TEST_F(MeterTest, WithoutACvarItIsNotMade) {
   Stm* stm = Open("<meter change 5><meter cvar><set after 1>");
   ASSERT_NE(stm, nullptr);
-  EXPECT_TRUE(stm->controls.empty());
+  EXPECT_TRUE(stm->Controls().empty());
   const std::string& dev = Developer();
   const auto first = dev.find("Unable to create meter");
   ASSERT_NE(first, std::string::npos) << dev;

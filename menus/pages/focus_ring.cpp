@@ -21,7 +21,7 @@ void FocusRing::Sync(const Page& page) {
   blocks_.clear();
   for (const auto& frame : page.Frames()) {
     for (const auto& block : frame->Drawn()) {
-      for (const auto& control : block->controls) {
+      for (const auto& control : block->Controls()) {
         if (control->flags.active && control->CanFocus()) {
           controls_.push_back(control.get());
           blocks_.push_back(block.get());

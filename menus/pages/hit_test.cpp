@@ -38,7 +38,7 @@ Control* HitTestFrame(const Frame& frame, int sx, int sy) {
   // The block drawn last lies on top; in a block, overlays lie over what
   // they sit on: the control made last is hit first.
   for (auto block = drawn.rbegin(); block != drawn.rend(); ++block) {
-    const auto& controls = (*block)->controls;
+    const auto& controls = (*block)->Controls();
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
       if ((*it)->TakesClicks() && (*it)->Contains(sx, sy)) {
         return it->get();

@@ -134,7 +134,7 @@ void MenuPage::MoveCursorToFocus() {
 bool MenuPage::Select(const std::string& name) {
   for (const auto& frame : Frames()) {
     for (const auto& block : frame->Drawn()) {
-      for (const auto& control : block->controls) {
+      for (const auto& control : block->Controls()) {
         if (control->controlName != name) {
           continue;
         }
@@ -157,7 +157,7 @@ std::string MenuPage::NearestControlName(const std::string& name) const {
   NearestWord nearest(name);
   for (const auto& frame : Frames()) {
     for (const auto& block : frame->Drawn()) {
-      for (const auto& control : block->controls) {
+      for (const auto& control : block->Controls()) {
         if (!control->controlName.empty()) {
           nearest.Consider(control->controlName);
         }
@@ -182,7 +182,7 @@ bool MenuPage::ForwardToSelection(std::uint32_t classBits, const std::string& it
   const int type = SelectionType(classBits);
   for (const auto& frame : Frames()) {
     for (const auto& block : frame->Drawn()) {
-      for (const auto& control : block->controls) {
+      for (const auto& control : block->Controls()) {
         if (control->ChooseItem(type, item)) {
           return true;
         }
@@ -273,7 +273,7 @@ void MenuPage::PlaceTipBeside(const Control& control, int width, int height) {
   std::vector<TipRect> others;
   for (const auto& frame : Frames()) {
     for (const auto& block : frame->Drawn()) {
-      for (const auto& c : block->controls) {
+      for (const auto& c : block->Controls()) {
         if (c.get() != &control) {
           others.push_back(box(*c));
         }

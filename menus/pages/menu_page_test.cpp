@@ -21,7 +21,7 @@ class SelectTest : public ControlFixture {
         "<text \"Volume\" key mouse1 \"set pressed volume\" name volume>");
   }
   Control* Named(Stm& stm, const std::string& name) {
-    for (const auto& c : stm.controls) {
+    for (const auto& c : stm.Controls()) {
       if (c->controlName == name) {
         return c.get();
       }
@@ -50,12 +50,9 @@ TEST_F(SelectTest, FocusesTheNamedControlAndBringsItIntoSightAtEverySize) {
     EXPECT_TRUE(volume->IsInView()) << w;
     // The cursor stands on it, so the mouse and the keys agree.
     const auto [sx, sy] = Origin(*volume);
-    EXPECT_FLOAT_EQ(Engine().cvars.Value("menu_mouse_x"),
-                    static_cast<float>(sx + volume->screen.width / 2))
-        << w;
-    EXPECT_FLOAT_EQ(Engine().cvars.Value("menu_mouse_y"),
-                    static_cast<float>(sy + volume->screen.height / 2))
-        << w;
+    const auto [vw, vh] = HitSize(*volume);
+    EXPECT_FLOAT_EQ(Engine().cvars.Value("menu_mouse_x"), static_cast<float>(sx + vw / 2)) << w;
+    EXPECT_FLOAT_EQ(Engine().cvars.Value("menu_mouse_y"), static_cast<float>(sy + vh / 2)) << w;
     EXPECT_TRUE(HasText(DrawFrame(), "Volume"));
     EXPECT_EQ(Focused(), volume) << w;
     // The keyboard alone goes on from there.
@@ -80,7 +77,7 @@ TEST_F(SelectTest, FindsTheControlInAnyFrameOfThePage) {
   ASSERT_NE(panel, nullptr);
   ASSERT_NE(panel->Top(), nullptr);
   Engine().RunLine("select apply");
-  EXPECT_EQ(Focused(), panel->Top()->controls.at(0).get());
+  EXPECT_EQ(Focused(), panel->Top()->Controls().at(0).get());
   Enter();
   EXPECT_EQ(Engine().cvars.Text("pressed"), "apply");
 }

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 
+#include "menus/controls/control_fixture.h"
 #include "menus/pages/frame.h"
 #include "menus/pages/hud_system.h"
 #include "menus/pages/menu_page.h"
@@ -212,18 +214,18 @@ TEST_F(PageHeadersTest, DefaultBorderIsTheBorderOfLaterControls) {
       "<blank width 10 height 10 noborder><defaults noborder><blank width 10 height 10>");
   ASSERT_NE(page, nullptr);
   const Stm& stm = *page->DefaultFrame().Top();
-  ASSERT_EQ(stm.controls.size(), 4u);
-  const bool bordered[] = {false, true, false, false};
-  for (std::size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(stm.controls[i]->border.has_value(), bordered[i]) << i;
-  }
+  ASSERT_EQ(stm.Controls().size(), 4u);
   // The border is in the control's size, and drawn round it in its colour.
-  EXPECT_EQ(stm.controls[1]->screen.width, 14);
-  EXPECT_EQ(stm.controls[0]->screen.width, 10);
+  const Control& bordered = *stm.Controls()[1];
+  EXPECT_EQ(HitSize(bordered).first, 14);
+  EXPECT_EQ(HitSize(*stm.Controls()[0]).first, 10);
   const auto boxes = DrawFrame().Of<host::BoxCall>();
+  // Four sides, all of the second control: the others draw none.
   ASSERT_EQ(boxes.size(), 4u);
   for (const host::BoxCall& box : boxes) {
     EXPECT_EQ(box.colour, 0xff00ff00u);
+    EXPECT_TRUE(bordered.Contains(box.x, box.y) &&
+                bordered.Contains(box.x + box.w - 1, box.y + box.h - 1));
   }
   EXPECT_EQ(boxes[0], (host::BoxCall{10, 0, 14, 2, 0xff00ff00u}));
   // No frame outline: the frame keeps its own border words.

@@ -70,7 +70,7 @@ Stm::~Stm() {
   for (const CvarSetting& setting : exitSettings) {
     engine::CvarSet(setting.cvar.c_str(), setting.value.c_str());
   }
-  controls.clear();
+  controls_.clear();
   background.reset();
   frame_->page->ContentChanged();
 }
@@ -164,11 +164,11 @@ bool Stm::Load() {
   layout.EndRun();
   layout.Finish(&reader);
 
-  std::erase_if(controls, [](const std::unique_ptr<Control>& c) { return !c->IsValid(); });
+  std::erase_if(controls_, [](const std::unique_ptr<Control>& c) { return !c->IsValid(); });
   // Controls went: whatever looked at them while the block was read looks again.
   frame_->page->ContentChanged();
   // Lines are aligned when they end: positions are final only now.
-  for (const auto& control : controls) {
+  for (const auto& control : controls_) {
     control->PlaceAtCursor();
     control->Layout(&reader);
   }
@@ -226,7 +226,7 @@ void Stm::AddControl(std::unique_ptr<Control> control, ScriptReader* reader) {
       CheckControlInFrame(*reader, *this, *control);
     }
   }
-  controls.push_back(std::move(control));
+  controls_.push_back(std::move(control));
 }
 
 int Stm::MaxScroll() const {
@@ -317,7 +317,7 @@ void Stm::ReEntered() {
   for (const CvarSetting& setting : enterSettings) {
     engine::CvarSet(setting.cvar.c_str(), setting.value.c_str());
   }
-  for (const auto& control : controls) {
+  for (const auto& control : controls_) {
     control->PageEntered();
   }
 }
@@ -386,7 +386,7 @@ void Stm::Draw(float alpha) {
                      WithAlpha(font.tint, alpha));
   }
   const bool refresh = GetPage().Controls().RedrawRequested();
-  for (const auto& control : controls) {
+  for (const auto& control : controls_) {
     if (refresh) {
       control->Refresh();
     }
@@ -409,7 +409,7 @@ bool Stm::Animating() const {
   if (typing_ || (typematic && typeStart_ < 0.0f)) {
     return true;
   }
-  return std::any_of(controls.begin(), controls.end(),
+  return std::any_of(controls_.begin(), controls_.end(),
                      [](const std::unique_ptr<Control>& c) { return c->Animating(); });
 }
 

@@ -89,8 +89,10 @@ class Stm final : public ControlBlock {
   const std::string& Name() const { return name_; }
   const DefineTables* Tables() const;
 
+  // Controls enter only through AddControl, which places them.
+  const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+
   // What the command table fills.
-  std::vector<std::unique_ptr<Control>> controls;
   std::vector<CvarSetting> enterSettings;
   std::vector<CvarSetting> exitSettings;
   // Adds a hot key; false when its key has one in the block already (the
@@ -161,7 +163,7 @@ class Stm final : public ControlBlock {
   const Border* DefaultBorder() const override { return defaultBorder ? &*defaultBorder : nullptr; }
   bool HasBackdrop() const override { return backdrop != 0 || background != nullptr; }
   Control* LastControl() const override {
-    return controls.empty() ? nullptr : controls.back().get();
+    return controls_.empty() ? nullptr : controls_.back().get();
   }
   void WatchLink(engine::CvarRecord& cvar) override;
   bool ClaimKey(int key, const Control& control) override;
@@ -195,6 +197,7 @@ class Stm final : public ControlBlock {
 
   Frame* frame_;
   std::string name_;
+  std::vector<std::unique_ptr<Control>> controls_;
   // Cvars of "link": kept even for controls that were not made, since the
   // block built again may make them.
   std::vector<CvarWatch> links_;

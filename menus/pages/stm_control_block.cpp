@@ -96,7 +96,7 @@ void Stm::ForEachPageControl(const std::function<void(const Control&)>& visit) c
   }
   for (const auto& frame : page.Frames()) {
     for (const auto& block : frame->Drawn()) {
-      for (const auto& control : block->controls) {
+      for (const auto& control : block->Controls()) {
         visit(*control);
       }
     }

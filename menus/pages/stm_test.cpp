@@ -128,7 +128,7 @@ TEST_F(StmTest, BlocksTooLargeForTheirScriptStopWithAMessage) {
   }
   Stm* stm = Open(many + "<set after 1>");
   ASSERT_NE(stm, nullptr);
-  const std::size_t made = stm->controls.size();
+  const std::size_t made = stm->Controls().size();
   EXPECT_GT(made, 1000u);
   EXPECT_LT(made, 20000u);
   EXPECT_NE(Developer().find("Block too large: the rest of it is left out"), std::string::npos);
@@ -138,7 +138,7 @@ TEST_F(StmTest, BlocksTooLargeForTheirScriptStopWithAMessage) {
   Engine().console.Clear();
   stm = Open("<text a><text b>Some words of text<set after 1>");
   ASSERT_NE(stm, nullptr);
-  EXPECT_EQ(stm->controls.size(), 2u);
+  EXPECT_EQ(stm->Controls().size(), 2u);
   EXPECT_EQ(Developer().find("Block too large"), std::string::npos);
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
 }
@@ -364,8 +364,8 @@ TEST_F(StmTest, EnterSettingsAgainOnReEntryExitSettingsOnceAtTheEnd) {
 TEST_F(StmTest, APressOfOneFortyOneEndsTheWaitAndEveryKeyIsInput) {
   Stm* stm = Open("text<blank width 10 height 10>");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 1u);
-  const Control& waiting = *stm->controls[0];
+  ASSERT_EQ(stm->Controls().size(), 1u);
+  const Control& waiting = *stm->Controls()[0];
   stm->WaitForKey(waiting);
   stm->Key(5, false);
   EXPECT_TRUE(stm->WaitsFor(waiting));

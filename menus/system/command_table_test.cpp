@@ -355,9 +355,9 @@ TEST_F(CommandTableTest, MissingParametersArriveAsError) {
 TEST_F(CommandTableTest, ControlKeywordsMakeControlsThatReadTheirBlock) {
   Stm* stm = Open("<text \"a\" regular><ctext cvar y><slider cvar s><blank><set after 1>");
   ASSERT_NE(stm, nullptr);
-  ASSERT_EQ(stm->controls.size(), 4u);
-  EXPECT_EQ(stm->controls[0]->Kind(), ControlKind::kText);
-  EXPECT_EQ(stm->controls[2]->Kind(), ControlKind::kSlider);
+  ASSERT_EQ(stm->Controls().size(), 4u);
+  EXPECT_EQ(stm->Controls()[0]->Kind(), ControlKind::kText);
+  EXPECT_EQ(stm->Controls()[2]->Kind(), ControlKind::kSlider);
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
 }
 

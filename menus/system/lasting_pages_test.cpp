@@ -32,7 +32,7 @@ TEST_F(LastingPagesTest, AWaitingPageTakesInputWhenItsTextHasTypedOut) {
   Stm* stm =
       Open(std::string("<stm waitanim><font type small typematic>Hello world<br>") + kButton);
   ASSERT_NE(stm, nullptr);
-  Control& button = *stm->controls.back();
+  Control& button = *stm->Controls().back();
   At(0);
   Click(button);
   RunQueued();
@@ -50,7 +50,7 @@ TEST_F(LastingPagesTest, AWaitingPageTakesInputWhenItsTextHasTypedOut) {
 TEST_F(LastingPagesTest, AWaitingPageWithNothingToWaitForTakesInputAtOnce) {
   Stm* stm = Open(std::string("<stm waitanim>Still<br>") + kButton);
   ASSERT_NE(stm, nullptr);
-  Click(*stm->controls.back());
+  Click(*stm->Controls().back());
   RunQueued();
   EXPECT_EQ(Cvar("hit"), "1");
 }
@@ -95,7 +95,7 @@ TEST_F(LastingPagesTest, AnExitConfigThatOpensNothingLeavesTheKeysWorking) {
   EXPECT_NE(Printed().find("staying"), std::string::npos);
   ASSERT_NE(Module().menu, nullptr);
   ASSERT_EQ(Module().menu->Top()->Name(), "page");
-  Click(*Module().menu->Top()->DefaultFrame().Top()->controls.back());
+  Click(*Module().menu->Top()->DefaultFrame().Top()->Controls().back());
   RunQueued();
   EXPECT_EQ(Cvar("hit"), "1");
 }
@@ -112,7 +112,7 @@ TEST_F(LastingPagesTest, AFrameAskedForWithNoMenuUpMakesNoMenu) {
 TEST_F(LastingPagesTest, LinesQueuedWhenTheMenusCloseStillRunOnce) {
   Stm* stm = Open("<blank width 50 height 20 key mouse1 \"menuoff; set after 1; set again 1\">");
   ASSERT_NE(stm, nullptr);
-  Click(*stm->controls[0]);
+  Click(*stm->Controls()[0]);
   DrawFrame();  // runs "menuoff"
   Engine().ExecutePending();
   EXPECT_EQ(Module().menu, nullptr);

@@ -27,8 +27,8 @@ class RouterTest : public ControlFixture {
   }
   Control* ControlOf(const std::string& frame, std::size_t index) {
     Frame* f = Module().menu->Top()->FindFrame(frame);
-    return f != nullptr && f->Top() != nullptr && index < f->Top()->controls.size()
-               ? f->Top()->controls[index].get()
+    return f != nullptr && f->Top() != nullptr && index < f->Top()->Controls().size()
+               ? f->Top()->Controls()[index].get()
                : nullptr;
   }
   void ClickAt(int x, int y) {
@@ -141,7 +141,7 @@ TEST_F(RouterTest, AnArrowReachesOnlyTheFocusedControl) {
   // Tab, Tab, Right: the second control, the slider, moves.
   Press(key::kTab);
   Press(key::kTab);
-  ASSERT_EQ(Focused(), stm->controls[1].get());
+  ASSERT_EQ(Focused(), stm->Controls()[1].get());
   Press(key::kRight);
   EXPECT_EQ(Cvar("ui_slider"), "1");
   EXPECT_EQ(Cvar("ui_list"), "");
@@ -160,12 +160,12 @@ TEST_F(RouterTest, ArrowsMoveTheFocusOverControlsThatHaveNoUseForThem) {
   DrawFrame();
   // The first arrow lights the first control.
   Press(key::kDown);
-  EXPECT_EQ(Focused(), stm->controls[0].get());
+  EXPECT_EQ(Focused(), stm->Controls()[0].get());
   Press(key::kDown);
   Press(key::kDown);
-  EXPECT_EQ(Focused(), stm->controls[2].get());
+  EXPECT_EQ(Focused(), stm->Controls()[2].get());
   Press(key::kUp);
-  EXPECT_EQ(Focused(), stm->controls[1].get());
+  EXPECT_EQ(Focused(), stm->Controls()[1].get());
   Press(key::kEnter);
   RunQueued();
   EXPECT_EQ(Cvar("a"), "");
