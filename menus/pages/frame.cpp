@@ -99,9 +99,7 @@ void Frame::Settle() {
       continue;
     }
     if (top->LinkChanged()) {
-      contentName = top->Name();
-      stack_.pop_back();
-      Push(0.0f);
+      RebuildTop();
     }
     break;
   }
