@@ -26,7 +26,9 @@ if [ -n "${FAKE_CRASH:-}" ]; then
   exit 1
 fi
 if [ -n "${FAKE_HANG:-}" ]; then
-  trap 'echo "#40 INTERRUPTED cov: 3 ft: 4"; echo "stat::number_of_executed_units: 40"; exit 72' TERM
+  trap 'echo "stat::number_of_executed_units: 40"; exit 72' TERM
+  echo "#16 pulse  cov: 1 ft: 2 corp: 1/1b"
+  echo "#30 REDUCE cov: 3 ft: 4 corp: 2/2b"
   while :; do sleep 0.1; done
 fi
 echo "#$runs DONE cov: 10 ft: 20"
@@ -67,6 +69,8 @@ wait "$pid" || status=$?
 check "a stopped run ends well" 0 "$status"
 check "a stopped run is counted" "80/clean" "$(total stop)"
 check "a stopped run says so" 1 "$(grep -c '(stopped)' "$work/stop.out")"
+check "a stopped run keeps its last coverage" "cov: 3 ft: 4" \
+  "$("$campaign" "$work/c" --report | awk -F'\t' '$1 == "stop" { print $5 }')"
 
 # A finding fails the run, is kept, and ends that label's campaign only.
 status=0
