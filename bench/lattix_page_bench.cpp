@@ -20,6 +20,7 @@
 #include <new>
 #include <string>
 
+#include "bench/large_page.h"
 #include "host/engine.h"
 #include "menus/core/script_reader.h"
 #include "menus/pages/frame.h"
@@ -63,10 +64,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kIncludes = 20;
-constexpr int kItemsPerInclude = 25;
-// Every second item is a text control, the others are text runs.
-constexpr std::size_t kControls = kIncludes * kItemsPerInclude / 2;
+using bench::kControls;
+using bench::kIncludes;
+using bench::kItemsPerInclude;
 
 // About 60 KB once expanded: 20 included files, 500 text runs and controls,
 // 200 package tokens.
@@ -78,21 +78,19 @@ fs::path MakeData() {
   fs::create_directories(root / "menus");
   fs::create_directories(root / "huds");
   fs::create_directories(root / "strings");
-  std::ofstream(root / "strings" / "bench.str") << "WORD a localised phrase of some length\n";
+  std::ofstream(root / "strings" / "bench.str") << "WORD " << bench::kPhrase << "\n";
   std::string page = "<stm>\n<font type small>\n";
   for (int include = 0; include < kIncludes; ++include) {
     std::string part;
     for (int i = 0; i < kItemsPerInclude; ++i) {
       const int n = include * kItemsPerInclude + i;
-      if (n % 2 == 0) {
-        part += "Item " + std::to_string(n) +
-                " with a line of running text that wraps across the frame and goes on for a "
-                "while longer than one line would hold <br>\n";
+      if (!bench::IsControl(n)) {
+        part += bench::RunningText(n) + "<br>\n";
       } else {
-        part += "<text \"control " + std::to_string(n) +
-                "\" regular> <comment a control with some words after it>\n";
+        part += "<text \"" + bench::ControlLabel(n) + "\" regular> <comment " +
+                bench::kControlComment + ">\n";
       }
-      if (i % 5 < 2) {
+      if (bench::HasPhrase(i)) {
         part += "&BENCH_WORD& ";
       }
     }

@@ -10,13 +10,15 @@
 #include <memory>
 #include <string>
 
+#include "bench/large_page.h"
+
 namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-constexpr int kIncludes = 20;
-constexpr int kItemsPerInclude = 25;
-constexpr int kControls = kIncludes * kItemsPerInclude / 2;
+using bench::kIncludes;
+using bench::kItemsPerInclude;
+constexpr int kControls = static_cast<int>(bench::kControls);
 
 // The module's page in HTML: the same running text with its breaks, one
 // control a second item (a button-like span with its comment) and the
@@ -28,16 +30,14 @@ std::string MakeDocument() {
     html += "<div class=\"part\">";
     for (int i = 0; i < kItemsPerInclude; ++i) {
       const int n = include * kItemsPerInclude + i;
-      if (n % 2 == 0) {
-        html += "Item " + std::to_string(n) +
-                " with a line of running text that wraps across the frame and goes on for a "
-                "while longer than one line would hold <br>\n";
+      if (!bench::IsControl(n)) {
+        html += bench::RunningText(n) + "<br>\n";
       } else {
-        html += "<span class=\"control\">control " + std::to_string(n) +
-                "</span> <!-- a control with some words after it -->\n";
+        html += "<span class=\"control\">" + bench::ControlLabel(n) + "</span> <!-- " +
+                bench::kControlComment + " -->\n";
       }
-      if (i % 5 < 2) {
-        html += "a localised phrase of some length ";
+      if (bench::HasPhrase(i)) {
+        html += std::string(bench::kPhrase) + " ";
       }
     }
     html += "</div>\n";
