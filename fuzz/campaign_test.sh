@@ -13,12 +13,26 @@ mkdir "$work/bin"
 cat >"$work/bin/fuzz_defines" <<'EOF'
 #!/usr/bin/env bash
 runs=0
+merge=0
+dirs=()
 for a in "$@"; do
   case $a in
     -runs=*) runs=${a#-runs=} ;;
     -artifact_prefix=*) prefix=${a#-artifact_prefix=} ;;
+    -merge=1) merge=1 ;;
+    -*) ;;
+    *) dirs+=("$a") ;;
   esac
 done
+# A merge keeps every input but those named "dup-"; a fault on the way is
+# reported, and libFuzzer's merge still ends well.
+if [ $merge -eq 1 ]; then
+  for f in "${dirs[1]}"/*; do
+    case ${f##*/} in dup-*) ;; *) cp "$f" "${dirs[0]}"/ ;; esac
+  done
+  [ -z "${FAKE_MERGE_FAULT:-}" ] || echo "==2==ERROR: AddressSanitizer: SEGV on unknown address"
+  exit 0
+fi
 if [ -n "${FAKE_CRASH:-}" ]; then
   echo "==1==ERROR: AddressSanitizer: heap-use-after-free"
   echo crash >"${prefix}crash-0"
@@ -55,6 +69,24 @@ out=$("$campaign" "$work/c" abc "$work/bin" fuzz_defines 1600 3)
 check "nothing left" "fuzz_defines at abc: 1600 of 1600 executions already made" "$out"
 check "the seeds went into the kept corpus" yes \
   "$(compgen -G "$work/c/fuzz_defines/corpus/*" >/dev/null && echo yes || echo no)"
+
+# A large kept corpus is merged before the jobs start; a merge that meets a
+# fault keeps it whole, and the fault is a finding.
+kept="$work/c/fuzz_defines/corpus"
+seeded=$(find "$kept" -type f | wc -l)
+touch "$kept/dup-1" "$kept/dup-2"
+MERGE_ABOVE=1 "$campaign" "$work/c" merged "$work/bin" fuzz_defines 10 1 >"$work/merge.out"
+check "the merge drops what adds nothing" "$seeded" "$(find "$kept" -type f | wc -l)"
+check "the merge says so" 1 "$(grep -c "^merged the corpus: $((seeded + 2)) inputs to $seeded" "$work/merge.out")"
+touch "$kept/dup-1"
+status=0
+FAKE_MERGE_FAULT=1 MERGE_ABOVE=1 "$campaign" "$work/c" mergefault "$work/bin" fuzz_defines 10 1 \
+  >/dev/null 2>&1 || status=$?
+check "a fault in the merge fails the run" 1 "$status"
+check "a fault in the merge is a finding" "10/FINDING" "$(total mergefault)"
+check "a fault in the merge keeps the corpus" yes "$([ -e "$kept/dup-1" ] && echo yes || echo no)"
+"$campaign" "$work/c" small "$work/bin" fuzz_defines 10 1 >"$work/small.out"
+check "a small corpus is not merged" 0 "$(grep -c '^merged' "$work/small.out" || true)"
 
 # A stop by SIGTERM counts the runs made and is no finding.
 FAKE_HANG=1 "$campaign" "$work/c" stop "$work/bin" fuzz_defines 1000000 2 >"$work/stop.out" 2>&1 &
