@@ -228,7 +228,36 @@ BENCHMARK(BM_OpenLargeMenu)
     ->Args({1920, 1080})
     ->Unit(benchmark::kMicrosecond);
 
+// The tokenizer pass of a build: running text in runs of plain words, the
+// rest (brackets, keywords, their values) in one-word reads.
 void BM_TokenizeExpandedText(benchmark::State& state) {
+  Setup s;
+  const std::string text = ExpandedText(s);
+  int words = 0;
+  for (auto _ : state) {
+    menus::ScriptReader reader;
+    reader.OpenScriptText(text, false);
+    words = 0;
+    const auto count = [&words](std::string_view word) {
+      benchmark::DoNotOptimize(word.data());
+      ++words;
+      return true;
+    };
+    while (reader.HasMore()) {
+      reader.ReadPlainWords(count);
+      if (reader.HasMore()) {
+        reader.ReadArgs(1);
+        ++words;
+      }
+    }
+    benchmark::DoNotOptimize(words);
+  }
+  state.counters["words"] = words;
+}
+BENCHMARK(BM_TokenizeExpandedText)->Unit(benchmark::kMicrosecond);
+
+// The same text in one-word reads only, as the commands read their values.
+void BM_TokenizeOneWordReads(benchmark::State& state) {
   Setup s;
   const std::string text = ExpandedText(s);
   int words = 0;
@@ -244,7 +273,7 @@ void BM_TokenizeExpandedText(benchmark::State& state) {
   }
   state.counters["words"] = words;
 }
-BENCHMARK(BM_TokenizeExpandedText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TokenizeOneWordReads)->Unit(benchmark::kMicrosecond);
 
 // The floor of a build: the reader fetches every character through the
 // engine's ReadCharacter, one call each, so no build can take less than this

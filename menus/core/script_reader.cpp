@@ -26,24 +26,8 @@ bool IsWhiteSpace(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// White space and the zero byte: what separates words.
-constexpr std::uint64_t kBlank = std::uint64_t{1} | std::uint64_t{1} << '\t' |
-                                 std::uint64_t{1} << '\n' | std::uint64_t{1} << '\r' |
-                                 std::uint64_t{1} << ' ';
-
-bool IsBlank(int c) {
-  return static_cast<unsigned>(c) <= ' ' && ((kBlank >> c) & 1u) != 0;
-}
-
-// The characters a read must look at: blanks, quotes, brackets and '&'.
-constexpr std::uint64_t kNotPlain = kBlank | std::uint64_t{1} << '"' | std::uint64_t{1} << '&' |
-                                    std::uint64_t{1} << '<' | std::uint64_t{1} << '>';
-
-bool IsPlain(int c) {
-  return static_cast<unsigned>(c) > '>' || ((kNotPlain >> c) & 1u) == 0;
-}
-
-using Decoder = int (*)(const char** cursor, unsigned char* binds);
+using script_chars::IsBlank;
+using script_chars::IsPlain;
 
 // What ScriptReader::ReadCharacter reads when the engine has no decoder.
 int ByteCharacter(const char** cursor, unsigned char* /*binds*/) {
@@ -415,6 +399,11 @@ bool ScriptReader::ReadList(int count, const Token& first, bool resumed) {
   return false;
 }
 
+ScriptReader::Decoder ScriptReader::PlainDecoder() {
+  decode_ = engine::Imports().Get(engine::kReadCharacter);
+  return decode_ != nullptr ? decode_ : ByteCharacter;
+}
+
 ScriptReader::Scanned ScriptReader::ScanPlain(std::string& text, Token& token) {
   // Behind the gap the text is one run of the buffer up to the terminator.
   const Decoder decode = decode_ != nullptr ? decode_ : ByteCharacter;
@@ -580,12 +569,18 @@ void ScriptReader::SkipToControl() {
     return;
   }
   skipping_ = true;
+  ReadToBracket();
+  skipping_ = false;
+}
+
+bool ScriptReader::ReadToBracket() {
   while (HasMore()) {
-    if (ReadArgs(1)) {
-      break;
+    ReadPlainWords([](std::string_view) { return true; });
+    if (HasMore() && ReadArgs(1)) {
+      return true;
     }
   }
-  skipping_ = false;
+  return false;
 }
 
 void ScriptReader::ReportMessage(bool skip, const char* message, const char* detail,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -30,6 +31,23 @@ inline constexpr char kPlaceMark[] = "at ";
 
 // One argument of a read: a text, possibly empty; "<" or ">" for a bracket.
 using ScriptArg = std::string;
+
+namespace script_chars {
+// White space and the zero byte: what separates words.
+inline constexpr std::uint64_t kBlank = std::uint64_t{1} | std::uint64_t{1} << '\t' |
+                                        std::uint64_t{1} << '\n' | std::uint64_t{1} << '\r' |
+                                        std::uint64_t{1} << ' ';
+// The characters a read must look at: blanks, quotes, brackets and '&'.
+inline constexpr std::uint64_t kNotPlain = kBlank | std::uint64_t{1} << '"' |
+                                           std::uint64_t{1} << '&' | std::uint64_t{1} << '<' |
+                                           std::uint64_t{1} << '>';
+constexpr bool IsBlank(int c) {
+  return static_cast<unsigned>(c) <= ' ' && ((kBlank >> c) & 1u) != 0;
+}
+constexpr bool IsPlain(int c) {
+  return static_cast<unsigned>(c) > '>' || ((kNotPlain >> c) & 1u) == 0;
+}
+}  // namespace script_chars
 
 class ScriptReader {
  public:
@@ -66,10 +84,24 @@ class ScriptReader {
     return index >= 0 && index < ArgCount() ? args_[static_cast<std::size_t>(index)] : kNoArg;
   }
   int ArgCount() const { return static_cast<int>(args_.size()); }
+  // Hands each plain word of running text from the cursor to `sink`
+  // (a std::string_view, valid during the call; false stops the read), as
+  // one-word reads would read them, but without building argument lists.
+  // Stops before what those reads handle with care (a bracket, a quote, a
+  // package token, a character that is a word of its own, text in front of
+  // the gap) and at the end of the text, so that ReadArgs goes on from there.
+  // The words are running text or skipped, never values of a command, so
+  // none is kept for the checks of command text. `sink` must not read or
+  // splice; it returns false to do so.
+  template <class Sink>
+  void ReadPlainWords(Sink&& sink);
   // Reads one argument; anything but a bracket is "Spurious parameters".
   bool ExpectEnd();
   // Throws away arguments up to and including the next bracket.
   void SkipToControl();
+  // Reads arguments up to and including the next bracket, as one-word reads
+  // would, keeping none; true when it met one.
+  bool ReadToBracket();
 
   // Prints "^1<line> : Command "<command>" : <message>" as a developer line;
   // with `skip` the rest of the faulty command is thrown away.
@@ -154,6 +186,9 @@ class ScriptReader {
     }
     return code;
   }
+  using Decoder = int (*)(const char** cursor, unsigned char* binds);
+  // The engine's decoder for a read behind the gap, or one byte a character.
+  Decoder PlainDecoder();
   // What a scan of plain text met: the end of the text, the blank that ends
   // a word, or a character the careful read must handle (already read).
   enum class Scanned { kEnd, kWordEnd, kCharacter };
@@ -278,5 +313,78 @@ class ScriptReader {
   std::vector<ScriptArg> args_;
   std::vector<ScriptArg> spare_;  // the list before, reused for the next read
 };
+
+template <class Sink>
+void ScriptReader::ReadPlainWords(Sink&& sink) {
+  using script_chars::IsBlank;
+  using script_chars::IsPlain;
+  if (!HasMore() || cursor_ < gapAt_) {
+    return;
+  }
+  const Decoder decode = PlainDecoder();
+  // Behind the gap the text is one run of the buffer up to the terminator.
+  const char* const run = buffer_.data() + gapLength_;
+  const char* const end = run + Size();
+  const bool wide = wordPerCharacter_;
+  const char* p = run + cursor_;
+  const char* from = p;
+  int c = 0;
+  // The cursor goes where the engine's decoder leaves it, at least a byte on
+  // and never past the end.
+  const auto read = [&] {
+    from = p;
+    const char* next = p;
+    c = decode(&next, nullptr);
+    if (next <= p) [[unlikely]] {
+      c = static_cast<unsigned char>(*p);
+      next = p + 1;
+    }
+    p = std::min(next, end);
+  };
+  const auto offset = [run](const char* at) { return static_cast<int>(at - run); };
+  for (;;) {
+    do {
+      if (p >= end) {
+        cursor_ = offset(p);
+        return;
+      }
+      read();
+      if (c == '\n') {
+        NewLine(offset(from));
+      }
+    } while (IsBlank(c));
+    if (!IsPlain(c) || (wide && p - from > 1)) {
+      cursor_ = offset(from);
+      return;
+    }
+    const char* const start = from;
+    bool atEnd = false;
+    do {
+      if (p >= end) {
+        from = p;
+        atEnd = true;
+        break;
+      }
+      read();
+    } while (IsPlain(c) && !(wide && p - from > 1));
+    const bool bracket = !atEnd && (c == '<' || c == '>');
+    if (!atEnd && !bracket && !IsBlank(c)) {
+      // A quote, a package token or a wide character inside the word: the
+      // careful read takes the whole word again.
+      cursor_ = offset(start);
+      return;
+    }
+    MarkArgument(offset(start));
+    const std::string_view word(
+        start, std::min<std::size_t>(static_cast<std::size_t>(from - start), kTokenBuffer - 1));
+    if (c == '\n' && !atEnd && !bracket) {
+      NewLine(offset(from));
+    }
+    cursor_ = offset(bracket ? from : p);
+    if (!sink(word) || bracket) {
+      return;
+    }
+  }
+}
 
 }  // namespace menus

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string_view>
 #include <tuple>
 
 #include "menus/system/test_engine.h"
@@ -158,6 +160,100 @@ TEST_F(ScriptReaderTest, Tokenizer) {
     reader.OpenScriptText(c.text, c.wordPerCharacter);
     RunReads(reader, c);
     EXPECT_EQ(Developer(), c.developer) << c.name;
+  }
+}
+
+// What a read of a whole text gave: each word or bracket with the line and
+// place it was read at.
+struct Seen {
+  std::string word;
+  bool bracket;
+  int line;
+  std::string place;
+  bool operator==(const Seen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Seen& s) {
+  return out << (s.bracket ? "bracket " : "word ") << s.word << " @" << s.line << " " << s.place;
+}
+
+// Reads to the end, following "<i NAME>" includes, in one-word reads only or
+// with runs of plain words between them.
+std::vector<Seen> ReadAll(ScriptReader& reader, bool plainRuns) {
+  std::vector<Seen> seen;
+  const auto note = [&](const std::string& word, bool bracket) {
+    seen.push_back({word, bracket, reader.Line(), reader.Place()});
+    const std::size_t n = seen.size();
+    if (word == ">" && n >= 4 && seen[n - 4].word == "<" && seen[n - 3].word == "i") {
+      reader.IncludeFile(seen[n - 2].word, true);
+    }
+  };
+  while (reader.HasMore()) {
+    if (plainRuns) {
+      reader.ReadPlainWords([&](std::string_view word) {
+        seen.push_back({std::string(word), false, reader.Line(), reader.Place()});
+        return true;
+      });
+      if (!reader.HasMore()) {
+        break;
+      }
+    }
+    const bool bracket = reader.ReadArgs(1);
+    if (bracket || !reader.Arg(0).empty()) {
+      note(reader.Arg(0), bracket);
+    }
+  }
+  return seen;
+}
+
+TEST_F(ScriptReaderTest, RunsOfPlainWordsReadAsOneWordReadsDo) {
+  Write("menus/page.rmf",
+        "<stm>\nA b\n<i head>c<i head> &MENUS_START_GAME& x&MENUS_LINES&y\n\"q r\"s t\n</stm>");
+  Write("menus/head.rmf", "E\n\nF<i deeper>\nG &MENUS_QUOTED& H");
+  Write("menus/deeper.rmf", "\nH\xE4\xB8\xAD\xE6\x96\x87 i\"j\" k&MENUS_NESTED&");
+  struct Case {
+    const char* name;
+    std::string text;  // empty: the file above
+    bool wordPerCharacter = false;
+    bool readsNothing = false;
+  };
+  const Case cases[] = {
+      {"words and lines", " a bb\tccc\r\n dd \n\n e"},
+      {"words against brackets", "a<b c>d >e< f"},
+      {"an unclosed command", "<a b <c d> e"},
+      {"quotes inside and between words", "ab\"cd ef\"gh \"\" x \"y\nz\" w\"v"},
+      {"package tokens",
+       "&MENUS_START_GAME& rest x&MENUS_START_GAME&y &MENUS_NOPE& z <a &MENUS_NOPE& b> c"},
+      {"package text with quotes and brackets", "a &MENUS_QUOTED& b"},
+      {"a bad package key", "a &MENUS START b"},
+      {"a token at the end", "a &MENUS_START_GAME"},
+      {"zero bytes", std::string("a\0b \0 c", 7)},
+      {"a word longer than a token", "x " + std::string(5000, 'a') + " y" + std::string(4096, 'b')},
+      {"wide characters joined", "\xE4\xB8\xAD\xE6\x96\x87 a\xE4\xB8\xAD b"},
+      {"wide characters apart", "\xE4\xB8\xAD\xE6\x96\x87 a\xE4\xB8\xAD b \xC3\xA9\xCC\x81x", true},
+      {"nothing but blanks", " \n\t ", false, true},
+      {"a file with includes", ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<Seen> results[2];
+    std::string developer[2];
+    int lines[2] = {};
+    for (int plain = 0; plain < 2; ++plain) {
+      Engine().console.Clear();
+      ScriptReader reader;
+      if (c.text.empty()) {
+        reader.OpenScriptFile("page", true, c.wordPerCharacter);
+      } else {
+        reader.OpenScriptText(c.text, c.wordPerCharacter);
+      }
+      results[plain] = ReadAll(reader, plain == 1);
+      developer[plain] = Developer();
+      lines[plain] = reader.Line();
+    }
+    EXPECT_EQ(results[0].empty(), c.readsNothing) << c.name;
+    EXPECT_EQ(results[1], results[0]) << c.name;
+    EXPECT_EQ(developer[1], developer[0]) << c.name;
+    EXPECT_EQ(lines[1], lines[0]) << c.name;
   }
 }
 

@@ -140,7 +140,20 @@ bool Stm::Load() {
   } reportTo(Tables(), reader);
 
   bool runOpen = false;
+  // Running text goes word by word straight into the layout; the rest of a
+  // block is read with care.
+  const auto addWord = [&](std::string_view word) {
+    runOpen = true;
+    if (WithinBudget(reader, 0)) {
+      AddText(word);
+    }
+    return !overBudget_;
+  };
   while (reader.HasMore() && !overBudget_ && !page.Build().Cut()) {
+    reader.ReadPlainWords(addWord);
+    if (!reader.HasMore() || overBudget_) {
+      break;
+    }
     if (!reader.ReadArgs(1)) {
       runOpen = true;
       if (const std::string& word = reader.Arg(0); !word.empty() && WithinBudget(reader, 0)) {
@@ -183,10 +196,12 @@ bool Stm::Load() {
   return true;
 }
 
-void Stm::AddText(const std::string& word) {
+void Stm::AddText(std::string_view word) {
   const Page& page = GetPage();
   const int handle = font.Handle();
-  const int width = RoundWidth(engine::StringWidth(word.c_str(), handle, page.space.scaleY));
+  // The engine measures a zero-terminated text.
+  wordText_.assign(word);
+  const int width = RoundWidth(engine::StringWidth(wordText_.c_str(), handle, page.space.scaleY));
   // Every word of a run asks for the same blank; the engine measures it once
   // per font and scale.
   if (!space_ || space_->font != handle || space_->scale != page.space.scaleY) {

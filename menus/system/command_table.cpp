@@ -341,8 +341,7 @@ void Tab(Stm& stm, ScriptReader& reader) {
 }
 
 void Comment(Stm& /*stm*/, ScriptReader& reader) {
-  while (reader.HasMore() && !reader.ReadArgs(1)) {
-  }
+  reader.ReadToBracket();
 }
 
 void IncludeCvar(Stm& /*stm*/, ScriptReader& reader, Values v) {
