@@ -85,7 +85,8 @@ class ScriptReader {
   }
   int ArgCount() const { return static_cast<int>(args_.size()); }
   // Hands each plain word of running text from the cursor to `sink`
-  // (a std::string_view, valid during the call; false stops the read), as
+  // (a std::string_view followed by a zero byte, as the engine's text calls
+  // want it, valid during the call; false stops the read), as
   // one-word reads would read them, but without building argument lists.
   // Stops before what those reads handle with care (a bracket, a quote, a
   // package token, a character that is a word of its own, text in front of
@@ -323,7 +324,7 @@ void ScriptReader::ReadPlainWords(Sink&& sink) {
   }
   const Decoder decode = PlainDecoder();
   // Behind the gap the text is one run of the buffer up to the terminator.
-  const char* const run = buffer_.data() + gapLength_;
+  char* const run = buffer_.data() + gapLength_;
   const char* const end = run + Size();
   const bool wide = wordPerCharacter_;
   const char* p = run + cursor_;
@@ -358,17 +359,17 @@ void ScriptReader::ReadPlainWords(Sink&& sink) {
       return;
     }
     const char* const start = from;
-    bool atEnd = false;
     do {
       if (p >= end) {
-        from = p;
-        atEnd = true;
-        break;
+        // Only a character that took the terminator with it runs to the
+        // end: the careful read takes it.
+        cursor_ = offset(start);
+        return;
       }
       read();
     } while (IsPlain(c) && !(wide && p - from > 1));
-    const bool bracket = !atEnd && (c == '<' || c == '>');
-    if (!atEnd && !bracket && !IsBlank(c)) {
+    const bool bracket = c == '<' || c == '>';
+    if (!bracket && !IsBlank(c)) {
       // A quote, a package token or a wide character inside the word: the
       // careful read takes the whole word again.
       cursor_ = offset(start);
@@ -377,11 +378,18 @@ void ScriptReader::ReadPlainWords(Sink&& sink) {
     MarkArgument(offset(start));
     const std::string_view word(
         start, std::min<std::size_t>(static_cast<std::size_t>(from - start), kTokenBuffer - 1));
-    if (c == '\n' && !atEnd && !bracket) {
+    if (c == '\n') {
       NewLine(offset(from));
     }
     cursor_ = offset(bracket ? from : p);
-    if (!sink(word) || bracket) {
+    // The byte after the word ended it, and is read already: it holds the
+    // zero byte while the sink runs.
+    char* const after = run + offset(word.data() + word.size());
+    const char ended = *after;
+    *after = '\0';
+    const bool more = sink(word);
+    *after = ended;
+    if (!more || bracket) {
       return;
     }
   }

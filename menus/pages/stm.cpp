@@ -199,9 +199,7 @@ bool Stm::Load() {
 void Stm::AddText(std::string_view word) {
   const Page& page = GetPage();
   const int handle = font.Handle();
-  // The engine measures a zero-terminated text.
-  wordText_.assign(word);
-  const int width = RoundWidth(engine::StringWidth(wordText_.c_str(), handle, page.space.scaleY));
+  const int width = RoundWidth(engine::StringWidth(word.data(), handle, page.space.scaleY));
   // Every word of a run asks for the same blank; the engine measures it once
   // per font and scale.
   if (!space_ || space_->font != handle || space_->scale != page.space.scaleY) {

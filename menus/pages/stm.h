@@ -190,6 +190,7 @@ class Stm final : public ControlBlock {
   Stm(Frame& frame, std::string name);
   bool Load();
 
+  // `word` is followed by a zero byte: the engine measures it as it stands.
   void AddText(std::string_view word);
   void UpdateAutoScroll();
   // The running text, in its fonts' styles.
@@ -225,7 +226,6 @@ class Stm final : public ControlBlock {
     int width = 0;
   };
   std::optional<SpaceWidth> space_;
-  std::string wordText_;  // the word being measured
   std::vector<PageHotKey> hotKeys_;
   // The key numbers of `hotKeys_`, so that a second hot key for one key is
   // found at once however many there are.
