@@ -331,16 +331,24 @@ void ScriptReader::ReadPlainWords(Sink&& sink) {
   const char* from = p;
   int c = 0;
   // The cursor goes where the engine's decoder leaves it, at least a byte on
-  // and never past the end.
+  // and never past the end. A character that takes the terminator with it
+  // reads as a quote, so that the careful read takes its word; the
+  // terminator itself is a blank, so a word never runs past the end.
   const auto read = [&] {
     from = p;
     const char* next = p;
     c = decode(&next, nullptr);
-    if (next <= p) [[unlikely]] {
-      c = static_cast<unsigned char>(*p);
-      next = p + 1;
+    if (next <= p || next >= end) [[unlikely]] {
+      if (next <= p) {
+        c = static_cast<unsigned char>(*p);
+        next = p + 1;
+      }
+      if (next >= end) {
+        next = end;
+        c = c == '\0' ? c : '"';
+      }
     }
-    p = std::min(next, end);
+    p = next;
   };
   const auto offset = [run](const char* at) { return static_cast<int>(at - run); };
   for (;;) {
@@ -359,15 +367,15 @@ void ScriptReader::ReadPlainWords(Sink&& sink) {
       return;
     }
     const char* const start = from;
-    do {
-      if (p >= end) {
-        // Only a character that took the terminator with it runs to the
-        // end: the careful read takes it.
-        cursor_ = offset(start);
-        return;
-      }
-      read();
-    } while (IsPlain(c) && !(wide && p - from > 1));
+    if (wide) {
+      do {
+        read();
+      } while (IsPlain(c) && p - from == 1);
+    } else {
+      do {
+        read();
+      } while (IsPlain(c));
+    }
     const bool bracket = c == '<' || c == '>';
     if (!bracket && !IsBlank(c)) {
       // A quote, a package token or a wide character inside the word: the

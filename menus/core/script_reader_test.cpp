@@ -6,6 +6,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "menus/core/engine.h"
 #include "menus/system/test_engine.h"
 
 namespace menus {
@@ -208,6 +209,21 @@ std::vector<Seen> ReadAll(ScriptReader& reader, bool plainRuns) {
   return seen;
 }
 
+// A decoder of another engine: 0xE4 takes the next byte with it, whatever it
+// is (the terminator too), and 0x01 does not move the cursor.
+int GreedyDecoder(const char** cursor, unsigned char* /*binds*/) {
+  const auto byte = static_cast<unsigned char>(**cursor);
+  if (byte == 0x01) {
+    return 'x';
+  }
+  if (byte == 0xE4) {
+    *cursor += 2;
+    return 0x4E2D;
+  }
+  ++*cursor;
+  return byte;
+}
+
 TEST_F(ScriptReaderTest, RunsOfPlainWordsReadAsOneWordReadsDo) {
   Write("menus/page.rmf",
         "<stm>\nA b\n<i head>c<i head> &MENUS_START_GAME& x&MENUS_LINES&y\n\"q r\"s t\n</stm>");
@@ -235,28 +251,37 @@ TEST_F(ScriptReaderTest, RunsOfPlainWordsReadAsOneWordReadsDo) {
       {"wide characters apart", "\xE4\xB8\xAD\xE6\x96\x87 a\xE4\xB8\xAD b \xC3\xA9\xCC\x81x", true},
       {"nothing but blanks", " \n\t ", false, true},
       {"a file with includes", ""},
+      {"a character that takes the terminator", "a b\xE4"},
+      {"a character alone that takes the terminator", "a \xE4"},
+      {"a character that does not move", "a\x01b \x01 c"},
   };
-  for (const Case& c : cases) {
-    std::vector<Seen> results[2];
-    std::string developer[2];
-    int lines[2] = {};
-    for (int plain = 0; plain < 2; ++plain) {
-      Engine().console.Clear();
-      ScriptReader reader;
-      if (c.text.empty()) {
-        reader.OpenScriptFile("page", true, c.wordPerCharacter);
-      } else {
-        reader.OpenScriptText(c.text, c.wordPerCharacter);
+  const auto standIn = engine::Imports().Get(engine::kReadCharacter);
+  for (const auto decoder : {standIn, +GreedyDecoder}) {
+    engine::Imports().Set(engine::kReadCharacter, decoder);
+    SCOPED_TRACE(decoder == standIn ? "the stand-in engine's decoder" : "a greedy decoder");
+    for (const Case& c : cases) {
+      std::vector<Seen> results[2];
+      std::string developer[2];
+      int lines[2] = {};
+      for (int plain = 0; plain < 2; ++plain) {
+        Engine().console.Clear();
+        ScriptReader reader;
+        if (c.text.empty()) {
+          reader.OpenScriptFile("page", true, c.wordPerCharacter);
+        } else {
+          reader.OpenScriptText(c.text, c.wordPerCharacter);
+        }
+        results[plain] = ReadAll(reader, plain == 1);
+        developer[plain] = Developer();
+        lines[plain] = reader.Line();
       }
-      results[plain] = ReadAll(reader, plain == 1);
-      developer[plain] = Developer();
-      lines[plain] = reader.Line();
+      EXPECT_EQ(results[0].empty(), c.readsNothing) << c.name;
+      EXPECT_EQ(results[1], results[0]) << c.name;
+      EXPECT_EQ(developer[1], developer[0]) << c.name;
+      EXPECT_EQ(lines[1], lines[0]) << c.name;
     }
-    EXPECT_EQ(results[0].empty(), c.readsNothing) << c.name;
-    EXPECT_EQ(results[1], results[0]) << c.name;
-    EXPECT_EQ(developer[1], developer[0]) << c.name;
-    EXPECT_EQ(lines[1], lines[0]) << c.name;
   }
+  engine::Imports().Set(engine::kReadCharacter, standIn);
 }
 
 TEST_F(ScriptReaderTest, ExpectEndAcceptsTheBracketAndSkipsSpuriousWords) {
