@@ -12,6 +12,7 @@ mkdir "$work/bin"
 # Named as a real target, so that it gets that target's seeds and dictionary.
 cat >"$work/bin/fuzz_defines" <<'EOF'
 #!/usr/bin/env bash
+[ -z "${ARGS_LOG:-}" ] || echo "$*" >>"$ARGS_LOG"
 runs=0
 merge=0
 dirs=()
@@ -61,7 +62,9 @@ total() {  # label
 }
 
 # Two sittings make the runs wanted; a third has nothing left to do.
-"$campaign" "$work/c" abc "$work/bin" fuzz_defines 1000 4 >/dev/null
+ARGS_LOG=$work/args "$campaign" "$work/c" abc "$work/bin" fuzz_defines 1000 4 >/dev/null
+check "the jobs run within the limits, with the dictionary" 4 \
+  "$(grep -c -- "-runs=250 -timeout=10 -rss_limit_mb=2048 -max_len=4096 .*-dict=fuzz/dict/script.dict" "$work/args")"
 check "one sitting" "1000/clean" "$(total abc)"
 "$campaign" "$work/c" abc "$work/bin" fuzz_defines 1600 3 >/dev/null
 check "a second sitting makes what is left" "1600/clean" "$(total abc)"

@@ -8,7 +8,8 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0:quarantine_size_mb=16}
 # dictionary (the console words for command lines, the script words for
 # everything that reads a script) and its longest input. A "_production"
 # target is its base target over the production limits: the base's seeds and
-# dictionary, shorter inputs.
+# dictionary, shorter inputs. `limits` are the bounds of every run of it: a
+# run that takes 10 s or 2 GB is a finding.
 settings() {
   local base=${1%_production}
   seeds="fuzz/corpus/${base#fuzz_}"
@@ -16,4 +17,5 @@ settings() {
   [ "$base" != fuzz_console ] || dict=fuzz/dict/console.dict
   max_len=4096
   [ "$base" = "$1" ] || max_len=1024
+  limits=(-timeout=10 -rss_limit_mb=2048 -max_len="$max_len")
 }
