@@ -229,8 +229,9 @@ BENCHMARK(BM_OpenLargeMenu)
     ->Unit(benchmark::kMicrosecond);
 
 // The tokenizer pass of a build: running text in runs of plain words, the
-// rest (brackets, keywords, their values) in one-word reads.
-void BM_TokenizeExpandedText(benchmark::State& state) {
+// rest (brackets, keywords, their values) in one-word reads. With
+// `plainRuns` false, every word in one-word reads, as commands read values.
+void Tokenize(benchmark::State& state, bool plainRuns) {
   Setup s;
   const std::string text = ExpandedText(s);
   int words = 0;
@@ -244,34 +245,25 @@ void BM_TokenizeExpandedText(benchmark::State& state) {
       return true;
     };
     while (reader.HasMore()) {
-      reader.ReadPlainWords(count);
-      if (reader.HasMore()) {
-        reader.ReadArgs(1);
-        ++words;
+      if (plainRuns) {
+        reader.ReadPlainWords(count);
+        if (!reader.HasMore()) {
+          break;
+        }
       }
-    }
-    benchmark::DoNotOptimize(words);
-  }
-  state.counters["words"] = words;
-}
-BENCHMARK(BM_TokenizeExpandedText)->Unit(benchmark::kMicrosecond);
-
-// The same text in one-word reads only, as the commands read their values.
-void BM_TokenizeOneWordReads(benchmark::State& state) {
-  Setup s;
-  const std::string text = ExpandedText(s);
-  int words = 0;
-  for (auto _ : state) {
-    menus::ScriptReader reader;
-    reader.OpenScriptText(text, false);
-    words = 0;
-    while (reader.HasMore()) {
       reader.ReadArgs(1);
       ++words;
     }
     benchmark::DoNotOptimize(words);
   }
   state.counters["words"] = words;
+}
+void BM_TokenizeExpandedText(benchmark::State& state) {
+  Tokenize(state, true);
+}
+BENCHMARK(BM_TokenizeExpandedText)->Unit(benchmark::kMicrosecond);
+void BM_TokenizeOneWordReads(benchmark::State& state) {
+  Tokenize(state, false);
 }
 BENCHMARK(BM_TokenizeOneWordReads)->Unit(benchmark::kMicrosecond);
 
