@@ -390,8 +390,9 @@ void ScriptReader::ReadPlainWords(Sink&& sink) {
       NewLine(offset(from));
     }
     cursor_ = offset(bracket ? from : p);
-    // The byte after the word ended it, and is read already: it holds the
-    // zero byte while the sink runs.
+    // The byte after the word (the one that ended it, or the first one past
+    // the token limit) is read already: it holds a zero byte while the sink
+    // runs.
     char* const after = run + offset(word.data() + word.size());
     const char ended = *after;
     *after = '\0';
