@@ -13,21 +13,26 @@ inline constexpr int kItemsPerInclude = 25;
 inline constexpr std::size_t kControls = kIncludes * kItemsPerInclude / 2;
 // The localised phrase two items in five are followed by.
 inline constexpr char kPhrase[] = "a localised phrase of some length";
-
-inline bool IsControl(int item) {
-  return item % 2 != 0;
-}
-inline bool HasPhrase(int itemInInclude) {
-  return itemInInclude % 5 < 2;
-}
-inline std::string RunningText(int item) {
-  return "Item " + std::to_string(item) +
-         " with a line of running text that wraps across the frame and goes on for a while "
-         "longer than one line would hold ";
-}
-inline std::string ControlLabel(int item) {
-  return "control " + std::to_string(item);
-}
 inline constexpr char kControlComment[] = "a control with some words after it";
+
+// The items of include `include`, in order: `text(running text)` for a text
+// run, `control(label)` for a text control (followed by kControlComment), and
+// `phrase()` after the items the localised phrase follows.
+template <class Text, class Control, class Phrase>
+void ForEachItem(int include, Text&& text, Control&& control, Phrase&& phrase) {
+  for (int i = 0; i < kItemsPerInclude; ++i) {
+    const int n = include * kItemsPerInclude + i;
+    if (n % 2 == 0) {
+      text("Item " + std::to_string(n) +
+           " with a line of running text that wraps across the frame and goes on for a while "
+           "longer than one line would hold ");
+    } else {
+      control("control " + std::to_string(n));
+    }
+    if (i % 5 < 2) {
+      phrase();
+    }
+  }
+}
 
 }  // namespace bench

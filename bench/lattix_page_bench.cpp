@@ -66,7 +66,6 @@ namespace fs = std::filesystem;
 
 using bench::kControls;
 using bench::kIncludes;
-using bench::kItemsPerInclude;
 
 // About 60 KB once expanded: 20 included files, 500 text runs and controls,
 // 200 package tokens.
@@ -82,18 +81,12 @@ fs::path MakeData() {
   std::string page = "<stm>\n<font type small>\n";
   for (int include = 0; include < kIncludes; ++include) {
     std::string part;
-    for (int i = 0; i < kItemsPerInclude; ++i) {
-      const int n = include * kItemsPerInclude + i;
-      if (!bench::IsControl(n)) {
-        part += bench::RunningText(n) + "<br>\n";
-      } else {
-        part += "<text \"" + bench::ControlLabel(n) + "\" regular> <comment " +
-                bench::kControlComment + ">\n";
-      }
-      if (bench::HasPhrase(i)) {
-        part += "&BENCH_WORD& ";
-      }
-    }
+    bench::ForEachItem(
+        include, [&](const std::string& text) { part += text + "<br>\n"; },
+        [&](const std::string& label) {
+          part += "<text \"" + label + "\" regular> <comment " + bench::kControlComment + ">\n";
+        },
+        [&] { part += "&BENCH_WORD& "; });
     const std::string name = "part" + std::to_string(include);
     std::ofstream(root / "menus" / (name + ".rmf")) << part;
     page += "<include " + name + ">\n";

@@ -17,7 +17,6 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 using bench::kIncludes;
-using bench::kItemsPerInclude;
 constexpr int kControls = static_cast<int>(bench::kControls);
 
 // The module's page in HTML: the same running text with its breaks, one
@@ -28,18 +27,13 @@ std::string MakeDocument() {
       "<html><head><style>.control{border:1px solid #888;padding:2px}</style></head><body>";
   for (int include = 0; include < kIncludes; ++include) {
     html += "<div class=\"part\">";
-    for (int i = 0; i < kItemsPerInclude; ++i) {
-      const int n = include * kItemsPerInclude + i;
-      if (!bench::IsControl(n)) {
-        html += bench::RunningText(n) + "<br>\n";
-      } else {
-        html += "<span class=\"control\">" + bench::ControlLabel(n) + "</span> <!-- " +
-                bench::kControlComment + " -->\n";
-      }
-      if (bench::HasPhrase(i)) {
-        html += std::string(bench::kPhrase) + " ";
-      }
-    }
+    bench::ForEachItem(
+        include, [&](const std::string& text) { html += text + "<br>\n"; },
+        [&](const std::string& label) {
+          html += "<span class=\"control\">" + label + "</span> <!-- " + bench::kControlComment +
+                  " -->\n";
+        },
+        [&] { html += std::string(bench::kPhrase) + " "; });
     html += "</div>\n";
   }
   html += "</body></html>\n";
