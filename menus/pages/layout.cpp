@@ -161,68 +161,71 @@ int Layout::PlaceBox(int width, int height, ScriptReader* reader) {
   return static_cast<int>(boxes_.size() - 1);
 }
 
-void Layout::AddWord(std::string_view word, int width, int spaceWidth, std::uint32_t font,
-                     std::uint32_t tint, float speed) {
-  const Style style{font, tint, speed, spaceWidth};
-  if (!replaying_ && recordedStyle_ != style) {
-    Record(kStyle);
-    RecordNumber(font);
-    RecordNumber(tint);
-    RecordFloat(speed);
-    RecordNumber(spaceWidth);
-    recordedStyle_ = style;
-  }
+void Layout::SetTextStyle(std::uint32_t font, std::uint32_t tint, float speed, int spaceWidth) {
+  style_ = Style{font, tint, speed, spaceWidth};
+}
+
+void Layout::AddWord(std::string_view word, int width) {
   contentRight_ = -1;
-  if (!replaying_) {
-    // The step of every word, written at once.
-    std::uint8_t step[1 + 2 * kMaxNumberBytes];
-    step[0] = kWord;
-    std::size_t n = 1;
-    n += EncodeNumber(width, step + n);
-    n += EncodeNumber(static_cast<std::int64_t>(word.size()), step + n);
-    Put(steps_, step, n);
+  if (recordedStyle_ != style_) [[unlikely]] {
+    Record(kStyle);
+    RecordNumber(style_.font);
+    RecordNumber(style_.tint);
+    RecordFloat(style_.speed);
+    RecordNumber(style_.spaceWidth);
+    recordedStyle_ = style_;
   }
-  PlaceWord(word, width, style);
+  // The step of every word, written at once.
+  std::uint8_t step[1 + 2 * kMaxNumberBytes];
+  step[0] = kWord;
+  std::size_t n = 1;
+  n += EncodeNumber(width, step + n);
+  n += EncodeNumber(static_cast<std::int64_t>(word.size()), step + n);
+  Put(steps_, step, n);
+  PlaceWord(word, width, style_);
 }
 
 void Layout::PlaceWord(std::string_view word, int width, const Style& style) {
+  // Most words join the piece being gathered: it is the last one in
+  // `chars_`, and its zero byte becomes the blank before the new word.
+  if (runOpen_) {
+    TextPiece& piece = texts_.back();
+    if (piece.font == style.font && piece.tint == style.tint && piece.speed == style.speed) {
+      const int step = style.spaceWidth + width;
+      if (step <= FreeWidth()) {
+        chars_.back() = ' ';
+        chars_.append(word);
+        chars_.push_back('\0');
+        piece.length += static_cast<std::uint32_t>(word.size() + 1);
+        piece.rect.width += step;
+        x_ += step;
+        return;
+      }
+      NewLine();
+    }
+  }
   if (variableOnLine_) {
     NewLine();
   }
-  const bool joins = runOpen_ && !texts_.empty() && texts_.back().font == style.font &&
-                     texts_.back().tint == style.tint && texts_.back().speed == style.speed;
   // Words of another run on the same line keep a space from the text before.
   const bool afterText = !line_.empty() && line_.back().kind == LineItem::kText;
-  const int gap = joins || afterText ? style.spaceWidth : 0;
-  const int needed = gap + width;
-  if (needed > FreeWidth() && !line_.empty()) {
+  const int gap = afterText ? style.spaceWidth : 0;
+  if (gap + width > FreeWidth() && !line_.empty()) {
     NewLine();
   }
-  // The piece being gathered is the last one in `chars_`: its zero byte
-  // becomes the blank before the new word.
-  if (runOpen_ && !line_.empty() && joins) {
-    TextPiece& piece = texts_.back();
-    chars_.back() = ' ';
-    chars_.append(word);
-    chars_.push_back('\0');
-    piece.length += static_cast<std::uint32_t>(word.size() + 1);
-    piece.rect.width += style.spaceWidth + width;
-    x_ += style.spaceWidth + width;
-  } else {
-    if (!line_.empty() && line_.back().kind == LineItem::kText) {
-      x_ += style.spaceWidth;
-    }
-    texts_.push_back({{x_, y_, width, lineHeight_},
-                      static_cast<std::uint32_t>(chars_.size()),
-                      static_cast<std::uint32_t>(word.size()),
-                      style.font,
-                      style.tint,
-                      style.speed});
-    chars_.append(word);
-    chars_.push_back('\0');
-    line_.push_back({LineItem::kText, texts_.size() - 1});
-    x_ += width;
+  if (!line_.empty() && line_.back().kind == LineItem::kText) {
+    x_ += style.spaceWidth;
   }
+  texts_.push_back({{x_, y_, width, lineHeight_},
+                    static_cast<std::uint32_t>(chars_.size()),
+                    static_cast<std::uint32_t>(word.size()),
+                    style.font,
+                    style.tint,
+                    style.speed});
+  chars_.append(word);
+  chars_.push_back('\0');
+  line_.push_back({LineItem::kText, texts_.size() - 1});
+  x_ += width;
   lineHeightUsed_ = std::max(lineHeightUsed_, lineHeight_);
   runOpen_ = true;
 }
@@ -408,12 +411,6 @@ void Layout::Compact() {
   Fit(boxes_);
   Fit(rules_);
   Fit(line_);
-}
-
-std::size_t Layout::HeldBytes() const {
-  return chars_.capacity() + steps_.capacity() + texts_.capacity() * sizeof(TextPiece) +
-         boxes_.capacity() * sizeof(LayoutRect) + rules_.capacity() * sizeof(LayoutRect) +
-         line_.capacity() * sizeof(LineItem) + tabs_.capacity() * sizeof(int);
 }
 
 }  // namespace menus

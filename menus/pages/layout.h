@@ -81,10 +81,17 @@ class Layout {
   // Places a box of `width` x `height`; its index into Boxes(). Messages go
   // to `reader` (may be null).
   int PlaceBox(int width, int height, ScriptReader* reader);
-  // Adds one word of a text run, `width` pixels wide, joined to the piece
-  // being gathered when it stays on the same line.
+  // The style of the words added next: their font, tint, typing speed and
+  // the width of a blank between them.
+  void SetTextStyle(std::uint32_t font, std::uint32_t tint, float speed, int spaceWidth);
+  // Adds one word of a text run in the style set last, `width` pixels wide,
+  // joined to the piece being gathered when it stays on the same line.
+  void AddWord(std::string_view word, int width);
   void AddWord(std::string_view word, int width, int spaceWidth, std::uint32_t font,
-               std::uint32_t tint, float speed = 0.0f);
+               std::uint32_t tint, float speed = 0.0f) {
+    SetTextStyle(font, tint, speed, spaceWidth);
+    AddWord(word, width);
+  }
   // Closes the text piece being gathered.
   void EndRun();
   // Ends the line; `fraction` of a line of empty space when the line is empty.
@@ -113,7 +120,11 @@ class Layout {
   }
   const char* CText(const TextPiece& piece) const { return chars_.data() + piece.start; }
   // The bytes the layout holds, for a block's memory budget.
-  std::size_t HeldBytes() const;
+  std::size_t HeldBytes() const {
+    return chars_.capacity() + steps_.capacity() + texts_.capacity() * sizeof(TextPiece) +
+           boxes_.capacity() * sizeof(LayoutRect) + rules_.capacity() * sizeof(LayoutRect) +
+           line_.capacity() * sizeof(LineItem) + tabs_.capacity() * sizeof(int);
+  }
   const std::vector<LayoutRect>& Rules() const { return rules_; }
   int ContentHeight() const { return y_ + lineHeightUsed_ + inset_ + reservedBottom_; }
   // The right edge of what was placed, and the inset beyond it.
@@ -166,6 +177,7 @@ class Layout {
   // of a piece are separated by one blank.
   std::string chars_;
   std::vector<std::uint8_t> steps_;
+  Style style_;                         // the style of the next words
   std::optional<Style> recordedStyle_;  // the style the steps are in
   bool replaying_ = false;
   mutable int contentRight_ = -1;  // -1: not measured since the last change

@@ -80,6 +80,35 @@ TEST_F(LayoutTest, WhatExactlyFillsTheLineStaysOnIt) {
   EXPECT_EQ(Developer(), "");  // nothing here is too wide
 }
 
+// A word in another font, tint or typing speed starts a piece of its own,
+// a blank after the one before on the same line; the same style joins.
+TEST_F(LayoutTest, AWordInAnotherStyleStartsAPieceOfItsOwn) {
+  const struct {
+    const char* name;
+    std::uint32_t font, tint;
+    float speed;
+    std::size_t pieces;
+  } cases[] = {
+      {"same style", 1, 2, 0.0f, 1},
+      {"other font", 3, 2, 0.0f, 2},
+      {"other tint", 1, 5, 0.0f, 2},
+      {"other speed", 1, 2, 0.5f, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    layout.Begin(100, 50, 0, 16);
+    layout.AddWord("ab", 16, 8, 1, 2);
+    layout.AddWord("cd", 16, 8, c.font, c.tint, c.speed);
+    ASSERT_EQ(layout.Texts().size(), c.pieces);
+    const TextPiece& last = layout.Texts().back();
+    EXPECT_EQ(last.font, c.font);
+    EXPECT_EQ(last.tint, c.tint);
+    EXPECT_EQ(last.speed, c.speed);
+    EXPECT_EQ(last.rect.x + last.rect.width, 16 + 8 + 16);
+    EXPECT_EQ(layout.Text(last), c.pieces == 1 ? "ab cd" : "cd");
+  }
+}
+
 TEST_F(LayoutTest, TextFlowsAroundAControlOnItsLine) {
   const int box = layout.PlaceBox(60, 10, &reader);
   Words({"abc", "defgh"});

@@ -141,15 +141,21 @@ bool Stm::Load() {
 
   bool runOpen = false;
   // Running text goes word by word straight into the layout; the rest of a
-  // block is read with care.
+  // block is read with care. No command stands inside a run of plain words:
+  // its words share one style.
+  std::optional<TextMeasure> measure;
   const auto addWord = [&](std::string_view word) {
     runOpen = true;
     if (WithinBudget(reader, 0)) {
-      AddText(word);
+      if (!measure) {
+        measure = PrepareText();
+      }
+      AddText(word, *measure);
     }
     return !overBudget_;
   };
   while (reader.HasMore() && !overBudget_ && !page.Build().Cut()) {
+    measure.reset();
     reader.ReadPlainWords(addWord);
     if (!reader.HasMore() || overBudget_) {
       break;
@@ -196,26 +202,41 @@ bool Stm::Load() {
   return true;
 }
 
-void Stm::AddText(std::string_view word) {
-  const Page& page = GetPage();
-  const int handle = font.Handle();
-  const int width = RoundWidth(engine::StringWidth(word.data(), handle, page.space.scaleY));
+Stm::TextMeasure Stm::PrepareText() {
+  const TextMeasure measure{font.Handle(), GetPage().space.scaleY};
   // Every word of a run asks for the same blank; the engine measures it once
   // per font and scale.
-  if (!space_ || space_->font != handle || space_->scale != page.space.scaleY) {
+  if (!space_ || space_->font != measure.handle || space_->scale != measure.scale) {
     space_ = SpaceWidth{
-        handle, page.space.scaleY,
-        static_cast<int>(std::lround(engine::StringWidth(" ", handle, page.space.scaleY)))};
+        measure.handle, measure.scale,
+        static_cast<int>(std::lround(engine::StringWidth(" ", measure.handle, measure.scale)))};
   }
-  layout.AddWord(word, width, space_->width, font.font, font.tint, font.speed);
+  layout.SetTextStyle(font.font, font.tint, font.speed, space_->width);
+  return measure;
+}
+
+void Stm::AddText(std::string_view word, const TextMeasure& measure) {
+  layout.AddWord(word, RoundWidth(engine::StringWidth(word.data(), measure.handle, measure.scale)));
 }
 
 bool Stm::WithinBudget(ScriptReader& reader, std::size_t cost) {
   controlsCost_ += cost;
-  const std::size_t budget =
-      kBudgetPerScriptByte * static_cast<std::size_t>(std::max(0, reader.Size())) +
-      kBudgetAllowance;
-  if (controlsCost_ + layout.HeldBytes() <= budget) {
+  // Asked for every word: the budget is worked out again only when the
+  // script it comes from grew.
+  return (reader.Size() == budgetFor_ && controlsCost_ + layout.HeldBytes() <= budget_) ||
+         CheckBudget(reader);
+}
+
+std::size_t Stm::BudgetFor(int scriptBytes) {
+  return kBudgetPerScriptByte * static_cast<std::size_t>(std::max(0, scriptBytes)) +
+         kBudgetAllowance;
+}
+
+bool Stm::CheckBudget(ScriptReader& reader) {
+  budgetFor_ = reader.Size();
+  budget_ =
+      kBudgetPerScriptByte * static_cast<std::size_t>(std::max(0, budgetFor_)) + kBudgetAllowance;
+  if (controlsCost_ + layout.HeldBytes() <= budget_) {
     return true;
   }
   if (!overBudget_) {

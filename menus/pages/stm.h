@@ -81,6 +81,8 @@ class Stm final : public ControlBlock {
   // (once with a message) when the block went past what its script may make
   // it hold.
   bool WithinBudget(ScriptReader& reader, std::size_t cost);
+  // What a block read from a script of `scriptBytes` may hold.
+  static std::size_t BudgetFor(int scriptBytes);
   // Adds a control that read its block; placed now in the flow.
   void AddControl(std::unique_ptr<Control> control, ScriptReader* reader);
 
@@ -190,8 +192,17 @@ class Stm final : public ControlBlock {
   Stm(Frame& frame, std::string name);
   bool Load();
 
+  // What running text is measured in: the block's font and the page's scale.
+  struct TextMeasure {
+    int handle;
+    float scale;
+  };
+  // Gives the layout the style of running text in the block's font now.
+  TextMeasure PrepareText();
   // `word` is followed by a zero byte: the engine measures it as it stands.
-  void AddText(std::string_view word);
+  void AddText(std::string_view word, const TextMeasure& measure);
+  void AddText(std::string_view word) { AddText(word, PrepareText()); }
+  bool CheckBudget(ScriptReader& reader);
   void UpdateAutoScroll();
   // The running text, in its fonts' styles.
   void DrawText(int ox, int oy, float alpha);
@@ -231,6 +242,9 @@ class Stm final : public ControlBlock {
   // found at once however many there are.
   std::unordered_set<int> hotKeyNumbers_;
   std::size_t controlsCost_ = 0;
+  // What the block may hold, worked out for a script of `budgetFor_` bytes.
+  std::size_t budget_ = 0;
+  int budgetFor_ = -1;
   bool overBudget_ = false;
 };
 

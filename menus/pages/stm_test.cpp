@@ -143,6 +143,27 @@ TEST_F(StmTest, BlocksTooLargeForTheirScriptStopWithAMessage) {
   EXPECT_EQ(Engine().cvars.Text("after"), "1");
 }
 
+// The budget is what the script read so far allows, to the byte: it grows
+// when an include or a package text makes the script longer.
+TEST_F(StmTest, TheBudgetGrowsWithTheScriptAndHoldsToTheByte) {
+  Stm* stm = Open("Some words");
+  ASSERT_NE(stm, nullptr);
+  ScriptReader shorter;
+  shorter.OpenScriptText(std::string(1000, 'a'), false);
+  ScriptReader longer;
+  longer.OpenScriptText(std::string(3000, 'a'), false);
+  ASSERT_GT(longer.Size(), shorter.Size());
+  EXPECT_TRUE(stm->WithinBudget(shorter, Stm::BudgetFor(shorter.Size()) - stm->layout.HeldBytes()));
+  // One byte more: within what the longer script allows, not the shorter.
+  EXPECT_TRUE(stm->WithinBudget(longer, 1));
+  EXPECT_EQ(Developer().find("Block too large"), std::string::npos);
+  EXPECT_FALSE(stm->WithinBudget(shorter, 0));
+  EXPECT_TRUE(stm->WithinBudget(
+      longer, Stm::BudgetFor(longer.Size()) - Stm::BudgetFor(shorter.Size()) - 1));
+  EXPECT_FALSE(stm->WithinBudget(longer, 1));
+  EXPECT_EQ(Count(Developer(), "Block too large: the rest of it is left out"), 1);
+}
+
 // Running text costs about what its script does, so a long text is kept
 // whole; a flow that costs far more than its script (a word on each line of
 // a narrow frame) is cut at the budget, with a message.
