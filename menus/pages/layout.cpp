@@ -175,13 +175,9 @@ void Layout::AddWord(std::string_view word, int width) {
     RecordNumber(style_.spaceWidth);
     recordedStyle_ = style_;
   }
-  // The step of every word, written at once.
-  std::uint8_t step[1 + 2 * kMaxNumberBytes];
-  step[0] = kWord;
-  std::size_t n = 1;
-  n += EncodeNumber(width, step + n);
-  n += EncodeNumber(static_cast<std::int64_t>(word.size()), step + n);
-  Put(steps_, step, n);
+  steps_.push_back(kWord);
+  PutNumber(width);
+  PutNumber(static_cast<std::int64_t>(word.size()));
   PlaceWord(word, width, style_);
 }
 
@@ -194,8 +190,7 @@ void Layout::PlaceWord(std::string_view word, int width, const Style& style) {
       const int step = style.spaceWidth + width;
       if (step <= FreeWidth()) {
         chars_.back() = ' ';
-        chars_.append(word);
-        chars_.push_back('\0');
+        chars_.Append(word);
         piece.length += static_cast<std::uint32_t>(word.size() + 1);
         piece.rect.width += step;
         x_ += step;
@@ -222,8 +217,7 @@ void Layout::PlaceWord(std::string_view word, int width, const Style& style) {
                     style.font,
                     style.tint,
                     style.speed});
-  chars_.append(word);
-  chars_.push_back('\0');
+  chars_.Append(word);
   line_.push_back({LineItem::kText, texts_.size() - 1});
   x_ += width;
   lineHeightUsed_ = std::max(lineHeightUsed_, lineHeight_);
@@ -326,7 +320,7 @@ void Layout::Replay() {
   // The same steps in the new width: boxes keep their indexes, so controls
   // find their new places; messages were given the first time.
   std::vector<std::uint8_t> steps = std::move(steps_);
-  const std::string words = std::move(chars_);
+  const CharStore words = std::move(chars_);
   const Align align = align_;
   boxes_.clear();
   texts_.clear();
@@ -349,8 +343,9 @@ void Layout::Replay() {
       case kWord: {
         const int width = in.Int();
         const auto length = static_cast<std::size_t>(in.Number());
-        PlaceWord(std::string_view(words).substr(std::min(next, words.size()), length), width,
-                  style);
+        PlaceWord(std::string_view(words.data(), words.size())
+                      .substr(std::min(next, words.size()), length),
+                  width, style);
         next += length + 1;
         break;
       }
@@ -405,7 +400,7 @@ void Fit(Container& c) {
 
 void Layout::Compact() {
   // A page keeps its layout as long as it is open: no room to grow into.
-  Fit(chars_);
+  chars_.ShrinkToFit();
   Fit(steps_);
   Fit(texts_);
   Fit(boxes_);

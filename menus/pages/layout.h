@@ -33,6 +33,8 @@
 #include <string_view>
 #include <vector>
 
+#include "menus/pages/char_store.h"
+
 namespace menus {
 
 class ScriptReader;
@@ -152,6 +154,14 @@ class Layout {
   void Record(StepKind kind);
   void RecordNumber(std::int64_t number);
   void RecordFloat(float number);
+  // RecordNumber of a number that most often takes one byte.
+  void PutNumber(std::int64_t number) {
+    if (static_cast<std::uint64_t>(number) < 0x40) {
+      steps_.push_back(static_cast<std::uint8_t>(number << 1));
+    } else {
+      RecordNumber(number);
+    }
+  }
   void PlaceWord(std::string_view word, int width, const Style& style);
   void Replay();
   void Compact();
@@ -175,7 +185,7 @@ class Layout {
   int reservedBottom_ = 0;
   // Every piece's characters, each piece followed by a zero byte; the words
   // of a piece are separated by one blank.
-  std::string chars_;
+  CharStore chars_;
   std::vector<std::uint8_t> steps_;
   Style style_;                         // the style of the next words
   std::optional<Style> recordedStyle_;  // the style the steps are in

@@ -219,14 +219,6 @@ void Stm::AddText(std::string_view word, const TextMeasure& measure) {
   layout.AddWord(word, RoundWidth(engine::StringWidth(word.data(), measure.handle, measure.scale)));
 }
 
-bool Stm::WithinBudget(ScriptReader& reader, std::size_t cost) {
-  controlsCost_ += cost;
-  // Asked for every word: the budget is worked out again only when the
-  // script it comes from grew.
-  return (reader.Size() == budgetFor_ && controlsCost_ + layout.HeldBytes() <= budget_) ||
-         CheckBudget(reader);
-}
-
 std::size_t Stm::BudgetFor(int scriptBytes) {
   return kBudgetPerScriptByte * static_cast<std::size_t>(std::max(0, scriptBytes)) +
          kBudgetAllowance;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "menus/core/engine_api.h"
+#include "menus/core/script_reader.h"
 #include "menus/pages/control.h"
 #include "menus/pages/control_block.h"
 #include "menus/pages/defines.h"
@@ -80,9 +81,17 @@ class Stm final : public ControlBlock {
   // Counts what a word, control or list entry of the block holds; false
   // (once with a message) when the block went past what its script may make
   // it hold.
-  bool WithinBudget(ScriptReader& reader, std::size_t cost);
+  bool WithinBudget(ScriptReader& reader, std::size_t cost) {
+    controlsCost_ += cost;
+    // Asked for every word: the budget is worked out again only when the
+    // script it comes from changed size.
+    return (reader.Size() == budgetFor_ && controlsCost_ + layout.HeldBytes() <= budget_) ||
+           CheckBudget(reader);
+  }
   // What a block read from a script of `scriptBytes` may hold.
   static std::size_t BudgetFor(int scriptBytes);
+  // WithinBudget once the budget may have changed.
+  bool CheckBudget(ScriptReader& reader);
   // Adds a control that read its block; placed now in the flow.
   void AddControl(std::unique_ptr<Control> control, ScriptReader* reader);
 
@@ -202,7 +211,6 @@ class Stm final : public ControlBlock {
   // `word` is followed by a zero byte: the engine measures it as it stands.
   void AddText(std::string_view word, const TextMeasure& measure);
   void AddText(std::string_view word) { AddText(word, PrepareText()); }
-  bool CheckBudget(ScriptReader& reader);
   void UpdateAutoScroll();
   // The running text, in its fonts' styles.
   void DrawText(int ox, int oy, float alpha);
