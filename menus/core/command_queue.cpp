@@ -4,10 +4,14 @@
 
 namespace menus {
 
-void CommandQueue::Add(std::string_view text, bool force) {
+void CommandQueue::Add(std::string_view text, bool force, bool held) {
   if (!lines_.empty() && !force) {
     return;
   }
+  const auto append = [&](std::string&& line) {
+    lines_.push_back(std::move(line));
+    heldIn_.push_back(held ? frame_ : 0);
+  };
   std::string line;
   bool quoted = false;
   for (const char c : text) {
@@ -16,7 +20,7 @@ void CommandQueue::Add(std::string_view text, bool force) {
     }
     if (!quoted && (c == ';' || c == '\r' || c == '\n')) {
       if (!line.empty()) {
-        lines_.push_back(std::move(line));
+        append(std::move(line));
       }
       line.clear();
       continue;
@@ -24,7 +28,7 @@ void CommandQueue::Add(std::string_view text, bool force) {
     line += c;
   }
   if (!line.empty()) {
-    lines_.push_back(std::move(line));
+    append(std::move(line));
   }
 }
 
@@ -34,8 +38,28 @@ void CommandQueue::RunOne() {
   }
   const std::string line = std::move(lines_.front());
   lines_.pop_front();
+  heldIn_.pop_front();
   engine::AddCommandText(line.c_str());
   engine::AddCommandText("\n");
+}
+
+CommandQueue::NotRun CommandQueue::RunAllButHeld(std::size_t most) {
+  NotRun notRun;
+  std::size_t run = 0;
+  while (!lines_.empty()) {
+    if (heldIn_.front() == frame_) {
+      notRun.held.push_back(std::move(lines_.front()));
+    } else if (run == most) {
+      notRun.over.push_back(std::move(lines_.front()));
+    } else {
+      ++run;
+      engine::AddCommandText(lines_.front().c_str());
+      engine::AddCommandText("\n");
+    }
+    lines_.pop_front();
+    heldIn_.pop_front();
+  }
+  return notRun;
 }
 
 }  // namespace menus

@@ -1,6 +1,7 @@
 // Command lines from scripts and hot keys, handed to the engine one per frame.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -11,32 +12,44 @@ class CommandQueue {
  public:
   // Cuts `text` into lines at ';', CR and LF outside double quotes and
   // appends the non-empty ones. Without `force` nothing is added while lines
-  // are still waiting.
-  void Add(std::string_view text, bool force);
+  // are still waiting. Lines added with `held` (those a page queues while it
+  // is built) wait for the next frame: `RunAllButHeld` keeps them back.
+  void Add(std::string_view text, bool force, bool held = false);
+  // A frame begins: the lines held so far may run now.
+  void NewFrame() { ++frame_; }
   // Hands the first line (and a separate "\n") to the engine's buffer.
   void RunOne();
-  // Hands every line to the engine's command buffer, in order.
-  void RunAll() {
-    while (!lines_.empty()) {
-      RunOne();
-    }
-  }
+  // Hands the lines to the engine's command buffer, in order, but those held
+  // in this frame, and at most `most` of them; the queue is then empty.
+  struct NotRun {
+    std::deque<std::string> held;  // those held in this frame
+    std::deque<std::string> over;  // those past `most`
+  };
+  NotRun RunAllButHeld(std::size_t most);
   bool Empty() const { return lines_.empty(); }
   std::size_t Count() const { return lines_.size(); }
   const std::deque<std::string>& Lines() const { return lines_; }
-  void Clear() { lines_.clear(); }
+  void Clear() {
+    lines_.clear();
+    heldIn_.clear();
+  }
   // Takes away the lines from the `count`th on; what they were.
   std::deque<std::string> TakeFrom(std::size_t count) {
     std::deque<std::string> taken;
     while (lines_.size() > count) {
       taken.push_front(std::move(lines_.back()));
       lines_.pop_back();
+      heldIn_.pop_back();
     }
     return taken;
   }
 
  private:
   std::deque<std::string> lines_;
+  // For each line, the frame it was held in (0: not held). A frame number,
+  // not a flag, so that a new frame frees every line at once.
+  std::deque<std::uint64_t> heldIn_;
+  std::uint64_t frame_ = 1;
 };
 
 }  // namespace menus

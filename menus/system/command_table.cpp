@@ -307,7 +307,7 @@ void Cbuf(Stm& /*stm*/, ScriptReader& reader, Values v) {
   char line[64];
   engine::FormatString(line, static_cast<int>(sizeof line), "%s\n", text.c_str());
   line[sizeof line - 1] = '\0';
-  Module().queue.Add(line, true);
+  QueueLines(line, true);
 }
 
 void Config(Stm& stm, ScriptReader& reader, Values v) {

@@ -26,6 +26,7 @@ void RemoveHud(const char* hud, const char* frame) {
 }
 
 void DrawHuds() {
+  BeginFrame();
   if (hud_system* huds = Module().hud.get()) {
     huds->Draw();
   }

@@ -119,6 +119,7 @@ void OpenMenu(const char* menu, const char* frameName, unsigned char flag) {
 }
 
 void DrawMenus() {
+  BeginFrame();
   ModuleState& m = Module();
   if (m.menu) {
     if (MenuPage* top = m.menu->Top()) {
@@ -163,9 +164,23 @@ void CloseMenusNow(unsigned char silent) {
   ModuleState& m = Module();
   // Lines queued by the menus run only while menus are drawn: they go to the
   // engine now rather than wait for the next menu (at shutdown they go).
+  // Not those a page queued as it was built in this frame: they would run in
+  // this command flush, and a page whose lines close the menus and open it
+  // again would never end. And only a few: lines that each open a page would
+  // build one after another within this flush.
   if (m.menu) {
     if (silent == 0) {
-      m.queue.RunAll();
+      const CommandQueue::NotRun notRun = m.queue.RunAllButHeld(kMaxLinesAtClose);
+      for (const std::string& line : notRun.held) {
+        engine::PrintDeveloper("Not run, the menus closed in the frame it was queued: %s\n",
+                               Printable(line).c_str());
+      }
+      if (!notRun.over.empty()) {
+        engine::PrintDeveloper(
+            "Not run, more than 16 lines waited as the menus closed: %s\n"
+            "    and %d lines after it\n",
+            Printable(notRun.over.front()).c_str(), static_cast<int>(notRun.over.size() - 1));
+      }
     } else {
       m.queue.Clear();
     }

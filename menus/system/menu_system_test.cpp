@@ -33,6 +33,14 @@ class MenuSystemTest : public ModuleFixture {
     return names;
   }
   int Sound(const char* name) { return Engine().sounds.Find(name); }
+  // How often `part` stands in `text`.
+  static std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = 0; (at = text.find(part, at)) != std::string::npos; ++at) {
+      ++n;
+    }
+    return n;
+  }
   using Names = std::vector<std::string>;
 };
 
@@ -57,11 +65,7 @@ TEST_F(MenuSystemTest, APageThatCannotBeBuiltDoesNotReopenItself) {
       Engine().console.Clear();
       Engine().RunLine("menu loop");
       const std::string developer = Developer();
-      std::size_t opened = 0;
-      for (std::size_t at = 0; (at = developer.find("Creating menu loop", at)) != std::string::npos;
-           ++at) {
-        ++opened;
-      }
+      const std::size_t opened = Count(developer, "Creating menu loop");
       EXPECT_EQ(opened, 1u) << developer;
       EXPECT_NE(developer.find("Not run, the page was not built: menu "), std::string::npos)
           << developer;
@@ -72,6 +76,93 @@ TEST_F(MenuSystemTest, APageThatCannotBeBuiltDoesNotReopenItself) {
         Engine().ExecutePending();
       }
       EXPECT_EQ(Developer().find("Creating menu loop", developer.size()), std::string::npos);
+    }
+  }
+}
+
+// A page that closes the menus and opens itself again through its queued
+// lines: the lines still queued go to the engine as the menus close, but
+// those a page queued while it was built in this frame do not, so a frame
+// builds it at most twice (once from the lines of the frame before) and
+// never loops within one command flush. Also through a header command, a
+// config and a HUD's lines.
+TEST_F(MenuSystemTest, APageThatClosesAndReopensItselfOpensAtMostTwiceAFrame) {
+  Write("menus/again.cfg", "menuoff; menu loop; menuoff\n");
+  Write("huds/loophud.hud", "<hud><cbuf \"menuoff; menu loop; menuoff\">Hud</hud>");
+  const struct {
+    const char* name;
+    const char* block;
+    const char* first;  // a line run before the page opens
+    bool drops;         // lines are held back as the menus close
+  } cases[] = {
+      {"cbuf", "<stm><cbuf \"menuoff; menu loop; menuoff\">Loop</stm>", "", true},
+      {"header command", "<stm command \"menuoff; menu loop; menuoff\">Loop</stm>", "", true},
+      // The config runs as the page is built: the lines of the flush wait
+      // with its own, and it opens once a frame.
+      {"config", "<stm><config again>Loop</stm>", "", false},
+      {"HUD lines", "<stm>Loop<cbuf \"menu loop\"></stm>", "hud loophud", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    exports_->CloseMenus(1);
+    Module().queue.Clear();
+    Write("menus/loop.rmf", c.block);
+    if (*c.first != '\0') {
+      Engine().RunLine(c.first);
+    }
+    Engine().RunLine("menu loop");
+    std::size_t reopened = 0;
+    bool held = false;
+    for (int frame = 0; frame < 6; ++frame) {
+      Engine().console.Clear();
+      DrawFrame();
+      Engine().ExecutePending();
+      const std::string developer = Developer();
+      const std::size_t opened = Count(developer, "Creating menu loop");
+      EXPECT_LE(opened, 2u) << "frame " << frame << "\n" << developer.substr(0, 2000);
+      EXPECT_EQ(Engine().console.Transcript().find("runs away"), std::string::npos);
+      reopened += opened;
+      held = held || developer.find("Not run, the menus closed in the frame it was queued: ") !=
+                         std::string::npos;
+    }
+    EXPECT_GT(reopened, 0u);  // the lines did close and reopen it
+    EXPECT_EQ(held, c.drops);
+  }
+}
+
+// Lines from an earlier frame that each open a page that cannot be built:
+// handed to the engine together as the menus close, each would build it
+// again within one command flush. At most 16 go, so the flush builds it at
+// most 16 times whatever the page queued; at 16 every one runs.
+TEST_F(MenuSystemTest, AtMostSixteenLinesGoAsTheMenusClose) {
+  Write("menus/broken.rmf", "<frame f 100 100 show nosuchblock>");
+  for (const int queued : {17, 18, 200}) {
+    SCOPED_TRACE(queued);
+    exports_->CloseMenus(1);
+    Engine().cvars.Set("broken_now", "0", 0);
+    std::string lines;
+    for (int i = 0; i < queued; ++i) {
+      lines += "<cbuf \"menu amp\">";
+    }
+    Menu("amp", lines + "<cinclude broken_now broken>");
+    Engine().RunLine("menu amp");
+    ASSERT_EQ(Stack(), Names{"amp"});
+    ASSERT_EQ(Module().queue.Count(), static_cast<std::size_t>(queued));
+    DrawFrame();  // the next frame: the lines may go, and one did
+    Engine().cvars.Set("broken_now", "1", 0);
+    Engine().console.Clear();
+    Engine().RunLine("menuoff");
+    const std::string developer = Developer();
+    // Only a block that was read shows the frame inside it.
+    const std::size_t built = Count(developer, "Creating STM nosuchblock");
+    EXPECT_EQ(built, static_cast<std::size_t>(std::min(queued - 1, 16)));
+    const std::string over =
+        "Not run, more than 16 lines waited as the menus closed: menu amp\n"
+        "    and " +
+        std::to_string(queued - 1 - 17) + " lines after it\n";
+    EXPECT_EQ(developer.find("Not run, more than 16") != std::string::npos, queued - 1 > 16);
+    if (queued - 1 > 16) {
+      EXPECT_NE(developer.find(over), std::string::npos) << developer.substr(0, 3000);
     }
   }
 }

@@ -37,7 +37,7 @@ void ModuleControls::PlaySound(Sound sound) {
 
 void ModuleControls::QueueCommand(const std::string& line) {
   // A player's action: queued even while earlier lines wait.
-  Module().queue.Add(line, true);
+  QueueLines(line, true);
 }
 
 bool ModuleControls::CapsLock() const {

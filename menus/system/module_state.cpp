@@ -30,12 +30,26 @@ std::string CommandLine() {
 
 }  // namespace
 
+bool Building() {
+  const ModuleState& m = Module();
+  return m.menuBuilds > 0 || m.hudBuilds > 0 || m.menuStackOps > 0 || m.configDepth > 0;
+}
+
+void BeginFrame() {
+  ModuleState& m = Module();
+  m.queue.NewFrame();
+}
+
+void QueueLines(std::string_view text, bool force) {
+  Module().queue.Add(text, force, Building());
+}
+
 bool DeferredWhileBuilding() {
   ModuleState& m = Module();
   if (m.menuBuilds == 0 && m.menuStackOps == 0) {
     return false;
   }
-  m.queue.Add(CommandLine(), true);
+  m.queue.Add(CommandLine(), true, true);
   return true;
 }
 

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "menus/core/command_queue.h"
@@ -78,6 +80,18 @@ class BuildScope {
 // goes to the queue instead and the result is true. So no script recurses
 // through the menu stack: the inner request runs on a later frame.
 bool DeferredWhileBuilding();
+
+// True while a page is being built, a menu stack operation runs or a menu
+// config runs: lines queued then are held until the next frame.
+bool Building();
+// The most lines still queued that go to the engine as the menus close.
+inline constexpr std::size_t kMaxLinesAtClose = 16;
+
+// A frame begins (the engine draws HUDs or menus): lines held back while
+// pages were built may run.
+void BeginFrame();
+// Adds `text` to the command queue, held while `Building`.
+void QueueLines(std::string_view text, bool force);
 
 // Counts one menu stack operation for as long as it lives. One that starts
 // while another runs (an engine call from inside a command) is refused with a
