@@ -72,6 +72,12 @@ out=$("$campaign" "$work/c" abc "$work/bin" fuzz_defines 1600 3)
 check "nothing left" "fuzz_defines at abc: 1600 of 1600 executions already made" "$out"
 check "the seeds went into the kept corpus" yes \
   "$(compgen -G "$work/c/fuzz_defines/corpus/*" >/dev/null && echo yes || echo no)"
+# A seed the kept corpus lacks (one added since) joins it on the next run.
+seed=$(cd "$top/fuzz/corpus/defines" && ls | head -1)
+rm "$work/c/fuzz_defines/corpus/$seed"
+"$campaign" "$work/c" reseed "$work/bin" fuzz_defines 10 1 >/dev/null
+check "a seed added since joins the kept corpus" yes \
+  "$([ -e "$work/c/fuzz_defines/corpus/$seed" ] && echo yes || echo no)"
 
 # A large kept corpus is merged before the jobs start; a merge that meets a
 # fault keeps it whole, and the fault is a finding.
