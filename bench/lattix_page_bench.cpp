@@ -1,6 +1,7 @@
 // Build time of a large generated menu through `OpenMenu`, against one plain
 // tokenizer pass over the same expanded text and the floor of both (one
-// ReadCharacter call a character); and the cost and heap
+// ReadCharacter call a character, and the same calls splitting plain words
+// only); and the cost and heap
 // allocations of `DrawMenus` and `DrawHuds` in steady state. The engine's own
 // drawing is left out: its draw slots do nothing but count the strings.
 //
@@ -284,6 +285,42 @@ void BM_ReadCharacterFloor(benchmark::State& state) {
   state.counters["expanded bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_ReadCharacterFloor)->Unit(benchmark::kMicrosecond);
+
+// The least a tokenizer does beside the floor: the same calls, each
+// character's class, and where plain words start and end; no lines, no
+// places, no brackets, quotes or package tokens, nothing handed on.
+void BM_WordSplitFloor(benchmark::State& state) {
+  using menus::script_chars::IsBlank;
+  using menus::script_chars::IsPlain;
+  Setup s;
+  const std::string text = ExpandedText(s);
+  const auto read = s.engine.Imports().Get(engine::kReadCharacter);
+  long words = 0;
+  for (auto _ : state) {
+    const char* cursor = text.c_str();
+    const char* start = nullptr;  // of the word being read
+    unsigned char binds = 0;
+    words = 0;
+    while (*cursor != '\0') {
+      const char* const at = cursor;
+      const int c = read(&cursor, &binds);
+      if (IsBlank(c) || !IsPlain(c)) {
+        if (start != nullptr) {
+          benchmark::DoNotOptimize(start);
+          ++words;
+          start = nullptr;
+        }
+      } else if (start == nullptr) {
+        start = at;
+      }
+    }
+  }
+  if (words < 10000) {
+    state.SkipWithError("the expanded page is not the large page");
+  }
+  state.counters["words"] = static_cast<double>(words);
+}
+BENCHMARK(BM_WordSplitFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawMenusAndHuds(benchmark::State& state) {
   Setup s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
