@@ -226,8 +226,7 @@ std::size_t Stm::BudgetFor(int scriptBytes) {
 
 bool Stm::CheckBudget(ScriptReader& reader) {
   budgetFor_ = reader.Size();
-  budget_ =
-      kBudgetPerScriptByte * static_cast<std::size_t>(std::max(0, budgetFor_)) + kBudgetAllowance;
+  budget_ = BudgetFor(budgetFor_);
   if (controlsCost_ + layout.HeldBytes() <= budget_) {
     return true;
   }
