@@ -165,40 +165,20 @@ void Layout::SetTextStyle(std::uint32_t font, std::uint32_t tint, float speed, i
   style_ = Style{font, tint, speed, spaceWidth};
 }
 
-void Layout::AddWord(std::string_view word, int width) {
-  contentRight_ = -1;
-  if (recordedStyle_ != style_) [[unlikely]] {
-    Record(kStyle);
-    RecordNumber(style_.font);
-    RecordNumber(style_.tint);
-    RecordFloat(style_.speed);
-    RecordNumber(style_.spaceWidth);
-    recordedStyle_ = style_;
-  }
-  steps_.push_back(kWord);
-  PutNumber(width);
-  PutNumber(static_cast<std::int64_t>(word.size()));
-  PlaceWord(word, width, style_);
+void Layout::RecordStyle() {
+  Record(kStyle);
+  RecordNumber(style_.font);
+  RecordNumber(style_.tint);
+  RecordFloat(style_.speed);
+  RecordNumber(style_.spaceWidth);
+  recordedStyle_ = style_;
 }
 
 void Layout::PlaceWord(std::string_view word, int width, const Style& style) {
-  // Most words join the piece being gathered: it is the last one in
-  // `chars_`, and its zero byte becomes the blank before the new word.
-  if (runOpen_) {
-    TextPiece& piece = texts_.back();
-    if (piece.font == style.font && piece.tint == style.tint && piece.speed == style.speed) {
-      const int step = style.spaceWidth + width;
-      if (step <= FreeWidth()) {
-        chars_.back() = ' ';
-        chars_.Append(word);
-        piece.length += static_cast<std::uint32_t>(word.size() + 1);
-        piece.rect.width += step;
-        x_ += step;
-        return;
-      }
-      NewLine();
-    }
+  if (JoinPiece(word, width, style)) {
+    return;
   }
+  // A word of the run that does not fit goes to the next line below.
   if (variableOnLine_) {
     NewLine();
   }

@@ -88,7 +88,18 @@ class Layout {
   void SetTextStyle(std::uint32_t font, std::uint32_t tint, float speed, int spaceWidth);
   // Adds one word of a text run in the style set last, `width` pixels wide,
   // joined to the piece being gathered when it stays on the same line.
-  void AddWord(std::string_view word, int width);
+  void AddWord(std::string_view word, int width) {
+    contentRight_ = -1;
+    if (recordedStyle_ != style_) [[unlikely]] {
+      RecordStyle();
+    }
+    steps_.push_back(kWord);
+    PutNumber(width);
+    PutNumber(static_cast<std::int64_t>(word.size()));
+    if (!JoinPiece(word, width, style_)) {
+      PlaceWord(word, width, style_);
+    }
+  }
   void AddWord(std::string_view word, int width, int spaceWidth, std::uint32_t font,
                std::uint32_t tint, float speed = 0.0f) {
     SetTextStyle(font, tint, speed, spaceWidth);
@@ -161,6 +172,27 @@ class Layout {
     } else {
       RecordNumber(number);
     }
+  }
+  void RecordStyle();
+  // Most words join the piece being gathered, on the same line in the same
+  // style: it is the last one in `chars_`, and its zero byte becomes the
+  // blank before the new word. False, and nothing done, for the others.
+  bool JoinPiece(std::string_view word, int width, const Style& style) {
+    if (!runOpen_) {
+      return false;
+    }
+    TextPiece& piece = texts_.back();
+    const int step = style.spaceWidth + width;
+    if (piece.font != style.font || piece.tint != style.tint || piece.speed != style.speed ||
+        step > FreeWidth()) {
+      return false;
+    }
+    chars_.back() = ' ';
+    chars_.Append(word);
+    piece.length += static_cast<std::uint32_t>(word.size() + 1);
+    piece.rect.width += step;
+    x_ += step;
+    return true;
   }
   void PlaceWord(std::string_view word, int width, const Style& style);
   void Replay();
