@@ -239,11 +239,12 @@ void Tokenize(benchmark::State& state, bool plainRuns) {
       return true;
     };
     while (reader.HasMore()) {
-      if (plainRuns) {
-        reader.ReadPlainWords(count);
-        if (!reader.HasMore()) {
-          break;
-        }
+      if (plainRuns && reader.ReadPlainWords(count)) {
+        ++words;  // the bracket that ended the run
+        continue;
+      }
+      if (plainRuns && !reader.HasMore()) {
+        break;
       }
       reader.ReadArgs(1);
       ++words;

@@ -63,7 +63,7 @@ std::vector<std::string> ReadWords(menus::ScriptReader& reader, bool plainRuns) 
   };
   while (reader.HasMore()) {
     if (plainRuns) {
-      reader.ReadPlainWords([&](std::string_view word) {
+      const bool ended = reader.ReadPlainWords([&](std::string_view word) {
         if (word.data()[word.size()] != '\0') {
           std::abort();
         }
@@ -71,6 +71,10 @@ std::vector<std::string> ReadWords(menus::ScriptReader& reader, bool plainRuns) 
         note(word, false);
         return last.size() != 3 || last[1] != "include";
       });
+      if (ended) {
+        note(reader.Arg(0), true);
+        continue;
+      }
       if (!reader.HasMore()) {
         break;
       }

@@ -247,18 +247,9 @@ bool ScriptReader::ReadArgs(int count) {
       return false;
     }
     // A bracket alone, unless it is the "<" of a command that never closed.
-    if (const int c = first.met.code; first.pending && first.atStart && !first.inQuotes &&
-                                      (c == '>' || (c == '<' && !inCommand_))) {
-      word.assign(1, static_cast<char>(c));
-      if (c == '<') {
-        packageArgs_.clear();  // a new command starts
-      }
-      inCommand_ = c == '<';
-      if (lastWordInArgs_) {
-        lastWord_ = args_.front();
-        lastWordInArgs_ = false;
-      }
-      args_.swap(spare_);
+    if (const int c = first.met.code;
+        first.pending && first.atStart && !first.inQuotes && LoneBracket(c)) {
+      StoreBracket(static_cast<char>(c));
       return true;
     }
   }
@@ -554,8 +545,31 @@ void ScriptReader::Store(std::vector<ScriptArg>&& args, bool oneWord) {
   args_.swap(args);
 }
 
+void ScriptReader::StoreBracket(char bracket) {
+  spare_.resize(1);
+  spare_.front().assign(1, bracket);
+  if (bracket == '<') {
+    packageArgs_.clear();  // a new command starts
+  }
+  inCommand_ = bracket == '<';
+  if (lastWordInArgs_) {
+    lastWord_ = args_.front();
+    lastWordInArgs_ = false;
+  }
+  args_.swap(spare_);
+}
+
 bool ScriptReader::ExpectEnd() {
-  if (ReadArgs(1)) {
+  // Most often blanks and the bracket: read as a run of no words.
+  bool word = false;
+  const auto stop = [&word](std::string_view) {
+    word = true;
+    return false;
+  };
+  if (ReadPlainWords(stop)) {
+    return true;
+  }
+  if (!word && ReadArgs(1)) {
     return true;
   }
   ReportMessage(true, "Spurious parameters");
@@ -575,8 +589,7 @@ void ScriptReader::SkipToControl() {
 
 bool ScriptReader::ReadToBracket() {
   while (HasMore()) {
-    ReadPlainWords([](std::string_view) { return true; });
-    if (HasMore() && ReadArgs(1)) {
+    if (ReadPlainWords([](std::string_view) { return true; }) || (HasMore() && ReadArgs(1))) {
       return true;
     }
   }

@@ -88,14 +88,17 @@ class ScriptReader {
   // (a std::string_view followed by a zero byte, as the engine's text calls
   // want it, valid during the call; false stops the read), as
   // one-word reads would read them, but without building argument lists.
-  // Stops before what those reads handle with care (a bracket, a quote, a
-  // package token, a character that is a word of its own, text in front of
-  // the gap) and at the end of the text, so that ReadArgs goes on from there.
+  // A bracket that a one-word read would return alone ends the run: it is
+  // read, and the result is true, as ReadArgs(1) would return it. Stops
+  // before what those reads handle with care (a quote, a package token, a
+  // character that is a word of its own, text in front of the gap, the "<"
+  // of a command that never closed) and at the end of the text, so that
+  // ReadArgs goes on from there.
   // The words are running text or skipped, never values of a command, so
   // none is kept for the checks of command text. `sink` must not read or
   // splice; it returns false to do so.
   template <class Sink>
-  void ReadPlainWords(Sink&& sink);
+  bool ReadPlainWords(Sink&& sink);
   // Reads one argument; anything but a bracket is "Spurious parameters".
   bool ExpectEnd();
   // Throws away arguments up to and including the next bracket.
@@ -270,6 +273,11 @@ class ScriptReader {
   // Makes `args` the result; the list it replaces is kept for the next read.
   // `oneWord`: its only argument is the word of a one-word read.
   void Store(std::vector<ScriptArg>&& args, bool oneWord = false);
+  // A bracket that a one-word read returns alone, at the cursor's character
+  // `c` (read already): not the "<" of a command that never closed.
+  bool LoneBracket(int c) const { return c == '>' || (c == '<' && !inCommand_); }
+  // Makes the bracket just read the result of a one-word read.
+  void StoreBracket(char bracket);
 
   static inline const ScriptArg kNoArg;
 
@@ -316,11 +324,11 @@ class ScriptReader {
 };
 
 template <class Sink>
-void ScriptReader::ReadPlainWords(Sink&& sink) {
+bool ScriptReader::ReadPlainWords(Sink&& sink) {
   using script_chars::IsBlank;
   using script_chars::IsPlain;
   if (!HasMore() || cursor_ < gapAt_) {
-    return;
+    return false;
   }
   const Decoder decode = PlainDecoder();
   // Behind the gap the text is one run of the buffer up to the terminator.
@@ -351,11 +359,18 @@ void ScriptReader::ReadPlainWords(Sink&& sink) {
     p = next;
   };
   const auto offset = [run](const char* at) { return static_cast<int>(at - run); };
+  // The bracket at `from` is read: it is the result.
+  const auto bracket = [&] {
+    MarkArgument(offset(from));
+    cursor_ = offset(p);
+    StoreBracket(static_cast<char>(c));
+    return true;
+  };
   for (;;) {
     do {
       if (p >= end) {
         cursor_ = offset(p);
-        return;
+        return false;
       }
       read();
       if (c == '\n') {
@@ -363,8 +378,11 @@ void ScriptReader::ReadPlainWords(Sink&& sink) {
       }
     } while (IsBlank(c));
     if (!IsPlain(c) || (wide && p - from > 1)) {
+      if (LoneBracket(c)) {
+        return bracket();
+      }
       cursor_ = offset(from);
-      return;
+      return false;
     }
     const char* const start = from;
     if (wide) {
@@ -376,12 +394,12 @@ void ScriptReader::ReadPlainWords(Sink&& sink) {
         read();
       } while (IsPlain(c));
     }
-    const bool bracket = c == '<' || c == '>';
-    if (!bracket && !IsBlank(c)) {
+    const bool atBracket = c == '<' || c == '>';
+    if (!atBracket && !IsBlank(c)) {
       // A quote, a package token or a wide character inside the word: the
       // careful read takes the whole word again.
       cursor_ = offset(start);
-      return;
+      return false;
     }
     MarkArgument(offset(start));
     const std::string_view word(
@@ -389,7 +407,7 @@ void ScriptReader::ReadPlainWords(Sink&& sink) {
     if (c == '\n') {
       NewLine(offset(from));
     }
-    cursor_ = offset(bracket ? from : p);
+    cursor_ = offset(atBracket ? from : p);
     // The byte after the word (the one that ended it, or the first one past
     // the token limit) is read already: it holds a zero byte while the sink
     // runs.
@@ -398,8 +416,14 @@ void ScriptReader::ReadPlainWords(Sink&& sink) {
     *after = '\0';
     const bool more = sink(word);
     *after = ended;
-    if (!more || bracket) {
-      return;
+    if (!more) {
+      return false;
+    }
+    if (atBracket) {
+      if (LoneBracket(c)) {
+        return bracket();
+      }
+      return false;
     }
   }
 }

@@ -191,12 +191,16 @@ std::vector<Seen> ReadAll(ScriptReader& reader, bool plainRuns) {
   };
   while (reader.HasMore()) {
     if (plainRuns) {
-      reader.ReadPlainWords([&](std::string_view word) {
+      const bool ended = reader.ReadPlainWords([&](std::string_view word) {
         // The engine's text calls take the word as it stands.
         EXPECT_EQ(word.data()[word.size()], '\0') << word;
         seen.push_back({std::string(word), false, reader.Line(), reader.Place()});
         return true;
       });
+      if (ended) {
+        note(reader.Arg(0), true);
+        continue;
+      }
       if (!reader.HasMore()) {
         break;
       }

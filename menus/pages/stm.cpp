@@ -156,16 +156,17 @@ bool Stm::Load() {
   };
   while (reader.HasMore() && !overBudget_ && !page.Build().Cut()) {
     measure.reset();
-    reader.ReadPlainWords(addWord);
-    if (!reader.HasMore() || overBudget_) {
-      break;
-    }
-    if (!reader.ReadArgs(1)) {
-      runOpen = true;
-      if (const std::string& word = reader.Arg(0); !word.empty() && WithinBudget(reader, 0)) {
-        AddText(word);
+    if (!reader.ReadPlainWords(addWord)) {
+      if (!reader.HasMore() || overBudget_) {
+        break;
       }
-      continue;
+      if (!reader.ReadArgs(1)) {
+        runOpen = true;
+        if (const std::string& word = reader.Arg(0); !word.empty() && WithinBudget(reader, 0)) {
+          AddText(word);
+        }
+        continue;
+      }
     }
     if (runOpen) {
       layout.EndRun();
