@@ -4,6 +4,16 @@
 #include <cstring>
 #include <fstream>
 
+#ifdef __linux__
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
 #include "host/memory_listing.h"
 #include "host/text_util.h"
 
@@ -76,6 +86,54 @@ std::optional<fs::path> Locate(const fs::path& root, std::string_view relative,
   return full.lexically_normal();
 }
 
+#ifdef __linux__
+// A file below the canonical root through no symbolic link at all, in one
+// walk of the path and one read: what most loads are. Nothing when the path
+// has a link, is missing or cannot be opened so, or the kernel cannot walk
+// it this way: the portable way then decides, so the result is the same.
+std::optional<std::optional<std::string>> ReadWithoutLinks(const fs::path& full) {
+  open_how how{};
+  // Not blocking: a named pipe is opened only to be refused.
+  how.flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  how.resolve = RESOLVE_NO_SYMLINKS;
+  const long fd = ::syscall(SYS_openat2, AT_FDCWD, full.c_str(), &how, sizeof how);
+  if (fd < 0) {
+    return std::nullopt;
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{static_cast<int>(fd)};
+  struct stat info {};
+  if (::fstat(closer.fd, &info) != 0) {
+    return std::nullopt;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    return std::optional<std::string>();  // a folder or a device: no file
+  }
+  // One byte more than the size: a read that fills it all means the file
+  // grew, and it is read on to its end.
+  std::string text(static_cast<std::size_t>(info.st_size) + 1, '\0');
+  std::size_t size = 0;
+  for (;;) {
+    const ssize_t got = ::read(closer.fd, text.data() + size, text.size() - size);
+    if (got < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return std::nullopt;
+    }
+    size += static_cast<std::size_t>(got);
+    if (got == 0 || size < text.size()) {
+      break;
+    }
+    text.resize(2 * text.size());
+  }
+  text.resize(size);
+  return std::optional<std::string>(std::move(text));
+}
+#endif
+
 }  // namespace
 
 DataFolder::DataFolder(fs::path root) {
@@ -104,6 +162,11 @@ std::optional<std::string> DataFolder::Read(std::string_view path) const {
   if (const auto memory = memoryFiles_.find(std::string(path)); memory != memoryFiles_.end()) {
     return memory->second;
   }
+#ifdef __linux__
+  if (auto text = ReadWithoutLinks(root_ / path)) {
+    return std::move(*text);
+  }
+#endif
   fs::file_status status;
   const auto full = Locate(root_, path, &status);
   if (!full || !fs::is_regular_file(status)) {

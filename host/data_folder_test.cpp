@@ -1,6 +1,7 @@
 #include "host/data_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -39,6 +40,24 @@ TEST_F(DataFolderTest, ReadsFilesBelowTheFolder) {
   EXPECT_EQ(folder.Read("menus/sub/../main.rmf"), std::nullopt);
   EXPECT_EQ(folder.Read("menus/missing.rmf"), std::nullopt);
   EXPECT_EQ(folder.Read("menus"), std::nullopt);
+}
+
+// Whole files of every size, byte for byte; a named pipe or a folder is no
+// file and is not waited on.
+TEST_F(DataFolderTest, ReadsWholeFilesButNoPipeOrFolder) {
+  std::string large;
+  for (int i = 0; large.size() < (1u << 20) + 3; ++i) {
+    large += std::to_string(i) + (i % 7 == 0 ? std::string(1, '\0') : std::string(" \r\n"));
+  }
+  for (const std::string& text : {std::string(), std::string(1, 'x'), large}) {
+    Write(root_ / "menus" / "sized.rmf", text);
+    EXPECT_EQ(DataFolder(root_).Read("menus/sized.rmf"), text) << text.size();
+  }
+  ASSERT_EQ(::mkfifo((root_ / "menus" / "pipe.rmf").c_str(), 0600), 0);
+  DataFolder folder(root_);
+  EXPECT_EQ(folder.Read("menus/pipe.rmf"), std::nullopt);
+  EXPECT_EQ(folder.Read("menus/sub"), std::nullopt);
+  EXPECT_EQ(folder.Read("menus/main.rmf/x"), std::nullopt);
 }
 
 TEST_F(DataFolderTest, RefusesPathsLeavingTheFolder) {

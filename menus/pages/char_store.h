@@ -1,6 +1,7 @@
-// The characters of a layout's text pieces, appended a word at a time and
-// read where they stand. It grows by doubling, as a vector does, but a word
-// is copied without a library call: most words are a few bytes.
+// Bytes appended a few at a time and read where they stand: the characters of
+// a layout's text pieces, and its step stream. It grows by doubling, as a
+// vector does, but a word is copied without a library call (most words are a
+// few bytes), and a record of several bytes checks for room once.
 #pragma once
 
 #include <algorithm>
@@ -47,16 +48,26 @@ class CharStore {
   // Appends `word` and a zero byte.
   void Append(std::string_view word) {
     const std::size_t n = word.size() + 1;
-    if (capacity_ - size_ < n) [[unlikely]] {
-      reserve(std::max(2 * capacity_, size_ + n));
-    }
-    char* out = data_.get() + size_;
+    char* out = Room(n);
     for (const char c : word) {
       *out++ = c;
     }
     *out = '\0';
     size_ += n;
   }
+  void PushBack(char c) {
+    *Room(1) = c;
+    ++size_;
+  }
+  // Where `n` more bytes may be written at the end; Commit keeps those of
+  // them that were.
+  char* Room(std::size_t n) {
+    if (capacity_ - size_ < n) [[unlikely]] {
+      reserve(std::max(2 * capacity_, size_ + n));
+    }
+    return data_.get() + size_;
+  }
+  void Commit(std::size_t n) { size_ += n; }
 
   void reserve(std::size_t capacity) {
     if (capacity <= capacity_) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 
 #include "menus/core/script_reader.h"
 
@@ -44,50 +45,19 @@ void Layout::NewLine() {
   x_ = inset_;
 }
 
-// Numbers in the step stream are zigzag varints: small ones, of either
-// sign, take one byte.
 void Layout::Record(StepKind kind) {
   contentRight_ = -1;
   if (!replaying_) {
-    steps_.push_back(kind);
+    steps_.PushBack(static_cast<char>(kind));
   }
 }
-
-namespace {
-
-// The most bytes a number takes in the step stream.
-constexpr std::size_t kMaxNumberBytes = 10;
-
-// Writes `number` at `out`; the bytes it took.
-std::size_t EncodeNumber(std::int64_t number, std::uint8_t* out) {
-  const auto bits = static_cast<std::uint64_t>(number);
-  std::uint64_t z = (bits << 1) ^ (number < 0 ? ~std::uint64_t{0} : 0);
-  std::size_t n = 0;
-  while (z >= 0x80) {
-    out[n++] = static_cast<std::uint8_t>(z | 0x80);
-    z >>= 7;
-  }
-  out[n++] = static_cast<std::uint8_t>(z);
-  return n;
-}
-
-// Appends `n` bytes of `bytes` to the step stream. One byte at a time: the
-// stream grows as it always did, so what a block holds (its memory budget)
-// stays the same at every word.
-void Put(std::vector<std::uint8_t>& steps, const std::uint8_t* bytes, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) {
-    steps.push_back(bytes[i]);
-  }
-}
-
-}  // namespace
 
 void Layout::RecordNumber(std::int64_t number) {
   if (replaying_) {
     return;
   }
-  std::uint8_t bytes[kMaxNumberBytes];
-  Put(steps_, bytes, EncodeNumber(number, bytes));
+  steps_.Commit(
+      EncodeNumber(number, reinterpret_cast<std::uint8_t*>(steps_.Room(kMaxNumberBytes))));
 }
 
 void Layout::RecordFloat(float number) {
@@ -99,7 +69,8 @@ namespace {
 // Reads back what Record and RecordNumber wrote.
 class StepStream {
  public:
-  explicit StepStream(const std::vector<std::uint8_t>& steps) : steps_(steps) {}
+  explicit StepStream(const CharStore& steps)
+      : steps_(reinterpret_cast<const std::uint8_t*>(steps.data()), steps.size()) {}
   bool More() const { return at_ < steps_.size(); }
   std::uint8_t Kind() { return steps_[at_++]; }
   std::int64_t Number() {
@@ -118,7 +89,7 @@ class StepStream {
   float Float() { return std::bit_cast<float>(Unsigned()); }
 
  private:
-  const std::vector<std::uint8_t>& steps_;
+  std::span<const std::uint8_t> steps_;
   std::size_t at_ = 0;
 };
 
@@ -162,7 +133,11 @@ int Layout::PlaceBox(int width, int height, ScriptReader* reader) {
 }
 
 void Layout::SetTextStyle(std::uint32_t font, std::uint32_t tint, float speed, int spaceWidth) {
-  style_ = Style{font, tint, speed, spaceWidth};
+  if (const Style style{font, tint, speed, spaceWidth}; !(style == style_)) {
+    style_ = style;
+    styleRecorded_ = false;
+    pieceInStyle_ = false;
+  }
 }
 
 void Layout::RecordStyle() {
@@ -171,7 +146,7 @@ void Layout::RecordStyle() {
   RecordNumber(style_.tint);
   RecordFloat(style_.speed);
   RecordNumber(style_.spaceWidth);
-  recordedStyle_ = style_;
+  styleRecorded_ = true;
 }
 
 void Layout::PlaceWord(std::string_view word, int width, const Style& style) {
@@ -299,7 +274,7 @@ void Layout::ReserveRight(int pixels) {
 void Layout::Replay() {
   // The same steps in the new width: boxes keep their indexes, so controls
   // find their new places; messages were given the first time.
-  std::vector<std::uint8_t> steps = std::move(steps_);
+  CharStore steps = std::move(steps_);
   const CharStore words = std::move(chars_);
   const Align align = align_;
   boxes_.clear();
@@ -381,7 +356,7 @@ void Fit(Container& c) {
 void Layout::Compact() {
   // A page keeps its layout as long as it is open: no room to grow into.
   chars_.ShrinkToFit();
-  Fit(steps_);
+  steps_.ShrinkToFit();
   Fit(texts_);
   Fit(boxes_);
   Fit(rules_);

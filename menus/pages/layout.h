@@ -28,7 +28,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,14 +89,18 @@ class Layout {
   // joined to the piece being gathered when it stays on the same line.
   void AddWord(std::string_view word, int width) {
     contentRight_ = -1;
-    if (recordedStyle_ != style_) [[unlikely]] {
+    if (!styleRecorded_) [[unlikely]] {
       RecordStyle();
     }
-    steps_.push_back(kWord);
-    PutNumber(width);
-    PutNumber(static_cast<std::int64_t>(word.size()));
-    if (!JoinPiece(word, width, style_)) {
+    auto* out = reinterpret_cast<std::uint8_t*>(steps_.Room(1 + 2 * kMaxNumberBytes));
+    std::size_t n = 0;
+    out[n++] = kWord;
+    n += EncodeNumber(width, out + n);
+    n += EncodeNumber(static_cast<std::int64_t>(word.size()), out + n);
+    steps_.Commit(n);
+    if (!(runOpen_ && pieceInStyle_ && JoinFits(word, width, style_.spaceWidth))) {
       PlaceWord(word, width, style_);
+      pieceInStyle_ = true;
     }
   }
   void AddWord(std::string_view word, int width, int spaceWidth, std::uint32_t font,
@@ -165,13 +168,20 @@ class Layout {
   void Record(StepKind kind);
   void RecordNumber(std::int64_t number);
   void RecordFloat(float number);
-  // RecordNumber of a number that most often takes one byte.
-  void PutNumber(std::int64_t number) {
-    if (static_cast<std::uint64_t>(number) < 0x40) {
-      steps_.push_back(static_cast<std::uint8_t>(number << 1));
-    } else {
-      RecordNumber(number);
+  // Numbers in the step stream are zigzag varints: small ones, of either
+  // sign, take one byte.
+  static constexpr std::size_t kMaxNumberBytes = 10;
+  // Writes `number` at `out`; the bytes it took.
+  static std::size_t EncodeNumber(std::int64_t number, std::uint8_t* out) {
+    const auto bits = static_cast<std::uint64_t>(number);
+    std::uint64_t z = (bits << 1) ^ (number < 0 ? ~std::uint64_t{0} : 0);
+    std::size_t n = 0;
+    while (z >= 0x80) {
+      out[n++] = static_cast<std::uint8_t>(z | 0x80);
+      z >>= 7;
     }
+    out[n++] = static_cast<std::uint8_t>(z);
+    return n;
   }
   void RecordStyle();
   // Most words join the piece being gathered, on the same line in the same
@@ -181,12 +191,17 @@ class Layout {
     if (!runOpen_) {
       return false;
     }
-    TextPiece& piece = texts_.back();
-    const int step = style.spaceWidth + width;
-    if (piece.font != style.font || piece.tint != style.tint || piece.speed != style.speed ||
-        step > FreeWidth()) {
+    const TextPiece& piece = texts_.back();
+    return piece.font == style.font && piece.tint == style.tint && piece.speed == style.speed &&
+           JoinFits(word, width, style.spaceWidth);
+  }
+  // The same for a piece in the style of the word.
+  bool JoinFits(std::string_view word, int width, int spaceWidth) {
+    const int step = spaceWidth + width;
+    if (step > FreeWidth()) {
       return false;
     }
+    TextPiece& piece = texts_.back();
     chars_.back() = ' ';
     chars_.Append(word);
     piece.length += static_cast<std::uint32_t>(word.size() + 1);
@@ -218,9 +233,11 @@ class Layout {
   // Every piece's characters, each piece followed by a zero byte; the words
   // of a piece are separated by one blank.
   CharStore chars_;
-  std::vector<std::uint8_t> steps_;
-  Style style_;                         // the style of the next words
-  std::optional<Style> recordedStyle_;  // the style the steps are in
+  CharStore steps_;
+  Style style_;  // the style of the next words
+  // The steps are in `style_`; the last piece is in it.
+  bool styleRecorded_ = false;
+  bool pieceInStyle_ = false;
   bool replaying_ = false;
   mutable int contentRight_ = -1;  // -1: not measured since the last change
 };
