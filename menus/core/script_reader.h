@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -359,6 +360,17 @@ bool ScriptReader::ReadPlainWords(Sink&& sink) {
     p = next;
   };
   const auto offset = [run](const char* at) { return static_cast<int>(at - run); };
+  // The place noted for the last word holds for the next one on its line
+  // and in its piece: the word is marked only when either changed.
+  bool marked = false;
+  int markedUntil = 0;  // where the piece of the mark ends
+  const auto mark = [&](int at) {
+    if (!marked || at >= markedUntil) {
+      MarkArgument(at);
+      marked = true;
+      markedUntil = depth_ > 1 ? pieces_[depth_ - 1].end : std::numeric_limits<int>::max();
+    }
+  };
   // The bracket at `from` is read: it is the result.
   const auto bracket = [&] {
     MarkArgument(offset(from));
@@ -375,6 +387,7 @@ bool ScriptReader::ReadPlainWords(Sink&& sink) {
       read();
       if (c == '\n') {
         NewLine(offset(from));
+        marked = false;
       }
     } while (IsBlank(c));
     if (!IsPlain(c) || (wide && p - from > 1)) {
@@ -401,11 +414,12 @@ bool ScriptReader::ReadPlainWords(Sink&& sink) {
       cursor_ = offset(start);
       return false;
     }
-    MarkArgument(offset(start));
+    mark(offset(start));
     const std::string_view word(
         start, std::min<std::size_t>(static_cast<std::size_t>(from - start), kTokenBuffer - 1));
     if (c == '\n') {
       NewLine(offset(from));
+      marked = false;
     }
     cursor_ = offset(atBracket ? from : p);
     // The byte after the word (the one that ended it, or the first one past

@@ -233,11 +233,15 @@ TEST_F(ScriptReaderTest, RunsOfPlainWordsReadAsOneWordReadsDo) {
         "<stm>\nA b\n<i head>c<i head> &MENUS_START_GAME& x&MENUS_LINES&y\n\"q r\"s t\n</stm>");
   Write("menus/head.rmf", "E\n\nF<i deeper>\nG &MENUS_QUOTED& H");
   Write("menus/deeper.rmf", "\nH\xE4\xB8\xAD\xE6\x96\x87 i\"j\" k&MENUS_NESTED&");
+  // Words after an include on its line, and a line break after a blank.
+  Write("menus/lines.rmf", "<stm>\nA <i tail> B C\nD \n E \t\r\n\nF G\n</stm>");
+  Write("menus/tail.rmf", "x y \n z w ");
   struct Case {
     const char* name;
-    std::string text;  // empty: the file above
+    std::string text;  // empty: the file `file`
     bool wordPerCharacter = false;
     bool readsNothing = false;
+    const char* file = "page";
   };
   const Case cases[] = {
       {"words and lines", " a bb\tccc\r\n dd \n\n e"},
@@ -255,6 +259,7 @@ TEST_F(ScriptReaderTest, RunsOfPlainWordsReadAsOneWordReadsDo) {
       {"wide characters apart", "\xE4\xB8\xAD\xE6\x96\x87 a\xE4\xB8\xAD b \xC3\xA9\xCC\x81x", true},
       {"nothing but blanks", " \n\t ", false, true},
       {"a file with includes", ""},
+      {"a file with words after an include", "", false, false, "lines"},
       {"a character that takes the terminator", "a b\xE4"},
       {"a character alone that takes the terminator", "a \xE4"},
       {"a character that does not move", "a\x01b \x01 c"},
@@ -271,7 +276,7 @@ TEST_F(ScriptReaderTest, RunsOfPlainWordsReadAsOneWordReadsDo) {
         Engine().console.Clear();
         ScriptReader reader;
         if (c.text.empty()) {
-          reader.OpenScriptFile("page", true, c.wordPerCharacter);
+          reader.OpenScriptFile(c.file, true, c.wordPerCharacter);
         } else {
           reader.OpenScriptText(c.text, c.wordPerCharacter);
         }
