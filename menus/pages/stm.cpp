@@ -204,7 +204,8 @@ bool Stm::Load() {
 }
 
 Stm::TextMeasure Stm::PrepareText() {
-  const TextMeasure measure{font.Handle(), GetPage().space.scaleY};
+  const TextMeasure measure{font.Handle(), GetPage().space.scaleY,
+                            engine::Imports().Get(engine::kStringWidth)};
   // Every word of a run asks for the same blank; the engine measures it once
   // per font and scale.
   if (!space_ || space_->font != measure.handle || space_->scale != measure.scale) {
@@ -217,7 +218,9 @@ Stm::TextMeasure Stm::PrepareText() {
 }
 
 void Stm::AddText(std::string_view word, const TextMeasure& measure) {
-  layout.AddWord(word, RoundWidth(engine::StringWidth(word.data(), measure.handle, measure.scale)));
+  const float width =
+      measure.width != nullptr ? measure.width(word.data(), measure.handle, measure.scale) : 0.0f;
+  layout.AddWord(word, RoundWidth(width));
 }
 
 std::size_t Stm::BudgetFor(int scriptBytes) {

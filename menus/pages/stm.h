@@ -205,6 +205,8 @@ class Stm final : public ControlBlock {
   struct TextMeasure {
     int handle;
     float scale;
+    // The engine's measure, taken from its table once per run of words.
+    float (*width)(const char* text, int font, float scale);
   };
   // Gives the layout the style of running text in the block's font now.
   TextMeasure PrepareText();
