@@ -408,16 +408,20 @@ ScriptReader::Scanned ScriptReader::ScanPlain(std::string& text, Token& token) {
   const char* from = p;
   int c = 0;
   // The cursor goes where the engine's decoder leaves it, at least a byte on
-  // and never past the end.
+  // and never past the end. The decoder's own cursor is kept from one read
+  // to the next, so a read waits on the decoder's last store alone.
+  const char* next = p;
   const auto read = [&] {
     from = p;
-    const char* next = p;
     c = decode(&next, nullptr);
     if (next <= p) [[unlikely]] {
       c = static_cast<unsigned char>(*p);
       next = p + 1;
     }
-    p = std::min(next, end);
+    if (next > end) [[unlikely]] {
+      next = end;
+    }
+    p = next;
   };
   const auto offset = [run](const char* at) { return static_cast<int>(at - run); };
   const auto take = [&](const char* stop) {

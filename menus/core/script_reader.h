@@ -343,9 +343,11 @@ bool ScriptReader::ReadPlainWords(Sink&& sink) {
   // and never past the end. A character that takes the terminator with it
   // reads as a quote, so that the careful read takes its word; the
   // terminator itself is a blank, so a word never runs past the end.
+  // The decoder's cursor stays where it left it, so that one character's
+  // read waits on the decoder's last store alone, not on a copy made here.
+  const char* next = p;
   const auto read = [&] {
     from = p;
-    const char* next = p;
     c = decode(&next, nullptr);
     if (next <= p || next >= end) [[unlikely]] {
       if (next <= p) {
