@@ -86,8 +86,9 @@ const KeywordRow<Handler>* FindKeyword(std::span<const KeywordRow<Handler>> tabl
     folded[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   }
   const std::string_view name(folded.data(), word.size());
+  // Length and first letter first: most rows differ there, without a call.
   for (const KeywordRow<Handler>& row : table) {
-    if (row.keyword == name) {
+    if (row.keyword.size() == name.size() && row.keyword[0] == name[0] && row.keyword == name) {
       return &row;
     }
   }
