@@ -88,9 +88,10 @@ std::optional<fs::path> Locate(const fs::path& root, std::string_view relative,
 
 #ifdef __linux__
 // A file below the canonical root through no symbolic link at all, in one
-// walk of the path and one read: what most loads are. Nothing when the path
-// has a link, is missing or cannot be opened so, or the kernel cannot walk
-// it this way: the portable way then decides, so the result is the same.
+// walk of the path and one read: what most loads are. A path missing before
+// any link is missing either way. Nothing when the path has a link or cannot
+// be opened so, or the kernel cannot walk it this way: the portable way then
+// decides, so the result is the same.
 std::optional<std::optional<std::string>> ReadWithoutLinks(const fs::path& full) {
   open_how how{};
   // Not blocking: a named pipe is opened only to be refused.
@@ -98,6 +99,9 @@ std::optional<std::optional<std::string>> ReadWithoutLinks(const fs::path& full)
   how.resolve = RESOLVE_NO_SYMLINKS;
   const long fd = ::syscall(SYS_openat2, AT_FDCWD, full.c_str(), &how, sizeof how);
   if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) {
+      return std::optional<std::string>();
+    }
     return std::nullopt;
   }
   struct Closer {
