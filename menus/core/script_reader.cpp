@@ -96,6 +96,7 @@ void ScriptReader::Reset() {
   markLine_ = 1;
   splicedBytes_ = 0;
   suggestions_ = 0;
+  messageBytes_ = 0;
   spliceRefused_ = false;
   command_.clear();
   lastWord_.clear();
@@ -602,20 +603,44 @@ bool ScriptReader::ReadToBracket() {
 
 void ScriptReader::ReportMessage(bool skip, const char* message, const char* detail,
                                  const char* more) {
-  char text[256];
-  std::snprintf(text, sizeof text, "%s", message);
-  engine::PrintDeveloper("^1%d : Command \"%s\" : %s\n", line_, Printable(command_).c_str(),
-                         Printable(text).c_str());
-  for (const char* line : {detail, more}) {
-    if (line != nullptr) {
-      engine::PrintDeveloper("%s%s\n", kDetailIndent, Printable(line).c_str());
-    }
-  }
-  if (const std::string place = Place(); !place.empty()) {
-    engine::PrintDeveloper("%s%s%s\n", kDetailIndent, kPlaceMark, Printable(place).c_str());
+  // Past the limit an error is still handled, only not shown.
+  if (messageBytes_ <= kMaxMessageBytes) {
+    ShowMessage(message, detail, more);
   }
   if (skip) {
     SkipToControl();
+  }
+}
+
+void ScriptReader::ShowMessage(const char* message, const char* detail, const char* more) {
+  char text[256];
+  std::snprintf(text, sizeof text, "%s", message);
+  const std::string command = Printable(command_);
+  const std::string shown = Printable(text);
+  std::string details[3];
+  int count = 0;
+  for (const char* line : {detail, more}) {
+    if (line != nullptr) {
+      details[count++] = kDetailIndent + Printable(line);
+    }
+  }
+  if (const std::string place = Place(); !place.empty()) {
+    details[count++] = kDetailIndent + (kPlaceMark + Printable(place));
+  }
+  std::size_t bytes = command.size() + shown.size() + 32;
+  for (int i = 0; i < count; ++i) {
+    bytes += details[i].size() + 1;
+  }
+  messageBytes_ += bytes;
+  if (messageBytes_ > kMaxMessageBytes) {
+    engine::PrintDeveloper("^1%d : Command \"%s\" : %s\n", line_, command.c_str(),
+                           kTooManyMessages);
+    engine::PrintDeveloper("%smore than 256 KB of script errors in one block\n", kDetailIndent);
+    return;
+  }
+  engine::PrintDeveloper("^1%d : Command \"%s\" : %s\n", line_, command.c_str(), shown.c_str());
+  for (int i = 0; i < count; ++i) {
+    engine::PrintDeveloper("%s\n", details[i].c_str());
   }
 }
 

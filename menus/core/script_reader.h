@@ -131,6 +131,12 @@ class ScriptReader {
   // dozen a block, so that a block of nothing but mistakes stays cheap.
   bool Suggests() { return suggestions_ < kMaxSuggestions && ++suggestions_ > 0; }
   static constexpr int kMaxSuggestions = 64;
+  // The script errors a block may print: past them one line says the rest
+  // are not shown, so that a block included into itself deep down, with a
+  // long place on every line, prints no more than this at each build. A
+  // page of a thousand plain mistakes stays well within it.
+  static constexpr std::size_t kMaxMessageBytes = 256 << 10;
+  static constexpr char kTooManyMessages[] = "Too many errors: the rest of them are not shown";
   // "not enough params", naming the keyword read last and the values it takes.
   void ReportNotEnough(int count);
 
@@ -262,6 +268,8 @@ class ScriptReader {
     markDepth_ = depth_;
     markLine_ = depth_ > 0 ? pieces_[depth_ - 1].line : line_;
   }
+  // Prints one script error and its detail lines.
+  void ShowMessage(const char* message, const char* detail = nullptr, const char* more = nullptr);
   // Releases a loaded file beyond the size limit, with a script error.
   bool TooLarge(void* file, int length, bool framed);
   bool InPackageText(int offset) const { return offset >= packageAt_ && offset < packageEnd_; }
@@ -314,6 +322,7 @@ class ScriptReader {
   bool inCommand_ = false;
   long splicedBytes_ = 0;
   int suggestions_ = 0;
+  std::size_t messageBytes_ = 0;
   bool spliceRefused_ = false;
   std::string command_;
   // The word of the last one-word read, copied only when the list that

@@ -595,6 +595,28 @@ TEST_F(ScriptReaderTest, IncludesNestedTooDeepEnd) {
       << Developer().substr(0, 500);
 }
 
+// Errors stop at their limit with one line that says so, however long each
+// one's place: in a piece included into itself deep down, every error names
+// each include round it. Reading goes on to the end all the same.
+TEST_F(ScriptReaderTest, ErrorsOfABlockStopAtTheirLimitWithOneLine) {
+  Write("menus/self.rmf", "<stm>\n<include piece>\n</stm>");
+  Write("menus/piece.rmf", "<include piece> <a <b <c <d <e <f <g <h <i <j\n");
+  ScriptReader reader;
+  reader.OpenScriptFile("self", true, false);
+  ReadWithIncludes(reader);
+  EXPECT_FALSE(reader.HasMore());
+  const std::string& shown = Developer();
+  EXPECT_LE(shown.size(), ScriptReader::kMaxMessageBytes + 1024);
+  EXPECT_GT(shown.size(), ScriptReader::kMaxMessageBytes / 2);
+  EXPECT_EQ(Count(shown,
+                  "Too many errors: the rest of them are not shown\n"
+                  "    more than 256 KB of script errors in one block\n"),
+            1);
+  // The message of the limit is the last one shown.
+  EXPECT_EQ(shown.rfind("Too many errors"), shown.find("Too many errors"));
+  EXPECT_EQ(shown.find("^1", shown.find("Too many errors")), std::string::npos);
+}
+
 // A piece that includes itself twice branches at every level: the limit is
 // said once, and nothing more is spliced after it.
 TEST_F(ScriptReaderTest, APieceIncludingItselfTwiceEndsWithOneMessage) {
