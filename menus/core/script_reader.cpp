@@ -635,7 +635,8 @@ void ScriptReader::ShowMessage(const char* message, const char* detail, const ch
   if (messageBytes_ > kMaxMessageBytes) {
     engine::PrintDeveloper("^1%d : Command \"%s\" : %s\n", line_, command.c_str(),
                            kTooManyMessages);
-    engine::PrintDeveloper("%smore than 256 KB of script errors in one block\n", kDetailIndent);
+    engine::PrintDeveloper("%smore than %d KB of script errors in one block\n", kDetailIndent,
+                           static_cast<int>(kMaxMessageBytes >> 10));
     return;
   }
   engine::PrintDeveloper("^1%d : Command \"%s\" : %s\n", line_, command.c_str(), shown.c_str());
