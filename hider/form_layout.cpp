@@ -1,5 +1,6 @@
 #include "hider/form_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace hider {
@@ -122,6 +123,19 @@ PlacedControl PlaceControl(const ControlTwips& control, Dpi dpi) {
   placed.visible =
       control.shown == Shown::kAlways || (control.shown == Shown::kOtherDpiOnly) == adjust;
   return placed;
+}
+
+ScreenRect KeptInside(const ScreenRect& window, const ScreenRect& work) {
+  const int width = window.right - window.left;
+  const int height = window.bottom - window.top;
+  // The far edge first, then the near one, so the near one wins when the
+  // window is the larger.
+  const auto along = [](int start, int size, int low, int high) {
+    return std::max(low, std::min(start, high - size));
+  };
+  const int left = along(window.left, width, work.left, work.right);
+  const int top = along(window.top, height, work.top, work.bottom);
+  return {left, top, left + width, top + height};
 }
 
 }  // namespace hider

@@ -84,6 +84,18 @@ struct FormSize {
   friend bool operator==(const FormSize&, const FormSize&) = default;
 };
 FormSize PlaceForm(const FormTwips& form, Dpi dpi);
+
+// A rectangle in screen pixels, right and bottom exclusive.
+struct ScreenRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+// Where a window of `window`'s size goes so that it lies inside `work`: where
+// it is when it fits there already, else moved in by the least; a window
+// larger than the work area keeps its top left corner (and its title) on it.
+ScreenRect KeptInside(const ScreenRect& window, const ScreenRect& work);
 PlacedControl PlaceControl(const ControlTwips& control, Dpi dpi);
 
 // frmMain's controls, in the order of kMainControls.

@@ -163,5 +163,36 @@ TEST(FormLayout, DpiIsReadFromTheScreen) {
   EXPECT_EQ(DpiY(d), 120);
 }
 
+// The main window (488 high) and the settings window after the display went
+// from 800x600 to 640x480, and other places a window can be left in.
+TEST(FormLayout, AWindowShownAgainLiesOnTheWorkArea) {
+  const ScreenRect work{0, 0, 640, 452};  // a taskbar below
+  const struct {
+    const char* what;
+    ScreenRect window;
+    ScreenRect kept;
+  } cases[] = {
+      {"fits: stays", {100, 20, 400, 420}, {100, 20, 400, 420}},
+      {"exactly the work area", {0, 0, 640, 452}, {0, 0, 640, 452}},
+      {"bottom off", {250, 56, 550, 544}, {250, 0, 550, 488}},
+      {"right off", {113, 60, 686, 400}, {67, 60, 640, 400}},
+      {"one past the right", {1, 0, 641, 100}, {0, 0, 640, 100}},
+      {"left and top off", {-30, -5, 270, 195}, {0, 0, 300, 200}},
+      {"wider than the screen: left edge on it", {200, 10, 900, 110}, {0, 10, 700, 110}},
+      {"taller than the screen: top edge on it", {10, 300, 110, 800}, {10, 0, 110, 500}},
+  };
+  for (const auto& c : cases) {
+    const ScreenRect kept = KeptInside(c.window, work);
+    EXPECT_EQ(kept.left, c.kept.left) << c.what;
+    EXPECT_EQ(kept.top, c.kept.top) << c.what;
+    EXPECT_EQ(kept.right, c.kept.right) << c.what;
+    EXPECT_EQ(kept.bottom, c.kept.bottom) << c.what;
+  }
+  // A work area that does not start at 0 (a taskbar on top or left).
+  const ScreenRect kept = KeptInside({0, 0, 100, 100}, {40, 30, 640, 480});
+  EXPECT_EQ(kept.left, 40);
+  EXPECT_EQ(kept.top, 30);
+}
+
 }  // namespace
 }  // namespace hider

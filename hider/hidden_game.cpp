@@ -66,6 +66,14 @@ void HiddenGameRecord::Forget() {
   }
 }
 
+bool StillHidden(desktop::Desktop& desktop, const HiddenGame& game) {
+  std::uint32_t process = 0;
+  const bool alive = desktop.GetWindowThreadProcessId(game.window, &process) != 0;
+  return alive && process == game.process_id &&
+         desktop.GetWindowTextA(game.window) == game.caption &&
+         !desktop.IsWindowVisible(game.window);
+}
+
 bool RescueHiddenGame(desktop::Desktop& desktop, SettingsStore& settings) {
   HiddenGameRecord record(settings);
   const std::optional<HiddenGame> game = record.Read();
@@ -74,12 +82,7 @@ bool RescueHiddenGame(desktop::Desktop& desktop, SettingsStore& settings) {
     record.Forget();
     return false;
   }
-  std::uint32_t process = 0;
-  const bool alive = desktop.GetWindowThreadProcessId(game->window, &process) != 0;
-  // A handle can be reused by another window once the game has ended.
-  if (alive && process == game->process_id &&
-      desktop.GetWindowTextA(game->window) == game->caption &&
-      !desktop.IsWindowVisible(game->window)) {
+  if (StillHidden(desktop, *game)) {
     desktop.ShowWindow(game->window, desktop::kSwRestore);
     desktop.SetForegroundWindow(game->window);
   }

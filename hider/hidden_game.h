@@ -46,6 +46,10 @@ class HiddenGameRecord {
   SettingsStore& settings_;
 };
 
+// True when `game`'s window still exists, is the one recorded (same caption
+// and process: a handle can be reused once the game has ended) and is hidden.
+bool StillHidden(desktop::Desktop& desktop, const HiddenGame& game);
+
 // Shows the recorded game when its window still exists, is hidden and is the
 // one recorded (same caption and process), puts the recorded desktop mode back
 // when the display is in another one, and forgets the record. True when there

@@ -52,7 +52,7 @@ void SubliminalForm::HandleHotKey(int id) {
       }
     }
     chkMinimized = 0;
-    ForgetHiddenGame();
+    ForgetHiddenGameUnlessElsewhere(game);
   }
 }
 

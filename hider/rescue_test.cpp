@@ -105,6 +105,69 @@ TEST(HiddenGameRecord, AGameShownElsewhereHidesAgainWithTheHideKey) {
   EXPECT_TRUE(t.Recorded());
 }
 
+// Picking another game in the list while one is hidden leaves the hidden one
+// without keys: its record must stay until it is shown or ends.
+TEST(HiddenGameRecord, StaysWhenTheChoiceChangesAndTheGameComesBackFromEveryWayOut) {
+  const struct {
+    const char* how;
+    const char* other;  // the caption of the game now chosen, running; or none
+    std::function<void(HiddenGameRun&)> out;
+  } cases[] = {
+      {"exit, nothing chosen runs", nullptr, [](HiddenGameRun& t) { t.app->Exit(); }},
+      {"exit, the chosen game runs", "GLOAM 3", [](HiddenGameRun& t) { t.app->Exit(); }},
+      {"next start, after a crash", nullptr,
+       [](HiddenGameRun& t) {
+         t.Die();
+         t.Start();
+       }},
+      {"end of session", "GLOAM 3", [](HiddenGameRun& t) { t.app->OnEndSession(); }},
+      // Only one game is recorded: the one before comes back, not lost.
+      {"the chosen game hidden too", "GLOAM 3",
+       [](HiddenGameRun& t) { t.d.PressHotKey(desktop::kModControl, 'Z'); }},
+  };
+  for (const auto& c : cases) {
+    HiddenGameRun t;
+    SubliminalForm& app = t.HideGame(nullptr);
+    const desktop::Window other = c.other != nullptr ? t.d.AddWindow(c.other) : desktop::kNoWindow;
+    app.frmMain.cmbGamesList.SelectText("Gloam 3");
+    for (int i = 0; i < 3; ++i) app.Tick();
+    // Neither the change nor the ticks, nor the other game's keys, let it go.
+    t.d.PressHotKey(desktop::kModControl | desktop::kModShift, 'Z');
+    app.OnTrayMouse(desktop::kWmLButtonUp);
+    ASSERT_FALSE(t.d.IsWindowVisible(t.game)) << c.how;
+    ASSERT_EQ(t.Stored(kHiddenWindowValue), std::to_string(t.game)) << c.how;
+    c.out(t);
+    EXPECT_TRUE(t.d.IsWindowVisible(t.game)) << c.how;
+    EXPECT_NE(t.Stored(kHiddenWindowValue), std::to_string(t.game)) << c.how;
+    if (other != desktop::kNoWindow && t.Recorded()) {
+      EXPECT_EQ(t.Stored(kHiddenWindowValue), std::to_string(other)) << c.how;
+    }
+  }
+}
+
+// Once the game the record names is gone or shown, the record goes even though
+// another game is chosen.
+TEST(HiddenGameRecord, GoesUnderAnotherChoiceOnceTheGameEndsOrIsShown) {
+  const struct {
+    const char* how;
+    std::function<void(HiddenGameRun&)> act;
+  } cases[] = {
+      {"game ends", [](HiddenGameRun& t) { t.d.CloseWindow(t.game); }},
+      {"shown elsewhere", [](HiddenGameRun& t) { t.d.ShowWindow(t.game, desktop::kSwShow); }},
+  };
+  for (const auto& c : cases) {
+    HiddenGameRun t;
+    SubliminalForm& app = t.HideGame(nullptr);
+    app.frmMain.cmbGamesList.SelectText("Gloam 3");
+    app.Tick();
+    ASSERT_TRUE(t.Recorded()) << c.how;
+    c.act(t);
+    app.Tick();
+    EXPECT_FALSE(t.Recorded()) << c.how;
+    EXPECT_FALSE(t.Stored(kHiddenCaptionValue)) << c.how;
+  }
+}
+
 TEST(Rescue, NextStartShowsTheGameAndPutsTheDesktopModeBackBeforeAnythingElse) {
   HiddenGameRun t;
   t.HideGame();

@@ -173,6 +173,9 @@ void SubliminalForm::SetTip(std::string_view text, std::string_view suffix) {
 }
 
 void SubliminalForm::RecordHiddenGame(desktop::Window game) {
+  // One record: a game hidden before under another choice comes back rather
+  // than being lost behind this one.
+  ShowHiddenGameElsewhere(game);
   HiddenGame record;
   record.window = game;
   record.caption = desktop_.GetWindowTextA(game);
@@ -182,20 +185,34 @@ void SubliminalForm::RecordHiddenGame(desktop::Window game) {
     record.game_mode = ModeText(txtGameScreenWidth, txtGameScreenHeight);
   }
   hidden_record_.Write(record);
-  game_recorded_ = true;
+  hidden_ = std::move(record);
 }
 
 void SubliminalForm::ForgetHiddenGame() {
-  if (!game_recorded_) return;
+  if (!hidden_) return;
   hidden_record_.Forget();
-  game_recorded_ = false;
+  hidden_.reset();
+}
+
+void SubliminalForm::ForgetHiddenGameUnlessElsewhere(desktop::Window chosen) {
+  if (hidden_ && (hidden_->window == chosen || !StillHidden(desktop_, *hidden_))) {
+    ForgetHiddenGame();
+  }
+}
+
+void SubliminalForm::ShowHiddenGameElsewhere(desktop::Window chosen) {
+  if (hidden_ && hidden_->window != chosen && StillHidden(desktop_, *hidden_)) {
+    desktop_.ShowWindow(hidden_->window, desktop::kSwRestore);
+    desktop_.SetForegroundWindow(hidden_->window);
+  }
+  ForgetHiddenGame();
 }
 
 void SubliminalForm::OnEndSession() {
   if (done_) return;
-  if (game_recorded_ || chkMinimized == 1) {
+  if (hidden_ || chkMinimized == 1) {
     RescueHiddenGame(desktop_, settings_);
-    game_recorded_ = false;
+    hidden_.reset();
     chkMinimized = 0;
     chkScreenResCheck = 0;
     ClearGameSize();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "desktop/desktop.h"
@@ -120,6 +121,11 @@ class SubliminalForm : public WatchState, private desktop::MessageHandler {
   void UnregisterGameKeys();
   void RecordHiddenGame(desktop::Window game);
   void ForgetHiddenGame();
+  // Forgets the record unless it names a game other than `chosen` that is
+  // still hidden: a game hidden before the choice changed must stay found.
+  void ForgetHiddenGameUnlessElsewhere(desktop::Window chosen);
+  // Shows the recorded game when it is another than `chosen` and still hidden.
+  void ShowHiddenGameElsewhere(desktop::Window chosen);
   void RegisterStoredKeys();
   std::string StartupPath();
 
@@ -129,7 +135,8 @@ class SubliminalForm : public WatchState, private desktop::MessageHandler {
   SettingsStore settings_;
   Registryhacker registry_;
   HiddenGameRecord hidden_record_{settings_};
-  bool game_recorded_ = false;
+  // What the record in the settings holds, while it holds one.
+  std::optional<HiddenGame> hidden_;
   InstanceLock instance_;
   desktop::WindowProcRef saved_settings_proc_ = 0;
   bool tray_added_ = false;

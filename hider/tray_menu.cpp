@@ -16,7 +16,7 @@ void SubliminalForm::OnTrayMouse(std::intptr_t x) {
       chkMinimized = 0;
       desktop_.ShowWindow(game, desktop::kSwRestore);
       desktop_.SetForegroundWindow(game);
-      ForgetHiddenGame();
+      ForgetHiddenGameUnlessElsewhere(game);
       if (DynaOn() && CheckResolution(txtGameScreenWidth, txtGameScreenHeight, 1) &&
           chkScreenResCheck != 0) {
         SwitchToGameSize();
@@ -82,8 +82,8 @@ void SubliminalForm::Exit() {
     }
   }
 
-  // Shown above, or ended: either way no longer hidden.
-  ForgetHiddenGame();
+  // Shown above, or ended; or hidden before the choice changed: shown now.
+  ShowHiddenGameElsewhere(game);
   desktop_.KillTimer(windows_.subliminal, kTimerId);
   if (tray_added_) desktop_.Shell_NotifyIconA(desktop::kNimDelete, TrayIconData);
   tray_added_ = false;

@@ -43,7 +43,7 @@ void SubliminalForm::Tick() {
     // Shown by someone else (`/restore`, the user): hidden no more.
     if (chkMinimized == 1 && desktop_.IsWindowVisible(game)) {
       chkMinimized = 0;
-      ForgetHiddenGame();
+      ForgetHiddenGameUnlessElsewhere(game);
     }
     UpdateTrayState(true);
     if (chkKeysRegistered != 1) {
@@ -71,7 +71,7 @@ void SubliminalForm::Tick() {
   // A game that ended while hidden is hidden no more; left set, the flag would
   // swallow the first hide key of its next run.
   chkMinimized = 0;
-  ForgetHiddenGame();
+  ForgetHiddenGameUnlessElsewhere(desktop::kNoWindow);
   if (DynaOn() && chkGameOnCheck != 0 && txtGameScreenWidth.empty() &&
       txtGameScreenHeight.empty()) {
     // The game went away while shown: give the desktop its size back.

@@ -170,6 +170,7 @@ LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
   if (message == WM_NCCREATE) AttachShell(hwnd, lParam);
   Shell* shell = ShellOf(hwnd);
   const bool live = shell != nullptr && shell->model != nullptr && !shell->model->done();
+  FollowScreen(hwnd, message, wParam);
   switch (message) {
     case WM_CREATE:
       CreateControls(hwnd, *shell);

@@ -131,6 +131,7 @@ LRESULT CALLBACK SettingsProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
   if (message == WM_NCCREATE) AttachShell(hwnd, lParam);
   Shell* shell = ShellOf(hwnd);
   const bool live = shell != nullptr && shell->model != nullptr && !shell->model->done();
+  FollowScreen(hwnd, message, wParam);
   switch (message) {
     case WM_CREATE:
       CreateControls(hwnd, *shell);

@@ -210,6 +210,29 @@ POINT CentredOnScreen(int width, int height) {
           work.top + (work.bottom - work.top - height) / 2};
 }
 
+void KeepOnScreen(HWND window) {
+  RECT now{};
+  if (!::GetWindowRect(window, &now)) return;
+  const RECT screen{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+  RECT work = screen;
+  ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  // The work area can lag behind a mode change; the screen cannot.
+  ::IntersectRect(&work, &work, &screen);
+  const ScreenRect kept = KeptInside({now.left, now.top, now.right, now.bottom},
+                                     {work.left, work.top, work.right, work.bottom});
+  if (kept.left != now.left || kept.top != now.top) {
+    ::SetWindowPos(window, nullptr, kept.left, kept.top, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void FollowScreen(HWND window, UINT message, WPARAM wParam) {
+  if ((message == WM_SHOWWINDOW && wParam) ||
+      (message == WM_DISPLAYCHANGE && ::IsWindowVisible(window))) {
+    KeepOnScreen(window);
+  }
+}
+
 HWND CreateFormWindow(HINSTANCE instance, HWND owner, WNDPROC proc, const char* class_name,
                       const char* caption, const FormTwips& twips, Dpi dpi, void* param) {
   WNDCLASSA wc{};

@@ -93,6 +93,13 @@ void KeepAbove(HWND shadow, HWND label);
 // The work area's centre for a window of this size.
 POINT CentredOnScreen(int width, int height);
 
+// Moves the window onto the work area where the display mode changed since
+// it was placed; a window that lies on it stays where it is.
+void KeepOnScreen(HWND window);
+// KeepOnScreen when a form is shown or the display changes under it: a form
+// is placed once, for the display at start.
+void FollowScreen(HWND window, UINT message, WPARAM wParam);
+
 // Registers the class of a form and creates its borderless window, centred,
 // sized for the screen density, owned by `owner` (so it has no taskbar
 // button); `param` reaches the procedure with WM_NCCREATE.
