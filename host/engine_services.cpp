@@ -131,16 +131,17 @@ int MenusBlocked() {
 
 // Files, memory and time.
 int LoadFile(const char* path, void** buffer) {
-  const auto text = E().files.Read(path != nullptr ? path : "");
-  if (!text) {
-    if (buffer != nullptr) {
-      *buffer = nullptr;
-    }
+  if (buffer == nullptr) {
+    // A game's engine stores the buffer through the address it is given.
+    E().Record("LoadFile without a buffer address");
     return -1;
   }
-  if (buffer != nullptr) {
-    *buffer = E().fileBuffers.Hold(*text);
+  const auto text = E().files.Read(path != nullptr ? path : "");
+  if (!text) {
+    *buffer = nullptr;
+    return -1;
   }
+  *buffer = E().fileBuffers.Hold(*text);
   return static_cast<int>(text->size());
 }
 void FreeFile(void* buffer) {

@@ -87,13 +87,22 @@ int ScriptPicture(ScriptReader& reader, const std::string& name) {
   return shader;
 }
 
-bool DataFileExists(const std::string& path) {
-  return engine::LoadFile(path.c_str(), nullptr) >= 0;
+bool DataFileExists(ScriptReader& reader, const std::string& path) {
+  const auto [known, asked] = reader.KnownFiles().try_emplace(path, false);
+  if (asked) {
+    void* file = nullptr;
+    engine::LoadFile(path.c_str(), &file);
+    if (file != nullptr) {
+      engine::FreeFile(file);
+      known->second = true;
+    }
+  }
+  return known->second;
 }
 
 void CheckConfig(ScriptReader& reader, const std::string& name) {
   const std::string path = "menus/" + name + ".cfg";
-  if (Checkable(name) && !DataFileExists(path)) {
+  if (Checkable(name) && !DataFileExists(reader, path)) {
     reader.ReportError(false, "No config %s", path.c_str());
   }
 }
@@ -128,7 +137,7 @@ void CheckCommandFiles(ScriptReader& reader, const std::string& command) {
     const std::string verb = Lower(words[0]);
     if (verb == "menu" || verb == "intermission") {
       const std::string name = Lower(words[1]);
-      if (Checkable(name) && !DataFileExists("menus/" + name + ".rmf")) {
+      if (Checkable(name) && !DataFileExists(reader, "menus/" + name + ".rmf")) {
         char message[256];
         std::snprintf(message, sizeof message,
                       "'%s' opens the menu %s, but there is no menus/%s.rmf", line.c_str(),
@@ -137,7 +146,7 @@ void CheckCommandFiles(ScriptReader& reader, const std::string& command) {
         reader.ReportMessage(false, message, suggestion.empty() ? nullptr : suggestion.c_str());
       }
     } else if (verb == "exec") {
-      if (Checkable(words[1]) && !DataFileExists(words[1])) {
+      if (Checkable(words[1]) && !DataFileExists(reader, words[1])) {
         reader.ReportError(false, "'%s' runs %s, which the data folder does not have", line.c_str(),
                            words[1].c_str());
       }

@@ -16,8 +16,9 @@ int ScriptKeyNumber(ScriptReader& reader, const std::string& name);
 // is reported ("Unable to find").
 int ScriptPicture(ScriptReader& reader, const std::string& name);
 
-// Whether the engine's file system has the file.
-bool DataFileExists(const std::string& path);
+// Whether the engine's file system has the file: loaded and released, as
+// the engine tells a file that is there only by its buffer.
+bool DataFileExists(ScriptReader& reader, const std::string& path);
 
 // Reports a config "menus/<name>.cfg" that does not exist.
 void CheckConfig(ScriptReader& reader, const std::string& name);

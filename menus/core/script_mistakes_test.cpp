@@ -2,11 +2,14 @@
 // the right forms of the same scripts reported by nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "menus/controls/control_fixture.h"
+#include "menus/core/engine.h"
 
 namespace menus {
 namespace {
@@ -233,6 +236,45 @@ TEST_F(ControlFixture, MenuSettingsOnAHudAreReported) {
       Developer().find("^13 : Command \"exitcfg\" : warning: 'exitcfg' has no effect on a HUD"),
       std::string::npos)
       << Developer();
+}
+
+// The engine's loads, by path, while a test watches them.
+std::map<std::string, int> gLoads;
+int (*gEngineLoadFile)(const char*, void**) = nullptr;
+int CountingLoadFile(const char* path, void** buffer) {
+  ++gLoads[path];
+  return gEngineLoadFile(path, buffer);
+}
+
+// A file that a line names is there only if the engine hands out its buffer;
+// a page that names the same file on every line has it loaded once.
+TEST_F(ControlFixture, NamedFilesAreLoadedOnceAndReleased) {
+  Write("menus/here.cfg", "set here 1\n");
+  Write("menus/other.rmf", "<stm></stm>");
+  std::string block = "<config here>\n<exitcfg ui_x here>\n";
+  for (int i = 0; i < 30; ++i) {
+    block +=
+        "<text \"a\" key mouse1 \"exec menus/here.cfg; menu other; confirm ui_q here gone\">\n";
+  }
+  engine::ImportTable& imports = engine::Imports();
+  gEngineLoadFile = imports.Get(engine::kLoadFile);
+  imports.Set(engine::kLoadFile, &CountingLoadFile);
+  gLoads.clear();
+  Open(block);
+  imports.Set(engine::kLoadFile, gEngineLoadFile);
+
+  const auto& events = Engine().Events();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "LoadFile without a buffer address"), 0);
+  EXPECT_EQ(gLoads["menus/here.cfg"], 1);
+  EXPECT_EQ(gLoads["menus/other.rmf"], 1);
+  EXPECT_EQ(gLoads["menus/gone.cfg"], 1);
+  EXPECT_EQ(Engine().fileBuffers.Outstanding(), 0u);
+  // Only the missing one is reported, on the line of its first mention.
+  EXPECT_NE(Developer().find("^14 : Command \"text\" : No config menus/gone.cfg\n"),
+            std::string::npos)
+      << Developer();
+  EXPECT_EQ(Developer().find("here.cfg"), std::string::npos) << Developer();
+  EXPECT_EQ(Developer().find("other.rmf"), std::string::npos) << Developer();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "menus/core/engine_buffer.h"
@@ -130,6 +131,9 @@ class ScriptReader {
   // Whether a message may still look for the nearest known word: a few
   // dozen a block, so that a block of nothing but mistakes stays cheap.
   bool Suggests() { return suggestions_ < kMaxSuggestions && ++suggestions_ > 0; }
+  // Whether the data folder has each file the block's lines name, as far as
+  // asked: the engine loads a file whole to tell, so each is asked once.
+  std::unordered_map<std::string, bool>& KnownFiles() { return knownFiles_; }
   static constexpr int kMaxSuggestions = 64;
   // The script errors a block may print: past them one line says the rest
   // are not shown, so that a block included into itself deep down, with a
@@ -322,6 +326,7 @@ class ScriptReader {
   bool inCommand_ = false;
   long splicedBytes_ = 0;
   int suggestions_ = 0;
+  std::unordered_map<std::string, bool> knownFiles_;
   std::size_t messageBytes_ = 0;
   bool spliceRefused_ = false;
   std::string command_;
