@@ -41,6 +41,7 @@ class RecordingHost final : public ControlHost {
   void QueueCommand(const std::string& line) override { calls.push_back("queue " + line); }
   bool CapsLock() const override { return false; }
   bool RedrawRequested() const override { return false; }
+  void RequestRedraw() override { calls.push_back("redraw"); }
   bool KeySymbols() const override { return false; }
   int CursorBlinkMilliseconds() const override { return 500; }
 
@@ -86,6 +87,16 @@ TEST_F(ControlHostTest, InputLineCapturesThroughItsHostAndLetsGoWhenItGoes) {
   EXPECT_EQ(host_.captured, nullptr);
   EXPECT_EQ(host_.calls.front(), "capture");
   EXPECT_EQ(host_.calls.back(), "release");
+}
+
+TEST_F(ControlHostTest, KeyBinderAsksItsHostToRefreshTheOthers) {
+  Engine().keys.Bind('f', "+attack");
+  Control* control = Build(huds_, "<setkey +attack>");
+  ASSERT_NE(control, nullptr);
+  control->KeyEvent(key::kBackspace, false);
+  EXPECT_EQ(Engine().keys.Binding('f'), nullptr);
+  EXPECT_EQ(host_.calls, std::vector<std::string>{"redraw"});
+  EXPECT_FALSE(Module().redrawRequested);
 }
 
 }  // namespace

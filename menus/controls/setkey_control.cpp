@@ -170,13 +170,25 @@ void SetKeyControl::StopWaiting() {
   Host().Release(*this);
 }
 
-void SetKeyControl::ClearKeys() const {
+void SetKeyControl::ClearKeys() {
   const engine::KeyRecord* keys = engine::KeyStates();
   for (int key = 0; keys != nullptr && key < engine::kKeyCount; ++key) {
     if (keys[key].binding != nullptr && EqualsNoCase(keys[key].binding, command_)) {
       engine::SetKeyBinding(key, nullptr);
     }
   }
+  KeysChanged();
+}
+
+void SetKeyControl::ShowKeys() {
+  ReadKeys();
+  SizeToText();
+}
+
+void SetKeyControl::KeysChanged() {
+  ShowKeys();
+  // Other binders on the page may show a key that was rebound or cleared.
+  Host().RequestRedraw();
 }
 
 void SetKeyControl::Bind(int key) {
@@ -188,13 +200,14 @@ void SetKeyControl::Bind(int key) {
       (name ? std::strlen(name) : 0) + command_.size() + std::strlen("bind  \"\"\"\"\n");
   if (!Quotable(name) || !Quotable(command_.c_str()) || needed >= kLine) {
     Host().PlayFeedback(Sound::kInvalid, Effect::kInvalid);
+    // The keys may have changed while it waited.
+    ShowKeys();
     return;
   }
   char line[kLine] = {};
   engine::FormatString(line, kLine, "bind \"%s\" \"%s\"\n", name, command_.c_str());
   engine::ExecuteCommandText(0, line);
-  ReadKeys();
-  SizeToText();
+  KeysChanged();
 }
 
 void SetKeyControl::KeyEvent(int key, bool released) {
@@ -209,8 +222,6 @@ void SetKeyControl::KeyEvent(int key, bool released) {
       return;
     } else if (key == key::kBackspace) {
       ClearKeys();
-      ReadKeys();
-      SizeToText();
     } else if (key == key::kMouse1) {
       if (keyCount_ > 1) {
         ClearKeys();

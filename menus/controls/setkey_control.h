@@ -36,7 +36,13 @@ class SetKeyControl : public Control {
  private:
   // Re-reads the keys bound to the command; their measured width.
   int ReadKeys();
-  void ClearKeys() const;
+  // Unbinds every key of the command (then as KeysChanged).
+  void ClearKeys();
+  // Reads the keys and sizes the box to them.
+  void ShowKeys();
+  // After this binder changed bindings: shows them, and has every binder read
+  // its keys on the next frame.
+  void KeysChanged();
   void StartWaiting();
   void StopWaiting();
   void Bind(int key);

@@ -161,6 +161,97 @@ TEST_F(SetKeyTest, EscapeGivesUpTheWait) {
   EXPECT_NE(Module().menu, nullptr);
 }
 
+// A click on two keys clears them: a wait that binds nothing leaves the
+// binder showing that, its box sized to it.
+struct EmptyWait {
+  const char* name;
+  int key;
+  int refusals;
+};
+
+void PrintTo(const EmptyWait& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class SetKeyEmptyWaitTest : public SetKeyTest, public ::testing::WithParamInterface<EmptyWait> {};
+
+TEST_P(SetKeyEmptyWaitTest, ShowsTheClearedKeys) {
+  const EmptyWait& c = GetParam();
+  Engine().keys.Bind('w', "+forward");
+  Engine().keys.Bind(170, "+forward");
+  SetKeyControl* binder = Binder("+forward");
+  ASSERT_NE(binder, nullptr);
+  ASSERT_EQ(binder->DisplayText(), "w / UPARROW");
+  Click(*binder);
+  ASSERT_TRUE(binder->Waiting());
+  Press(c.key);
+  EXPECT_FALSE(binder->Waiting());
+  EXPECT_EQ(Played("invalid"), c.refusals);
+  EXPECT_TRUE(KeysOf("+forward").empty());
+  EXPECT_EQ(binder->DisplayText(), "???");
+  EXPECT_EQ(HitSize(*binder).first, 3 * 8);
+  const auto& list = DrawFrame();
+  EXPECT_TRUE(HasText(list, "???"));
+  EXPECT_FALSE(HasText(list, "w / UPARROW"));
+}
+
+const EmptyWait kEmptyWaits[] = {
+    {"escape", 27, 0},
+    {"quote_key", '"', 1},
+    {"unnamed_key", 400, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, SetKeyEmptyWaitTest, ::testing::ValuesIn(kEmptyWaits),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// A key bound to one binder's command leaves the command another showed.
+TEST_F(SetKeyTest, BindingAKeyAnotherShowsUpdatesBothInOneFrame) {
+  Engine().keys.Bind('w', "+forward");
+  Engine().keys.Bind(170, "+forward");
+  Engine().keys.Bind('a', "+moveleft");
+  Stm* stm = Open("<setkey +forward atext Fwd><br><setkey +moveleft atext Left>");
+  ASSERT_NE(stm, nullptr);
+  ASSERT_EQ(stm->Controls().size(), 2u);
+  auto* forward = dynamic_cast<SetKeyControl*>(stm->Controls()[0].get());
+  auto* left = dynamic_cast<SetKeyControl*>(stm->Controls()[1].get());
+  ASSERT_NE(forward, nullptr);
+  ASSERT_NE(left, nullptr);
+  DrawFrame();
+  Click(*left);
+  Press('w');
+  ASSERT_STREQ(Engine().keys.Binding('w'), "+moveleft");
+  const auto& list = DrawFrame();
+  EXPECT_EQ(left->DisplayText(), "a / w");
+  EXPECT_EQ(forward->DisplayText(), "UPARROW");
+  EXPECT_TRUE(HasText(list, "UPARROW"));
+  EXPECT_FALSE(HasText(list, "w / UPARROW"));
+  // The request ends with the frame: steady frames read no keys.
+  EXPECT_FALSE(Module().controls.RedrawRequested());
+}
+
+// Keys a binder clears vanish from another binder of the same command.
+class SetKeyClearTest : public SetKeyTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SetKeyClearTest, ReachesTheOtherBinderInOneFrame) {
+  Engine().keys.Bind('f', "+attack");
+  Engine().keys.Bind('g', "+attack");
+  Stm* stm = Open("<setkey +attack><br><setkey +attack nobind>");
+  ASSERT_NE(stm, nullptr);
+  ASSERT_EQ(stm->Controls().size(), 2u);
+  auto* shown = dynamic_cast<SetKeyControl*>(stm->Controls()[1].get());
+  ASSERT_NE(shown, nullptr);
+  ASSERT_EQ(shown->DisplayText(), "f / g");
+  Hover(*stm->Controls()[0]);
+  Press(GetParam());
+  ASSERT_TRUE(KeysOf("+attack").empty());
+  DrawFrame();
+  EXPECT_EQ(shown->DisplayText(), "???");
+  EXPECT_FALSE(Module().controls.RedrawRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SetKeyClearTest, ::testing::Values(127, 141),
+                         [](const auto& p) { return p.param == 127 ? "backspace" : "click"; });
+
 TEST_F(SetKeyTest, GreyedBinderIgnoresKeys) {
   Engine().cvars.Set("g", "1");
   SetKeyControl* binder = Binder("+attack grayifeq g 1");

@@ -37,6 +37,9 @@ class ControlHost {
   virtual bool CapsLock() const = 0;
   // The engine asked for a redraw this frame (bindings may have changed).
   virtual bool RedrawRequested() const = 0;
+  // A control changed key bindings: every control that shows them reads
+  // them again on the next frame drawn.
+  virtual void RequestRedraw() = 0;
   // Key names as symbols ("ui_symbols").
   virtual bool KeySymbols() const = 0;
   // The caret's blink period.

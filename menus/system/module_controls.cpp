@@ -48,6 +48,11 @@ bool ModuleControls::RedrawRequested() const {
   return Module().redrawRequested;
 }
 
+void ModuleControls::RequestRedraw() {
+  // Cleared by the next menu frame, once every binder has read its keys.
+  Module().redrawRequested = true;
+}
+
 bool ModuleControls::KeySymbols() const {
   const engine::CvarRecord* cvar = Module().uiSymbols;
   return cvar != nullptr && cvar->integer != 0;

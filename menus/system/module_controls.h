@@ -16,6 +16,7 @@ class ModuleControls final : public ControlHost {
   void QueueCommand(const std::string& line) override;
   bool CapsLock() const override;
   bool RedrawRequested() const override;
+  void RequestRedraw() override;
   bool KeySymbols() const override;
   int CursorBlinkMilliseconds() const override;
 };

@@ -41,6 +41,8 @@ struct ModuleState {
   int menuStackOps = 0;
   // Menu configs being run at once now, one inside the other.
   int configDepth = 0;
+  // Bindings may have changed (the engine asked, or a key binder bound or
+  // cleared keys): binders read their keys again until the next menu frame.
   bool redrawRequested = false;
   // Caps Lock, toggled by its key: engines keep no lock state in key records.
   bool capsLock = false;
