@@ -72,8 +72,11 @@ class ControlFixture : public ModuleFixture {
   // The top page's one focus, and the control the mouse is over.
   Control* Focused() const { return Module().menu->Top()->FocusedControl(); }
   const Control* Hovered() const { return Module().menu->Top()->Hovered(); }
+  // Moves the mouse there as the engine does, by a relative move, and draws
+  // a frame.
   void MouseTo(int x, int y) {
-    Module().menu->MoveMouse(x, y);
+    const MenuSystem& menu = *Module().menu;
+    exports_->MouseMove(x - menu.MouseX(), y - menu.MouseY());
     DrawFrame();
   }
   // Puts the mouse on the middle of the control and draws a frame.

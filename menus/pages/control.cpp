@@ -701,9 +701,8 @@ bool Control::Contains(int px, int py) const {
 }
 
 bool Control::Highlighted() const {
-  // The page's focus; the mouse moves it onto every control that takes it,
-  // and lights up the others it is over.
-  return block_->IsFocused(*this) || (block_->IsHovered(*this) && !TakesFocus());
+  // A cursor at rest moves no focus, but still lights what it is over.
+  return block_->IsFocused(*this) || block_->IsHovered(*this);
 }
 
 bool Control::UsesArrow(int k) const {

@@ -21,7 +21,7 @@
 namespace menus {
 
 MenuPage::MenuPage(std::string name, ControlHost& controls, PageHost& host, MenuPageHost& menu)
-    : Page(std::move(name), false, controls, host), menu_(&menu) {
+    : Page(std::move(name), false, controls, host), menu_(&menu), seenMoves_(menu.CursorMoves()) {
   tipFont_ = engine::RegisterFont("small", 0, 1.0f);
   SetCursor("basic");
   dragX_ = MouseX() - offsetX_;
@@ -83,6 +83,8 @@ void MenuPage::Activate() {
     menu_->RunConfig(configName_);
   }
   focus_.Invalidate();
+  // Where the page above left the cursor is no move of the player's here.
+  seenMoves_ = menu_->CursorMoves();
   RefreshFrames();
 }
 
@@ -203,7 +205,9 @@ void MenuPage::CentreCursorOnFocus() {
   int sy = 0;
   control->ScreenPosition(sx, sy);
   menu_->MoveMouse(sx + control->screen.width / 2, sy + control->screen.height / 2);
+  // The keyboard had the last word: earlier moves no longer point.
   pointed_ = control;
+  seenMoves_ = menu_->CursorMoves();
 }
 
 void MenuPage::Scroll(float amount, Frame* only) {
@@ -409,10 +413,14 @@ void MenuPage::Draw(bool isTop) {
   }
   engine::BeginPageBatch();
   hover_ = isTop ? HitTest(*this, MouseX(), MouseY()).control : nullptr;
-  if (isTop && hover_ != pointed_) {
+  // Onto another control only: a mouse that jitters where Tab left the
+  // cursor takes no focus back.
+  const unsigned moves = menu_->CursorMoves();
+  if (isTop && moves != seenMoves_ && hover_ != pointed_) {
     pointed_ = hover_;
     FocusOn(hover_);
   }
+  seenMoves_ = moves;
   DrawFrames();
   engine::EndPageBatch();
   // A "waitanim" page takes input again once what it shows has played.

@@ -59,7 +59,7 @@ class MenuPage : public Page {
 
   Control* FocusedControl() override { return focus_.Focused(*this); }
   const Control* Hovered() const override { return hover_; }
-  // Focuses `control` when it takes focus (a click, the mouse over it).
+  // Focuses `control` when it takes focus (a click, the mouse moving over it).
   void FocusOn(const Control* control);
   // Steps the focus backwards or forwards; the control focused then.
   Control* StepFocus(bool back);
@@ -113,8 +113,11 @@ class MenuPage : public Page {
   int offsetX_ = 0;
   int offsetY_ = 0;
   FocusRing focus_;
-  // The control the mouse was last over, compared only: the focus follows
-  // the mouse when it comes onto a control.
+  // The player's cursor moves this page has seen: the focus follows the
+  // mouse only when it moves, never onto a control under a cursor at rest
+  // (one left there when the page opened, or by the page above).
+  unsigned seenMoves_ = 0;
+  // The control the mouse was last moved onto, compared only.
   const Control* pointed_ = nullptr;
   // Found by the hit test at every draw of the top page; null on others.
   Control* hover_ = nullptr;

@@ -29,6 +29,9 @@ class MenuPageHost {
   virtual int MouseX() const = 0;
   virtual int MouseY() const = 0;
   virtual void MoveMouse(int x, int y) = 0;
+  // How often the player has moved the cursor, by the mouse or the cursor
+  // keys; a page compares it to tell a move from a cursor at rest.
+  virtual unsigned CursorMoves() const = 0;
   // The player drags the page that allows it.
   virtual bool Dragging() const = 0;
   // Hands a key the page got to the control it is for, then to its blocks.

@@ -60,12 +60,22 @@ void MenuSystem::MoveMouse(int x, int y) {
 }
 
 void MenuSystem::MoveMouseBy(int dx, int dy) {
+  const int x = MouseX();
+  const int y = MouseY();
   // The cursor cvars are written in place, as the engine reads them.
   mouseX_->value = engine::ClampFloat(-16.0f, static_cast<float>(engine::ScreenWidth() + 16),
                                       mouseX_->value + static_cast<float>(dx));
   mouseY_->value = engine::ClampFloat(-16.0f, static_cast<float>(engine::ScreenHeight() + 16),
                                       mouseY_->value + static_cast<float>(dy));
   keySpeed_ = 0.0f;
+  NoteCursorMove(x, y);
+}
+
+void MenuSystem::NoteCursorMove(int x, int y) {
+  // A push against a screen edge leaves the cursor at rest.
+  if (MouseX() != x || MouseY() != y) {
+    ++cursorMoves_;
+  }
 }
 
 void MenuSystem::SettleKeySpeed() {
@@ -239,12 +249,15 @@ void MenuSystem::RefreshTop() {
 }
 
 void MenuSystem::KeyStep(int direction) {
+  const int x = MouseX();
+  const int y = MouseY();
   keySpeed_ = std::min(keySpeed_ + cursorAccel_->value, cursorSpeed_->value);
   keyMoved_ = true;
   engine::CvarRecord* axis = direction < 2 ? mouseY_ : mouseX_;
   const float sign = direction == 0 || direction == 2 ? -1.0f : 1.0f;
   // The cursor cvars are written in place, as the engine reads them.
   axis->value += sign * keySpeed_;
+  NoteCursorMove(x, y);
 }
 
 int TipMilliseconds(const std::vector<std::string>& lines) {

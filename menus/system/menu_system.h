@@ -50,6 +50,7 @@ class MenuSystem final : public MenuPageHost {
   int MouseX() const override;
   int MouseY() const override;
   void MoveMouse(int x, int y) override;
+  unsigned CursorMoves() const override { return cursorMoves_; }
   bool Dragging() const override { return dragging_; }
   void DeliverKey(MenuPage& page, int key, bool release) override;
   const CursorDefinition* FindCursor(const std::string& name) const override;
@@ -91,9 +92,12 @@ class MenuSystem final : public MenuPageHost {
   engine::CvarRecord* cursorSpeed_ = nullptr;
   engine::CvarRecord* cursorAccel_ = nullptr;
   float keySpeed_ = 0.0f;
+  unsigned cursorMoves_ = 0;
   DefineTables tables_;
   Router router_{*this};
   bool MayLeaveTop() const;
+  // Counts a move of the player's when the cursor left (x, y).
+  void NoteCursorMove(int x, int y);
   void Relink();
   // After the top page went: the new top is entered; whether any page is left.
   bool TopChanged();

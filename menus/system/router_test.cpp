@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "menus/controls/control_fixture.h"
@@ -211,6 +212,116 @@ TEST_F(RouterTest, TheWheelScrollsTheFrameUnderTheCursorOnly) {
   MouseTo(10, 10);
   Press(key::kWheelDown);
   EXPECT_GT(base->ScrollOffset(), 0);
+}
+
+// Four buttons of 90 pixels one above the other; the third covers the
+// middle of the screen, where a new menu system puts the cursor.
+constexpr const char* kFourRows =
+    "<text \"A\" width 640 height 90 key mouse1 \"set a 1\" tint 0xff0000ff atint 0xff00ff00><br>"
+    "<text \"B\" width 640 height 90 key mouse1 \"set b 1\" tint 0xff0000ff atint 0xff00ff00><br>"
+    "<text \"C\" width 640 height 90 key mouse1 \"set c 1\" tint 0xff0000ff atint 0xff00ff00><br>"
+    "<text \"D\" width 640 height 90 key mouse1 \"set d 1\" tint 0xff0000ff atint 0xff00ff00>";
+
+TEST_F(RouterTest, ACursorAtRestWhenAPageOpensLightsItsControlButMovesNoFocus) {
+  // A real move to `dy` pixels below the middle of control `index`.
+  const auto moveOnto = [this](const Stm& stm, std::size_t index, int dy) {
+    const Control& c = *stm.Controls()[index];
+    const auto [x, y] = Origin(c);
+    MouseTo(x + c.screen.width / 2, y + c.screen.height / 2 + dy);
+  };
+  struct Case {
+    const char* name;
+    // What the player does first, on the page drawn once.
+    std::function<void(const Stm&)> act;
+    int focus;  // the control focused then, -1 for none
+  };
+  const Case cases[] = {
+      {"nothing", [](const Stm&) {}, -1},
+      {"Tab", [this](const Stm&) { Press(key::kTab); }, 0},
+      {"Shift+Tab", [this](const Stm&) { ShiftPress(key::kTab); }, 3},
+      {"a move within the control under the cursor", [&](const Stm& stm) { moveOnto(stm, 2, 5); },
+       2},
+      {"a move onto another control", [&](const Stm& stm) { moveOnto(stm, 1, 0); }, 1},
+      {"a key step of the cursor",
+       [this](const Stm&) {
+         Engine().keys.SetDown(key::kAlt, true);
+         Press(key::kRight);
+         Engine().keys.SetDown(key::kAlt, false);
+         DrawFrame();
+       },
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (Module().menu) {
+      // Where a new menu system puts it, should the cvars keep the old place.
+      MouseTo(320, 240);
+      exports_->CloseMenus(1);
+    }
+    for (const char* name : {"a", "b", "c", "d"}) {
+      Engine().RunLine(std::string("set ") + name + " 0");
+    }
+    Stm* stm = Open(kFourRows);
+    ASSERT_NE(stm, nullptr);
+    const auto& opened = DrawFrame();
+    ASSERT_EQ(Hovered(), stm->Controls()[2].get());
+    // Lit as the mouse is over it, though nothing has the focus.
+    ASSERT_EQ(TextsOf(opened, "C").size(), 1u);
+    EXPECT_EQ(TextsOf(opened, "C")[0].colour, 0xff00ff00u);
+    EXPECT_EQ(Focused(), nullptr);
+    c.act(*stm);
+    EXPECT_EQ(Focused(),
+              c.focus < 0 ? nullptr : stm->Controls()[static_cast<std::size_t>(c.focus)].get());
+    // Enter clicks the focused control, and none without one.
+    Press(key::kEnter);
+    RunQueued();
+    const std::string set[] = {Cvar("a"), Cvar("b"), Cvar("c"), Cvar("d")};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(set[i], i == c.focus ? "1" : "0") << "button " << i;
+    }
+  }
+}
+
+TEST_F(RouterTest, APageReachedWithTheKeyboardAloneStartsWithNoFocus) {
+  // The first page's first row opens the second page, whose second row lies
+  // where Tab left the cursor.
+  Menu("second",
+       "<blank width 640 height 20 key mouse1 \"set d 1\"><br>"
+       "<blank width 640 height 20 key mouse1 \"set e 1\">");
+  Stm* first = Open(
+      "<blank width 640 height 50 key mouse1 \"menu second\"><br>"
+      "<blank width 640 height 50 key mouse1 \"set b 1\"><br>"
+      "<blank width 640 height 50 key mouse1 \"set c 1\">");
+  ASSERT_NE(first, nullptr);
+  MenuPage* page = Module().menu->Top();
+  DrawFrame();
+  Press(key::kTab);
+  ASSERT_EQ(Focused(), first->Controls()[0].get());
+  Press(key::kEnter);
+  RunQueued();
+  ASSERT_NE(Module().menu->Top(), page);
+  Stm* second = Module().menu->Top()->DefaultFrame().Top();
+  ASSERT_NE(second, nullptr);
+  DrawFrame();
+  ASSERT_EQ(Hovered(), second->Controls()[1].get());
+  EXPECT_EQ(Focused(), nullptr);
+  Press(key::kEnter);
+  RunQueued();
+  EXPECT_EQ(Cvar("d"), "");
+  EXPECT_EQ(Cvar("e"), "");
+  Press(key::kTab);
+  EXPECT_EQ(Focused(), second->Controls()[0].get());
+  // Back on the first page, over its third row: the focus stays where the
+  // keyboard left it.
+  MouseTo(320, 125);
+  Press(key::kEscape);
+  ASSERT_EQ(Module().menu->Top(), page);
+  DrawFrame();
+  ASSERT_EQ(Hovered(), first->Controls()[2].get());
+  EXPECT_EQ(Focused(), first->Controls()[0].get());
+  // A move from there is the mouse's again.
+  MouseTo(320, 75);
+  EXPECT_EQ(Focused(), first->Controls()[1].get());
 }
 
 }  // namespace
