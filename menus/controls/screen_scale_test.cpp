@@ -1,12 +1,16 @@
 // Pages look the same on every screen: controls, their text, borders, offsets,
-// tips, the cursor and the wheel's step all follow the page's factors.
+// tips, the cursor, the wheel's step and HUD frames' insets all follow the
+// page's factors.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <variant>
 
 #include "menus/controls/control_fixture.h"
 #include "menus/input/keys.h"
+#include "menus/pages/hud_system.h"
 
 namespace menus {
 namespace {
@@ -155,6 +159,29 @@ TEST_P(ScreenScaleTest, WidthZeroTakesTheRestOfTheLine) {
   }
 }
 
+// A tip keeps its gap from its control in the page's units on each axis:
+// beside it the gap follows the width, below it the height.
+TEST_P(ScreenScaleTest, ATipKeepsItsGapAcrossAndDown) {
+  Stm* stm = Open(
+      "<text \"Left\" width 100 height 30 tip \"Short tip\"><br>"
+      "<right><text \"Right\" width 200 height 30 tip \"Short tip\">");
+  ASSERT_NE(stm, nullptr);
+  ASSERT_EQ(stm->Controls().size(), 2u);
+  const auto tipBox = [this](const Control& control) {
+    Hover(control);
+    const auto boxes = DrawFrame().Of<host::BoxCall>();
+    return boxes.empty() ? host::BoxCall{} : boxes.back();  // drawn after the page
+  };
+  // Room on the right of the first: the tip goes there.
+  const Control& left = *stm->Controls()[0];
+  const host::BoxCall beside = tipBox(left);
+  EXPECT_EQ(beside.x, Origin(left).first + HitSize(left).first + X(6));
+  // None on the right of the second, at the screen's edge: it goes below.
+  const Control& right = *stm->Controls()[1];
+  const host::BoxCall below = tipBox(right);
+  EXPECT_EQ(below.y, Origin(right).second + HitSize(right).second + Y(6));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreenScaleTest,
     ::testing::Values(Screen{640, 480, 1.0f, 1.0f}, Screen{1280, 960, 2.0f, 2.0f},
@@ -163,6 +190,173 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Screen>& param) {
       return std::to_string(param.param.width) + "x" + std::to_string(param.param.height);
     });
+
+// The HUD of the sample game, its frames inset by 8 on the virtual screen, on
+// screens of other shapes, stretched and kept 4:3: the inset is 8 virtual
+// units across and 8 down, and everything a frame shows stays inside it.
+struct HudScreen {
+  int width;
+  int height;
+  bool keepAspect;
+  int insetX;  // the virtual 8, in pixels across and down
+  int insetY;
+  float fx;  // the page's factors
+  float fy;
+};
+
+void PrintTo(const HudScreen& s, std::ostream* out) {
+  *out << s.width << "x" << s.height << (s.keepAspect ? " kept 4:3" : "");
+}
+
+class HudInsetTest : public ControlFixture, public ::testing::WithParamInterface<HudScreen> {
+ protected:
+  HudInsetTest() {
+    const HudScreen& s = GetParam();
+    Engine().screenWidth = s.width;
+    Engine().screenHeight = s.height;
+    Engine().RunLine(s.keepAspect ? "set ui_keepaspect 1" : "set ui_keepaspect 0");
+    Engine().RunLine("set ui_health 72");
+    Engine().RunLine("set ui_ammo 30");
+    Picture("gfx/rifle", 56, 20);
+    Hud("main",
+        "<frame status 640 40 bottom inset 8 show health>"
+        "<frame corner 200 40 in status right inset 8 show ammo>");
+    Hud("health",
+        "<text \"Health\" width 70><meter cvar ui_health change 100 width 180 height 12 "
+        "border 1 0 0xffffffff><blank width 10 height 12><ctext cvar ui_health integer width "
+        "40>");
+    Hud("ammo",
+        "<right><image gfx/rifle width 56 height 20><blank width 8 height 20><ctext cvar "
+        "ui_ammo integer width 36>");
+    Engine().RunLine("hud main");
+  }
+  int X(float v) const { return static_cast<int>(std::lround(v * GetParam().fx)); }
+  int Y(float v) const { return static_cast<int>(std::lround(v * GetParam().fy)); }
+  const Frame* FrameNamed(const std::string& name) const {
+    const auto& pages = Module().hud->Pages();
+    return pages.empty() ? nullptr : pages.back()->FindFrame(name);
+  }
+  static bool Inside(const LayoutRect& r, float x, float y, float w, float h) {
+    return x >= static_cast<float>(r.x) && y >= static_cast<float>(r.y) &&
+           x + w <= static_cast<float>(r.x + r.width) &&
+           y + h <= static_cast<float>(r.y + r.height);
+  }
+};
+
+TEST_P(HudInsetTest, TheInsetIsTheVirtualEightAcrossAndDown) {
+  const HudScreen& s = GetParam();
+  const Frame* status = FrameNamed("status");
+  const Frame* corner = FrameNamed("corner");
+  ASSERT_NE(status, nullptr);
+  ASSERT_NE(corner, nullptr);
+  ASSERT_NE(status->Top(), nullptr);
+  ASSERT_NE(corner->Top(), nullptr);
+  ASSERT_EQ(status->Top()->Controls().size(), 4u);
+  ASSERT_EQ(corner->Top()->Controls().size(), 3u);
+  // The first item of the status line sits in its top-left corner, inset.
+  const Control& label = *status->Top()->Controls().front();
+  EXPECT_EQ(Origin(label), std::make_pair(status->x + s.insetX, status->y + s.insetY));
+  // The corner's items are flushed right, up to the inset from its edge.
+  const Control& picture = *corner->Top()->Controls().front();
+  const Control& count = *corner->Top()->Controls().back();
+  EXPECT_EQ(Origin(picture).second, corner->y + s.insetY);
+  EXPECT_EQ(Origin(count).first + HitSize(count).first, corner->x + corner->width - s.insetX);
+}
+
+TEST_P(HudInsetTest, WhatTheFramesShowStaysInsideTheirClip) {
+  const Frame* status = FrameNamed("status");
+  const Frame* corner = FrameNamed("corner");
+  ASSERT_NE(status, nullptr);
+  ASSERT_NE(corner, nullptr);
+  ASSERT_NE(status->Top(), nullptr);
+  ASSERT_NE(corner->Top(), nullptr);
+  // Inset on each axis by its own factor, the content fits its frame.
+  EXPECT_FALSE(status->Top()->Overflows());
+  EXPECT_FALSE(corner->Top()->Overflows());
+  const LayoutRect statusClip = status->Top()->ClipRect();
+  const LayoutRect cornerClip = corner->Top()->ClipRect();
+  for (const auto& [frame, clip] : {std::pair{status, statusClip}, std::pair{corner, cornerClip}}) {
+    SCOPED_TRACE(frame->name);
+    for (const auto& control : frame->Top()->Controls()) {
+      const auto [cx, cy] = Origin(*control);
+      const auto [cw, ch] = HitSize(*control);
+      EXPECT_TRUE(Inside(clip, static_cast<float>(cx), static_cast<float>(cy),
+                         static_cast<float>(cw), static_cast<float>(ch)))
+          << "a control at " << cx << "," << cy << " " << cw << "x" << ch;
+    }
+  }
+
+  const host::DisplayList& list = DrawFrame();
+  const auto textInside = [&](const std::string& text, const LayoutRect& clip) {
+    const auto calls = TextsOf(list, text);
+    ASSERT_EQ(calls.size(), 1u) << text;
+    const host::TextCall& t = calls[0];
+    EXPECT_TRUE(Inside(clip, t.x, t.y, Engine().fontStore.Width(t.text, t.font, t.scale),
+                       Engine().fontStore.Height(t.font, t.scale)))
+        << text << " at " << t.x << "," << t.y;
+  };
+  textInside("Health", statusClip);
+  textInside("72", statusClip);
+  textInside("30", cornerClip);
+  // The meter's boxes are the only boxes a HUD draws.
+  const auto boxes = list.Of<host::BoxCall>();
+  EXPECT_FALSE(boxes.empty());
+  for (const host::BoxCall& box : boxes) {
+    EXPECT_TRUE(Inside(statusClip, static_cast<float>(box.x), static_cast<float>(box.y),
+                       static_cast<float>(box.w), static_cast<float>(box.h)))
+        << "a box at " << box.x << "," << box.y << " " << box.w << "x" << box.h;
+  }
+  // The picture is drawn whole, at its size.
+  const auto pics = PicsOf(list, "gfx/rifle");
+  ASSERT_EQ(pics.size(), 1u);
+  EXPECT_FLOAT_EQ(pics[0].w, static_cast<float>(X(56)));
+  EXPECT_FLOAT_EQ(pics[0].h, static_cast<float>(Y(20)));
+  EXPECT_TRUE(Inside(cornerClip, pics[0].x, pics[0].y, pics[0].w, pics[0].h))
+      << "the picture at " << pics[0].x << "," << pics[0].y;
+
+  // Nothing is cut by a clip the engine is given while it draws.
+  host::ClipState clip = list.Start().clip;
+  for (const host::DrawCall& call : list.Calls()) {
+    if (const auto* c = std::get_if<host::ClipCall>(&call)) {
+      clip = c->clip;
+      continue;
+    }
+    if (!clip.enabled) {
+      continue;
+    }
+    const LayoutRect r{clip.x, clip.y, clip.w, clip.h};
+    if (const auto* t = std::get_if<host::TextCall>(&call)) {
+      EXPECT_TRUE(Inside(r, t->x, t->y, Engine().fontStore.Width(t->text, t->font, t->scale),
+                         Engine().fontStore.Height(t->font, t->scale)))
+          << t->text << " cut by the clip";
+    } else if (const auto* p = std::get_if<host::PicCall>(&call)) {
+      EXPECT_TRUE(Inside(r, p->x, p->y, p->w, p->h)) << "a picture cut by the clip";
+    } else if (const auto* b = std::get_if<host::BoxCall>(&call)) {
+      EXPECT_TRUE(Inside(r, static_cast<float>(b->x), static_cast<float>(b->y),
+                         static_cast<float>(b->w), static_cast<float>(b->h)))
+          << "a box cut by the clip";
+    }
+  }
+}
+
+// Kept 4:3 both factors are the smaller one; stretched, each axis has its own.
+INSTANTIATE_TEST_SUITE_P(Screens, HudInsetTest,
+                         ::testing::Values(HudScreen{640, 480, false, 8, 8, 1.0f, 1.0f},
+                                           HudScreen{640, 480, true, 8, 8, 1.0f, 1.0f},
+                                           HudScreen{1920, 1080, false, 24, 18, 3.0f, 2.25f},
+                                           HudScreen{1920, 1080, true, 18, 18, 2.25f, 2.25f},
+                                           HudScreen{2560, 1080, false, 32, 18, 4.0f, 2.25f},
+                                           HudScreen{2560, 1080, true, 18, 18, 2.25f, 2.25f},
+                                           HudScreen{3840, 1080, false, 48, 18, 6.0f, 2.25f},
+                                           HudScreen{3840, 1080, true, 18, 18, 2.25f, 2.25f},
+                                           HudScreen{480, 800, false, 6, 13, 0.75f,
+                                                     800.0f / 480.0f},
+                                           HudScreen{480, 800, true, 6, 6, 0.75f, 0.75f}),
+                         [](const ::testing::TestParamInfo<HudScreen>& param) {
+                           return std::to_string(param.param.width) + "x" +
+                                  std::to_string(param.param.height) +
+                                  (param.param.keepAspect ? "_kept" : "_stretched");
+                         });
 
 }  // namespace
 }  // namespace menus

@@ -63,22 +63,23 @@ void VBarControl::FinishParse() {
   flags.backOverlay = true;
   flags.overlay = true;
   // Inside the frame's art, by half its inset.
-  const int m = frame.inset / 2;
+  const int mx = frame.inset.x / 2;
+  const int my = frame.inset.y / 2;
   // Sized from the frame: pixels already.
   place.inPixels = true;
   place.scalex = place.scaley = 1.0f;
   place.width = static_cast<std::int16_t>(PagePxX(kBarSize));
-  place.height = static_cast<std::int16_t>(std::max(0, frame.height - 2 * m));
+  place.height = static_cast<std::int16_t>(std::max(0, frame.height - 2 * my));
   SizeChanged();
   ScaleToScreen();
-  place.xoff = static_cast<std::int16_t>(frame.width - m - screen.width);
-  place.yoff = static_cast<std::int16_t>(m);
+  place.xoff = static_cast<std::int16_t>(frame.width - mx - screen.width);
+  place.yoff = static_cast<std::int16_t>(my);
   if (frame.width < 2 * place.width) {
     flags.valid = false;
   }
   if (flags.valid) {
     // Text and controls stop at the bar's left edge.
-    Block().ReserveRight(screen.width + m - frame.inset);
+    Block().ReserveRight(screen.width + mx - frame.inset.x);
   }
 }
 
@@ -193,16 +194,17 @@ void HBarControl::FinishParse() {
   flags.overlay = true;
   place.scalex = place.scaley = 1.0f;
   place.inPixels = true;
-  const int m = frame.inset / 2;
-  place.width = static_cast<std::int16_t>(std::max(0, frame.width - 2 * m));
+  const int mx = frame.inset.x / 2;
+  const int my = frame.inset.y / 2;
+  place.width = static_cast<std::int16_t>(std::max(0, frame.width - 2 * mx));
   place.height = static_cast<std::int16_t>(PagePxY(place.height == 0 ? 6 : place.height));
   SizeChanged();
   ScaleToScreen();
-  place.xoff = static_cast<std::int16_t>(m);
-  place.yoff = static_cast<std::int16_t>(frame.height - m - screen.height);
+  place.xoff = static_cast<std::int16_t>(mx);
+  place.yoff = static_cast<std::int16_t>(frame.height - my - screen.height);
   if (flags.valid) {
     // Scrolled to the end, the last line stands above the bar.
-    Block().ReserveBottom(screen.height + m - frame.inset);
+    Block().ReserveBottom(screen.height + my - frame.inset.y);
   }
 }
 

@@ -262,6 +262,34 @@ TEST_F(ScrollBarTest, BarsKeepInsideHalfTheFrameInset) {
   EXPECT_EQ(HitSize(hbar).first, 292);
 }
 
+// On a screen of another shape the bars keep half the inset across and half
+// down, each as the page's factor on that axis makes it.
+TEST_F(ScrollBarTest, BarsKeepInsideHalfTheInsetOnEachAxis) {
+  const struct {
+    int width, height;
+    int mx, my;  // half the virtual 8 across and down, in pixels
+  } screens[] = {{640, 480, 4, 4}, {1920, 1080, 12, 9}, {3840, 1080, 24, 9}, {480, 800, 3, 6}};
+  Menu("inner", std::string(kTall) + "<vbar><hbar>");
+  for (const auto& s : screens) {
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    NewScreen(s.width, s.height);
+    ASSERT_NE(Open("<frame box 300 200 inset 8 show inner>Main"), nullptr);
+    const Frame* box = Module().menu->Top()->FindFrame("box");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->Top(), nullptr);
+    const auto& controls = box->Top()->Controls();
+    ASSERT_EQ(controls.size(), 3u);
+    const Control& vbar = *controls[1];
+    const Control& hbar = *controls[2];
+    EXPECT_EQ(Origin(vbar),
+              std::make_pair(box->x + box->width - s.mx - HitSize(vbar).first, box->y + s.my));
+    EXPECT_EQ(HitSize(vbar).second, box->height - 2 * s.my);
+    EXPECT_EQ(Origin(hbar),
+              std::make_pair(box->x + s.mx, box->y + box->height - s.my - HitSize(hbar).second));
+    EXPECT_EQ(HitSize(hbar).first, box->width - 2 * s.mx);
+  }
+}
+
 TEST_F(ScrollBarTest, VerticalBarTakesItsWidthFromTheFlow) {
   // Words written before the bar flow again beside it, at any screen size.
   const std::string words =

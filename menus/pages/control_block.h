@@ -27,7 +27,7 @@ struct FrameBox {
   int y = 0;
   int width = 0;
   int height = 0;
-  int inset = 0;
+  Insets inset;
 };
 
 class ControlBlock {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "menus/core/engine_api.h"
+#include "menus/pages/layout.h"
 
 namespace menus {
 
@@ -69,7 +70,7 @@ struct Frame {
   std::uint16_t height = 0;
   std::uint16_t baseWidth = 0;
   std::uint16_t baseHeight = 0;
-  int inset = 0;  // pixels kept free inside every edge
+  Insets inset;  // pixels kept free inside the edges
 
  private:
   std::vector<std::unique_ptr<Stm>> stack_;  // back() is the top

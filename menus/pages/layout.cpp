@@ -8,14 +8,14 @@
 
 namespace menus {
 
-void Layout::Begin(int width, int height, int inset, int lineHeight) {
+void Layout::Begin(int width, int height, Insets inset, int lineHeight) {
   *this = Layout{};
   width_ = width;
   height_ = height;
   inset_ = inset;
   lineHeight_ = std::max(1, lineHeight);
-  x_ = inset_;
-  y_ = inset_;
+  x_ = inset_.x;
+  y_ = inset_.y;
 }
 
 void Layout::Resize(int width, int height) {
@@ -31,7 +31,7 @@ LayoutRect& Layout::ItemRect(const LineItem& item) {
 void Layout::NewLine() {
   runOpen_ = false;
   if (!line_.empty() && (align_ == Align::kCenter || align_ == Align::kRight)) {
-    const int used = x_ - inset_;
+    const int used = x_ - inset_.x;
     const int spare = std::max(0, TextWidth() - used);
     const int shift = align_ == Align::kCenter ? spare / 2 : spare;
     for (const LineItem& item : line_) {
@@ -42,7 +42,7 @@ void Layout::NewLine() {
   line_.clear();
   lineHeightUsed_ = 0;
   variableOnLine_ = false;
-  x_ = inset_;
+  x_ = inset_.x;
 }
 
 void Layout::Record(StepKind kind) {
@@ -197,8 +197,8 @@ void Layout::Tab() {
   Record(kTab);
   runOpen_ = false;
   for (const int stop : tabs_) {
-    if (inset_ + stop > x_) {
-      x_ = inset_ + stop;
+    if (inset_.x + stop > x_) {
+      x_ = inset_.x + stop;
       return;
     }
   }
@@ -209,7 +209,7 @@ LayoutRect Layout::Rule() {
   if (!line_.empty()) {
     NewLine();
   }
-  const LayoutRect rule{inset_, y_ + lineHeight_ / 2, TextWidth(), 1};
+  const LayoutRect rule{inset_.x, y_ + lineHeight_ / 2, TextWidth(), 1};
   rules_.push_back(rule);
   y_ += lineHeight_;
   return rule;
@@ -222,7 +222,7 @@ void Layout::Finish(ScriptReader* reader) {
   }
   Compact();
   // Content taller than the frame needs a scroll bar beside the text.
-  if (y_ + inset_ > height_ && width_ < 2 * kVbarWidth && reader != nullptr) {
+  if (y_ + inset_.y > height_ && width_ < 2 * kVbarWidth && reader != nullptr) {
     reader->ReportError(false, "Cleanup : Page too small to place vbar");
   }
 }
@@ -246,7 +246,7 @@ int Layout::FreeRightOf(std::size_t index) const {
 int Layout::ContentWidth() const {
   // Asked for every control drawn: measured once after the last change.
   if (contentRight_ >= 0) {
-    return contentRight_ + inset_;
+    return contentRight_ + inset_.x;
   }
   int right = 0;
   for (const LayoutRect& r : boxes_) {
@@ -256,7 +256,7 @@ int Layout::ContentWidth() const {
     right = std::max(right, piece.rect.x + piece.rect.width);
   }
   contentRight_ = right;
-  return right + inset_;
+  return right + inset_.x;
 }
 
 void Layout::ReserveBottom(int pixels) {
@@ -283,8 +283,8 @@ void Layout::Replay() {
   line_.clear();
   chars_.clear();
   chars_.reserve(words.size());
-  x_ = inset_;
-  y_ = inset_;
+  x_ = inset_.x;
+  y_ = inset_.y;
   lineHeightUsed_ = 0;
   variableOnLine_ = false;
   runOpen_ = false;

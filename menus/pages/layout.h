@@ -18,7 +18,9 @@
 // - Alignment (normal, left, center, right) is applied per line when the
 //   line ends: centred and right-aligned lines move their items over.
 // - Tab stops move the cursor to the next stop to its right.
-// - The insets keep a margin inside the frame on every side.
+// - The insets keep a margin inside the frame on every side: one at the left
+//   and right edges, one at the top and bottom, as the page's two factors
+//   make them.
 // - At the end, content taller than the frame wants a scroll bar; a frame too
 //   narrow to hold one reports "Cleanup : Page too small to place vbar".
 // - A scroll bar takes room: one down the right edge narrows the flow (what
@@ -49,6 +51,14 @@ struct LayoutRect {
   }
 };
 
+// The margin kept free inside a frame, in pixels: `x` at its left and right
+// edges, `y` at its top and bottom.
+struct Insets {
+  int x = 0;
+  int y = 0;
+  bool operator==(const Insets&) const = default;
+};
+
 enum class Align : std::uint8_t { kNormal = 0, kCenter = 1, kLeft = 2, kRight = 3 };
 
 // One placed word group of a text run, drawn as one string. Its characters
@@ -67,14 +77,14 @@ class Layout {
   static constexpr int kVbarWidth = 16;
 
   // Starts over in a frame `width` x `height` pixels with these insets.
-  void Begin(int width, int height, int inset, int lineHeight);
+  void Begin(int width, int height, Insets inset, int lineHeight);
   // The frame changed size ("resize" in a block header).
   void Resize(int width, int height);
 
-  int TextWidth() const { return width_ - 2 * inset_ - reservedRight_; }
-  int FreeWidth() const { return inset_ + TextWidth() - x_; }
+  int TextWidth() const { return width_ - 2 * inset_.x - reservedRight_; }
+  int FreeWidth() const { return inset_.x + TextWidth() - x_; }
   // Where the flow's lines end on the right.
-  int FlowRight() const { return inset_ + TextWidth(); }
+  int FlowRight() const { return inset_.x + TextWidth(); }
   // Where the line of box `index` is taken next on its right: the nearest
   // box or text piece right of it on that line, else `FlowRight`.
   int FreeRightOf(std::size_t index) const;
@@ -142,7 +152,7 @@ class Layout {
            line_.capacity() * sizeof(LineItem) + tabs_.capacity() * sizeof(int);
   }
   const std::vector<LayoutRect>& Rules() const { return rules_; }
-  int ContentHeight() const { return y_ + lineHeightUsed_ + inset_ + reservedBottom_; }
+  int ContentHeight() const { return y_ + lineHeightUsed_ + inset_.y + reservedBottom_; }
   // The right edge of what was placed, and the inset beyond it.
   int ContentWidth() const;
   int LineHeight() const { return lineHeight_; }
@@ -215,7 +225,7 @@ class Layout {
 
   int width_ = 0;
   int height_ = 0;
-  int inset_ = 0;
+  Insets inset_;
   int lineHeight_ = 16;
   int x_ = 0;
   int y_ = 0;

@@ -14,7 +14,7 @@ namespace {
 class LayoutTest : public EngineFixture {
  protected:
   LayoutTest() {
-    layout.Begin(100, 50, 0, 16);
+    layout.Begin(100, 50, {}, 16);
     reader.OpenScriptText("<x>", false);
     reader.SetCommand("x");
   }
@@ -55,7 +55,7 @@ TEST_F(LayoutTest, WhatExactlyFillsTheLineStaysOnIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    layout.Begin(100, 50, 0, 16);
+    layout.Begin(100, 50, {}, 16);
     if (c.first > 0) {
       layout.PlaceBox(c.first, 10, &reader);
     }
@@ -70,7 +70,7 @@ TEST_F(LayoutTest, WhatExactlyFillsTheLineStaysOnIt) {
     EXPECT_EQ(placed.y, c.y);
   }
   // Two words with the space between them that fill the line exactly.
-  layout.Begin(100, 50, 0, 16);
+  layout.Begin(100, 50, {}, 16);
   layout.AddWord("a", 46, 8, 1, 2);
   layout.AddWord("b", 46, 8, 1, 2);
   layout.AddWord("c", 1, 8, 1, 2);
@@ -96,7 +96,7 @@ TEST_F(LayoutTest, AWordInAnotherStyleStartsAPieceOfItsOwn) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    layout.Begin(100, 50, 0, 16);
+    layout.Begin(100, 50, {}, 16);
     layout.AddWord("ab", 16, 8, 1, 2);
     layout.AddWord("cd", 16, 8, c.font, c.tint, c.speed);
     ASSERT_EQ(layout.Texts().size(), c.pieces);
@@ -154,20 +154,45 @@ TEST_F(LayoutTest, TheThreeMessages) {
   EXPECT_EQ(layout.Boxes()[1].y, 16);  // a line is at least one text line tall
   Engine().console.Clear();
   Layout narrow;
-  narrow.Begin(20, 10, 0, 16);
+  narrow.Begin(20, 10, {}, 16);
   narrow.PlaceBox(10, 30, &reader);
   narrow.Finish(&reader);
   EXPECT_EQ(Developer(), "^11 : Command \"x\" : Cleanup : Page too small to place vbar\n");
 }
 
 TEST_F(LayoutTest, InsetsKeepAMargin) {
-  layout.Begin(100, 50, 10, 16);
+  layout.Begin(100, 50, {10, 10}, 16);
   EXPECT_EQ(layout.TextWidth(), 80);
   Words({"abcdefghij", "k"});  // 80 fills the line
   EXPECT_EQ(layout.Texts()[0].rect.x, 10);
   EXPECT_EQ(layout.Texts()[0].rect.y, 10);
   EXPECT_EQ(layout.Texts()[1].rect.x, 10);
   EXPECT_EQ(layout.Texts()[1].rect.y, 26);
+}
+
+// The sides take one inset, the top and bottom the other.
+TEST_F(LayoutTest, InsetsAcrossAndDownAreEachTheirOwn) {
+  layout.Begin(100, 50, {10, 4}, 16);
+  EXPECT_EQ(layout.TextWidth(), 80);
+  Words({"abcdefghij", "k"});
+  layout.EndRun();
+  const LayoutRect rule = layout.Rule();
+  layout.TabStops().push_back(20);
+  layout.Tab();
+  const int box = layout.PlaceBox(8, 8, &reader);
+  layout.Finish(&reader);
+  ASSERT_EQ(layout.Texts().size(), 2u);
+  EXPECT_EQ(layout.Texts()[0].rect.x, 10);
+  EXPECT_EQ(layout.Texts()[0].rect.y, 4);
+  EXPECT_EQ(layout.Texts()[1].rect.y, 20);
+  EXPECT_EQ(rule.x, 10);
+  EXPECT_EQ(rule.width, 80);
+  // Tab stops count from the left inset.
+  EXPECT_EQ(layout.Boxes()[static_cast<std::size_t>(box)].x, 10 + 20);
+  EXPECT_EQ(layout.Boxes()[static_cast<std::size_t>(box)].y, 4 + 3 * 16);
+  // Four lines, and the bottom inset below them.
+  EXPECT_EQ(layout.ContentHeight(), 4 + 4 * 16 + 4);
+  EXPECT_EQ(layout.ContentWidth(), 10 + 80 + 10);
 }
 
 TEST_F(LayoutTest, ReservingTheRightEdgeFlowsWhatWasPlacedAgain) {
@@ -221,7 +246,7 @@ TEST_F(LayoutTest, AFlowPlacedAgainEqualsOneLaidOutNarrow) {
   layout.ReserveRight(30);
   layout.Finish(&reader);
   Layout narrow;
-  narrow.Begin(70, 50, 0, 16);
+  narrow.Begin(70, 50, {}, 16);
   fill(narrow);
   narrow.Finish(&reader);
   ASSERT_EQ(layout.Texts().size(), narrow.Texts().size());

@@ -266,7 +266,10 @@ void MenuPage::UpdateTip() {
 void MenuPage::PlaceTipBeside(const Control& control, int width, int height) {
   const int padX = space.X(4);
   const int padY = space.Y(2);
-  const int gap = space.X(6);
+  // The gap follows the page's width beside the control, its height above
+  // and below it.
+  const int gapX = space.X(6);
+  const int gapY = space.Y(6);
   const auto box = [](const Control& c) {
     int sx = 0;
     int sy = 0;
@@ -321,17 +324,17 @@ void MenuPage::PlaceTipBeside(const Control& control, int width, int height) {
       }
     }
     const int h = lineHeight * static_cast<int>(lines.size());
-    const int x = right ? anchor.x + anchor.w + gap : anchor.x - gap - (w + 2 * padX);
+    const int x = right ? anchor.x + anchor.w + gapX : anchor.x - gapX - (w + 2 * padX);
     candidates.push_back(
         {{x, anchor.y + anchor.h / 2 - (h + 2 * padY) / 2, w + 2 * padX, h + 2 * padY}, lines});
   };
-  beside(screen.x + screen.w - (anchor.x + anchor.w + gap), true);
+  beside(screen.x + screen.w - (anchor.x + anchor.w + gapX), true);
   const int midX = anchor.x + anchor.w / 2 - (width + 2 * padX) / 2;
   candidates.push_back(
-      {{midX, anchor.y + anchor.h + gap, width + 2 * padX, height + 2 * padY}, tipLines_});
-  beside(anchor.x - gap - screen.x, false);
+      {{midX, anchor.y + anchor.h + gapY, width + 2 * padX, height + 2 * padY}, tipLines_});
+  beside(anchor.x - gapX - screen.x, false);
   candidates.push_back(
-      {{midX, anchor.y - gap - (height + 2 * padY), width + 2 * padX, height + 2 * padY},
+      {{midX, anchor.y - gapY - (height + 2 * padY), width + 2 * padX, height + 2 * padY},
        tipLines_});
   std::vector<TipRect> places;
   for (const Candidate& c : candidates) {

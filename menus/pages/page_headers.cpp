@@ -225,7 +225,12 @@ constexpr std::array<KeywordRow<FrameHandler>, 8> kFrame{{
      "against its bottom edge"},
     {"center", Args(), [](FramePlacement& f, Values) { f.center = true; }, "in its middle"},
     {"inset", Args(K::kConstant),
-     [](FramePlacement& f, Values v) { f.frame.inset = Scaled(f.page, v[0], f.page.space.scaleX); },
+     [](FramePlacement& f, Values v) {
+       // A margin of the virtual screen: the sides grow with its width, the
+       // top and bottom with its height.
+       f.frame.inset = {Scaled(f.page, v[0], f.page.space.scaleX),
+                        Scaled(f.page, v[0], f.page.space.scaleY)};
+     },
      "a margin kept free inside the frame"},
     {"border", Args(K::kTint),
      [](FramePlacement& f, Values v) { f.frame.decoration = FrameBorder{f.page.LookUpTint(v[0])}; },

@@ -139,7 +139,7 @@ TEST_F(PageHeadersTest, FrameStatements) {
   const Frame* left = page->FindFrame("left");
   EXPECT_EQ(left->width, 200);
   EXPECT_EQ(left->height, 480);
-  EXPECT_EQ(left->inset, 8);
+  EXPECT_EQ(left->inset, (Insets{8, 8}));
   EXPECT_FALSE(left->decoration.has_value());  // the second statement took it away
   ASSERT_NE(left->Top(), nullptr);
   EXPECT_EQ(left->Blocks().size(), 1u);  // loaded once: the second found it there

@@ -524,9 +524,10 @@ void Stm::RestoreClip() const {
 LayoutRect Stm::ClipRect() const {
   // Scrolled content stops at half the inset, inside any frame art.
   const Page& page = GetPage();
-  const int m = frame_->inset / 2;
-  return {frame_->x + page.PageOffsetX() + m, frame_->y + page.PageOffsetY() + m,
-          frame_->width - 2 * m, frame_->height - 2 * m};
+  const int mx = frame_->inset.x / 2;
+  const int my = frame_->inset.y / 2;
+  return {frame_->x + page.PageOffsetX() + mx, frame_->y + page.PageOffsetY() + my,
+          frame_->width - 2 * mx, frame_->height - 2 * my};
 }
 
 bool Stm::SendEscapeCommand() const {
