@@ -32,6 +32,10 @@ MenuSystem::MenuSystem(ControlHost& controls, PageHost& pages)
   mouseY_ = engine::CvarGet("menu_mouse_y", "0", 0);
   engine::CvarSetValue(mouseX_->name, static_cast<float>(half[0]));
   engine::CvarSetValue(mouseY_->name, static_cast<float>(half[1]));
+  // Moves are written into the numbers alone, so the text may still read
+  // the middle from the last time: an engine then leaves the number as it is.
+  mouseX_->value = static_cast<float>(half[0]);
+  mouseY_->value = static_cast<float>(half[1]);
   wheel_ = engine::CvarGet("m_sensitivity_wheel", "1", 0);
   cursorSpeed_ = engine::CvarGet("m_cursor_speed", "8", engine::kCvarArchive);
   cursorAccel_ = engine::CvarGet("m_cursor_accel", "2", engine::kCvarArchive);

@@ -487,6 +487,23 @@ TEST_F(MenuSystemTest, MouseStopsSixteenBeyondTheEdges) {
   EXPECT_FLOAT_EQ(Engine().cvars.Value("menu_mouse_y"), -16.0f);
 }
 
+// The cursor's moves are written into the cvars' numbers only, so their text
+// still reads the middle the last menu system put there: the next one must
+// put the cursor back in the middle all the same.
+TEST_F(MenuSystemTest, EveryMenuSystemStartsWithTheCursorInTheMiddle) {
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    Engine().RunLine("menu main");
+    ASSERT_NE(Module().menu, nullptr);
+    EXPECT_EQ(Module().menu->MouseX(), 320);
+    EXPECT_EQ(Module().menu->MouseY(), 240);
+    EXPECT_FLOAT_EQ(Engine().cvars.Value("menu_mouse_x"), 320.0f);
+    exports_->MouseMove(-200, 100);
+    ASSERT_EQ(Module().menu->MouseX(), 120);
+    exports_->CloseMenus(1);
+  }
+}
+
 TEST_F(MenuSystemTest, CursorIsDrawnAtTheMouse) {
   Engine().RunLine("menu main");
   exports_->MouseMove(10, 20);
