@@ -1,5 +1,6 @@
 // Script text repeated in a console message: control characters become
-// escapes, so hostile text can neither start nor end a console line.
+// escapes, so hostile text can neither start nor end a console line, and so
+// does the caret, so it can neither colour the message nor hide its text.
 #pragma once
 
 #include <string>
@@ -8,7 +9,7 @@
 namespace menus {
 
 inline bool NeedsEscape(unsigned char byte) {
-  return byte < 0x20 || byte == 0x7f;
+  return byte < 0x20 || byte == 0x7f || byte == '^';
 }
 
 inline std::string Printable(std::string_view text) {

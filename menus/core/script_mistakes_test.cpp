@@ -171,6 +171,18 @@ const MistakeCase kMistakes[] = {
     {"frame_name_typo", kDefines, "<frame panel 100 100>\n<frame f 10 10 in panle>",
      "3 : Command \"frame\" : Could not find frame \"panle\"\n    did you mean `panel`?",
      "<frame panel 100 100>\n<frame f 10 10 in panel>"},
+    // A caret in a script word would colour the message and hide its text.
+    {"font_word_typo", kDefines, "<font tpye small>",
+     "2 : Command \"font\" : Unrecognised font keyword 'tpye'\n    did you mean `type`?",
+     "<font type small>"},
+    {"defaults_word_typo", kDefines, "<defaults bordr 1 0 soft>",
+     "2 : Command \"defaults\" : Unrecognised default parameter 'bordr'\n    did you mean "
+     "`border`?",
+     "<defaults border 1 0 soft>"},
+    {"caret_in_a_keyword", kDefines, "<fo^3nt type small>",
+     "2 : Command \"fo\\x5e3nt\" : Unknown keyword", "<font type small>"},
+    {"caret_in_a_frame_name", kDefines, "<frame f 10 10 in p^1x>",
+     "2 : Command \"frame\" : Could not find frame \"p\\x5e1x\"", "<frame f 10 10>"},
     {"noborder_without_border", kDefines, "<blank noborder width 4>",
      "2 : Command \"blank\" : warning: 'noborder' has no effect: the control has no border",
      "<blank border 1 0 soft noborder width 4>"},

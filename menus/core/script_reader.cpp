@@ -601,6 +601,13 @@ bool ScriptReader::ReadToBracket() {
   return false;
 }
 
+void ScriptReader::ReportUnknown(bool skip, engine::Format unknown, const std::string& word,
+                                 const std::string& suggestion) {
+  char message[256];
+  std::snprintf(message, sizeof message, unknown.text, word.c_str());
+  ReportMessage(skip, message, suggestion.empty() ? nullptr : suggestion.c_str());
+}
+
 void ScriptReader::ReportMessage(bool skip, const char* message, const char* detail,
                                  const char* more) {
   // Past the limit an error is still handled, only not shown.

@@ -128,6 +128,10 @@ class ScriptReader {
   // tools know it.
   void ReportMessage(bool skip, const char* message, const char* detail = nullptr,
                      const char* more = nullptr);
+  // "`unknown`" formatted with `word`, and `suggestion` (a "did you mean"
+  // line, or empty) on a line of its own.
+  void ReportUnknown(bool skip, engine::Format unknown, const std::string& word,
+                     const std::string& suggestion);
   // Whether a message may still look for the nearest known word: a few
   // dozen a block, so that a block of nothing but mistakes stays cheap.
   bool Suggests() { return suggestions_ < kMaxSuggestions && ++suggestions_ > 0; }

@@ -360,7 +360,9 @@ bool ReadFontStatement(ScriptReader& reader, FontState& state, const DefineTable
     const std::string written = reader.Arg(0);
     const auto* row = FindKeyword<FontHandler>(kFont, written);
     if (row == nullptr) {
-      reader.ReportError(true, "Unrecognised font keyword '%s'", written.c_str());
+      NearestWord nearest(written, reader.Suggests());
+      nearest.ConsiderRows(kFont);
+      reader.ReportUnknown(true, "Unrecognised font keyword '%s'", written, nearest.Suggestion());
       return false;
     }
     if (row->args.count > 0) {

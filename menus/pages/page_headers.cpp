@@ -268,15 +268,6 @@ constexpr std::array<KeywordRow<DefaultsHandler>, 5> kDefaults{{
 }};
 static_assert(WellFormed(kDefaults));
 
-// An unknown word, and the nearest known one on a line of its own.
-void ReportUnknown(ScriptReader& reader, engine::Format unknown, const std::string& word,
-                   const NearestWord& nearest) {
-  char message[256];
-  std::snprintf(message, sizeof message, unknown.text, word.c_str());
-  const std::string suggestion = nearest.Suggestion();
-  reader.ReportMessage(false, message, suggestion.empty() ? nullptr : suggestion.c_str());
-}
-
 // The words of a block's start tag; `here` names the block in warnings.
 void ReadHeader(Stm& stm, ScriptReader& reader, HeaderKinds kind, const char* here) {
   std::string word;
@@ -291,7 +282,7 @@ void ReadHeader(Stm& stm, ScriptReader& reader, HeaderKinds kind, const char* he
           nearest.Consider(header.keyword);
         }
       }
-      ReportUnknown(reader, "Unknown header word '%s'", word, nearest);
+      reader.ReportUnknown(false, "Unknown header word '%s'", word, nearest.Suggestion());
       continue;
     }
     if ((row->handler.kinds & kind) == 0) {
@@ -360,7 +351,7 @@ void ReadFrameStatement(Stm& stm, ScriptReader& reader) {
     if (row == nullptr) {
       NearestWord nearest(word, reader.Suggests());
       nearest.ConsiderRows(kFrame);
-      ReportUnknown(reader, "Unknown frame word '%s'", word, nearest);
+      reader.ReportUnknown(false, "Unknown frame word '%s'", word, nearest.Suggestion());
       continue;
     }
     if (!NextValues(reader, row->args.count, values)) {
@@ -416,7 +407,9 @@ void ReadDefaults(Stm& stm, ScriptReader& reader) {
     // Keywords in any letter case; values as written.
     const auto* row = FindKeyword<DefaultsHandler>(kDefaults, word);
     if (row == nullptr) {
-      reader.ReportError(true, "Unrecognised default parameter '%s'", word.c_str());
+      NearestWord nearest(word, reader.Suggests());
+      nearest.ConsiderRows(kDefaults);
+      reader.ReportUnknown(true, "Unrecognised default parameter '%s'", word, nearest.Suggestion());
       return;
     }
     if (!NextValues(reader, row->args.count, values)) {
