@@ -223,41 +223,49 @@ struct LintRun {
   int offset = 0;
 };
 
-// The script error lines of a text.
-std::set<std::string> ErrorLines(const std::string& developer) {
-  std::set<std::string> lines;
+// The lines of a text, each with the detail lines that follow it (those
+// starting with four blanks): an error and its place go together.
+std::vector<std::string> Messages(const std::string& developer) {
+  std::vector<std::string> messages;
   std::istringstream in(developer);
   for (std::string line; std::getline(in, line);) {
-    if (line.rfind("^1", 0) == 0) {
-      lines.insert(line);
+    if (line.rfind("    ", 0) == 0 && !messages.empty()) {
+      messages.back() += "\n" + line;
+    } else {
+      messages.push_back(line);
     }
   }
-  return lines;
+  return messages;
 }
 
-// A block builds the blocks of its frames inside it: the error lines after
-// "Creating STM <other>..." that the other file's own build gave as well are
-// that file's, not this one's.
+// The script errors of a text, each with its detail and place lines.
+std::set<std::string> ErrorLines(const std::string& developer) {
+  std::set<std::string> errors;
+  for (std::string& message : Messages(developer)) {
+    if (message.rfind("^1", 0) == 0) {
+      errors.insert(std::move(message));
+    }
+  }
+  return errors;
+}
+
+// A block builds the blocks of its frames inside it: the errors after
+// "Creating STM <other>..." that the other file's own build gave as well,
+// with the same place, are that file's, not this one's.
 std::string OwnLines(const LintRun& run, const std::map<std::string, std::set<std::string>>& of) {
   static const std::string kMark = "Creating STM ";
   std::string own;
   const std::set<std::string>* nested = nullptr;
-  bool skipped = false;
-  std::istringstream in(run.developer);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind(kMark, 0) == 0 && line.size() > kMark.size() + 3) {
-      const std::string block = line.substr(kMark.size(), line.size() - kMark.size() - 3);
+  for (const std::string& message : Messages(run.developer)) {
+    if (message.rfind(kMark, 0) == 0 && message.size() > kMark.size() + 3) {
+      const std::string block = message.substr(kMark.size(), message.size() - kMark.size() - 3);
       const auto it = of.find(block);
       nested = block != run.name && it != of.end() ? &it->second : nullptr;
     }
-    // A detail line goes with the error line before it.
-    const bool detail = line.rfind("    ", 0) == 0;
-    if ((detail && skipped) || (!detail && nested != nullptr && nested->count(line) != 0)) {
-      skipped = true;
+    if (nested != nullptr && nested->count(message) != 0) {
       continue;
     }
-    skipped = false;
-    own += line + "\n";
+    own += message + "\n";
   }
   return own;
 }

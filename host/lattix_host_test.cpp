@@ -187,6 +187,23 @@ TEST(LattixHost, LintGivesANestedBlockItsOwnMessages) {
   std::filesystem::remove_all(dir);
 }
 
+// The same mistake on the same line of the outer file and of a block it
+// shows is two mistakes, one in each file.
+TEST(LattixHost, LintKeepsTheOuterFilesMistakeThatANestedBlockRepeats) {
+  const auto dir = Scratch("lattix-host-lint-twice");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "menus");
+  std::ofstream(dir / "menus" / "pa.rmf") << "<stm>\n<frame p 200 200 show pb>\n<zzqx>\n</stm>\n";
+  std::ofstream(dir / "menus" / "pb.rmf") << "<stm>\n<br>\n<zzqx>\n</stm>\n";
+  const HostRun run = RunHost("--data " + dir.string() + " --lint");
+  EXPECT_EQ(WEXITSTATUS(run.status), 1);
+  EXPECT_EQ(run.output.substr(0, run.output.find("(line")),
+            "menus/pa.rmf:3: Command \"zzqx\" : Unknown keyword\n"
+            "menus/pb.rmf:3: Command \"zzqx\" : Unknown keyword\n")
+      << run.output;
+  std::filesystem::remove_all(dir);
+}
+
 // Every message names the file and line where the word stands: in a piece,
 // through nested includes, after package text with line breaks, and in a
 // block whose framing tags are not lower-case.
