@@ -1,6 +1,7 @@
 #include "host/lsp/diagnostics.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "host/engine.h"
 #include "host/host_run.h"
@@ -90,6 +91,15 @@ std::vector<LintMessage> LintWorkspace(const Workspace& workspace, engine::GetUI
   return messages;
 }
 
+namespace {
+
+bool IsWordByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return std::isalnum(byte) != 0 || c == '_' || byte >= 0x80;
+}
+
+}  // namespace
+
 Range RangeOf(std::string_view text, const LineIndex& lines, const LintMessage& message) {
   const int line = std::clamp(message.line - 1, 0, lines.LineCount() - 1);
   const std::size_t start = lines.LineStart(line);
@@ -98,19 +108,40 @@ Range RangeOf(std::string_view text, const LineIndex& lines, const LintMessage& 
   const auto span = [&](std::size_t from, std::size_t length) {
     return Range{lines.PositionOf(start + from), lines.PositionOf(start + from + length)};
   };
-  // The word the message quotes ('stpe'), where the line holds it.
+  const std::string keyword = Between(message.message, "Command \"", "\"");
+  std::size_t command = std::string_view::npos;
+  if (!keyword.empty()) {
+    command = Lower(content).find("<" + Lower(keyword));
+  }
+  // The word the message quotes ('stpe'), where the line holds it: a whole
+  // word of the command the message is about before any other ("key x" in
+  // `<text "b" key x ...>` is not the x of "text").
   const std::string quoted = Between(message.message, "'", "'");
   if (!quoted.empty()) {
-    if (const std::size_t at = content.find(quoted); at != std::string_view::npos) {
+    const auto wordAt = [&](std::size_t from) {
+      for (std::size_t at = content.find(quoted, from); at != std::string_view::npos;
+           at = content.find(quoted, at + 1)) {
+        const bool before = at == 0 || !IsWordByte(content[at - 1]);
+        const std::size_t after = at + quoted.size();
+        if (before && (after >= content.size() || !IsWordByte(content[after]))) {
+          return at;
+        }
+      }
+      return std::string_view::npos;
+    };
+    std::size_t at = command != std::string_view::npos ? wordAt(command) : std::string_view::npos;
+    if (at == std::string_view::npos) {
+      at = wordAt(0);
+    }
+    if (at == std::string_view::npos) {
+      at = content.find(quoted);
+    }
+    if (at != std::string_view::npos) {
       return span(at, quoted.size());
     }
   }
-  const std::string keyword = Between(message.message, "Command \"", "\"");
-  if (!keyword.empty()) {
-    const std::string lower = Lower(content);
-    if (const std::size_t at = lower.find("<" + Lower(keyword)); at != std::string::npos) {
-      return span(at + 1, keyword.size());
-    }
+  if (command != std::string_view::npos) {
+    return span(command + 1, keyword.size());
   }
   const std::size_t first = content.find_first_not_of(" \t\r");
   if (first == std::string_view::npos) {

@@ -31,6 +31,33 @@ TEST(LspPosition, CountsUtf16UnitsAndBytesThatAreNoUtf8) {
   EXPECT_EQ(PositionOf(text, 12), (Position{1, 2}));
 }
 
+// A diagnostic marks the word its message quotes: a whole word, and in the
+// command the message is about before anywhere else on the line.
+TEST(LspDiagnostics, MarkTheQuotedWordOfTheirCommand) {
+  const std::string text =
+      "<stm>\n<text \"b\" key x \"popmenu\">\n<slider cvar s stpe 2>\n<text \"a\"> <zz>\n";
+  const LineIndex lines(text);
+  const struct {
+    int line;
+    const char* message;
+    Range range;
+  } cases[] = {
+      // Not the x of "text".
+      {2,
+       "Command \"text\" : warning: the key 'x' is a key of another control",
+       {{1, 14}, {1, 15}}},
+      {3, "Command \"slider\" : Unrecognised slider keyword 'stpe'", {{2, 15}, {2, 19}}},
+      // No quoted word: the keyword, after the "<" of its command.
+      {4, "Command \"zz\" : Unknown keyword", {{3, 12}, {3, 14}}},
+  };
+  for (const auto& c : cases) {
+    LintMessage message;
+    message.line = c.line;
+    message.message = c.message;
+    EXPECT_EQ(RangeOf(text, lines, message), c.range) << c.message;
+  }
+}
+
 TEST(LspEdit, ReplacesRangesAndWholeTexts) {
   std::string text = "<stm>\n<text x>\n</stm>\n";
   ApplyEdit(text, Range{{1, 6}, {1, 7}}, "\"two words\"");
