@@ -109,7 +109,7 @@ void RowBoxControl::Draw() {
   }
   shownChoice_ = chosen;
   first_ = std::clamp(first_, 0, std::max(0, static_cast<int>(rows_.size()) - shown));
-  engine::SetClipRect(sx + t, sy + t, screen.width - 2 * t, inside, true);
+  Block().ClipTo({sx + t, sy + t, screen.width - 2 * t, inside});
   for (int i = first_; i < static_cast<int>(rows_.size()) && i < first_ + shown + 1; ++i) {
     const Row& row = rows_[static_cast<std::size_t>(i)];
     const int ry = sy + t + (i - first_) * rowHeight;

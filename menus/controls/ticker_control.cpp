@@ -101,7 +101,7 @@ void TickerControl::Draw() {
   }
   const int offset = Offset(now);
   if (offset > 0) {
-    engine::SetClipRect(sx, sy, screen.width, screen.height, true);
+    Block().ClipTo({sx, sy, screen.width, screen.height});
     engine::DrawString(static_cast<float>(sx + screen.width - offset), static_cast<float>(sy),
                        Text().c_str(), TextColour(), font_, TextScale());
     Block().RestoreClip();

@@ -68,9 +68,12 @@ class ControlBlock {
   virtual void ScrollXTo(int pixels) = 0;
 
   // Clipping: content that runs past the frame either way is clipped, and a
-  // control that clips its own box puts the block's clipping back after.
+  // control that clips its own box (on the screen, with ClipTo, which keeps
+  // it inside what a frame placed in another may show) puts the block's
+  // clipping back after.
   virtual bool Overflows() const = 0;
   virtual void RestoreClip() const = 0;
+  virtual void ClipTo(const LayoutRect& box) const = 0;
 
   // What the block is drawn with: the running text's font now (new
   // controls start in it), how its script is cut into words, and the fade

@@ -127,6 +127,23 @@ void Frame::RebuildTop() {
   }
 }
 
+LayoutRect Frame::OnScreen() const {
+  return {x + page->PageOffsetX(), y + page->PageOffsetY(), width, height};
+}
+
+LayoutRect Frame::Shown() const {
+  if (!within) {
+    return OnScreen();
+  }
+  const LayoutRect cut{within->x + page->PageOffsetX(), within->y + page->PageOffsetY(),
+                       within->width, within->height};
+  return Overlap(cut, {0, 0, page->space.width, page->space.height});
+}
+
+bool Frame::Cut() const {
+  return within && Shown() != OnScreen();
+}
+
 std::span<const std::unique_ptr<Stm>> Frame::Drawn() const {
   if (stack_.empty()) {
     return {};
@@ -169,6 +186,11 @@ void Frame::Draw() {
     }
   }
   if (decoration) {
+    const bool cut = Cut();
+    if (cut) {
+      const LayoutRect shown = Shown();
+      engine::SetClipRect(shown.x, shown.y, shown.width, shown.height, true);
+    }
     // A one-pixel outline: boxes are filled.
     const int left = x + page->PageOffsetX();
     const int top = y + page->PageOffsetY();
@@ -177,6 +199,9 @@ void Frame::Draw() {
     engine::DrawBox(left, top + height - 1, width, 1, c);
     engine::DrawBox(left, top + 1, 1, height - 2, c);
     engine::DrawBox(left + width - 1, top + 1, 1, height - 2, c);
+    if (cut) {
+      engine::SetClipRect(-1, -1, -1, -1, false);
+    }
   }
 }
 

@@ -58,6 +58,14 @@ struct Frame {
   // The top block reads its script again, in its place.
   void RebuildTop();
 
+  // Where the frame lies on the screen, the page's drag offset taken in.
+  LayoutRect OnScreen() const;
+  // What of it may show there: all of it, unless it is placed in another
+  // frame; then only what lies inside that one and on the screen.
+  LayoutRect Shown() const;
+  // Whether part of it may not show, so that what it draws is clipped.
+  bool Cut() const;
+
   Page* page;
   std::optional<FrameBorder> decoration;
   std::string name;
@@ -71,6 +79,10 @@ struct Frame {
   std::uint16_t baseWidth = 0;
   std::uint16_t baseHeight = 0;
   Insets inset;  // pixels kept free inside the edges
+  // Placed in another frame: the part of the page it may show, in page
+  // pixels, which is its own rectangle cut to what that frame may show.
+  // Unset for a frame placed in "default": it shows all of itself.
+  std::optional<LayoutRect> within;
 
  private:
   std::vector<std::unique_ptr<Stm>> stack_;  // back() is the top

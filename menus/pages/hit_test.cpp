@@ -9,17 +9,15 @@ namespace menus {
 
 namespace {
 
+// Only the part of a frame that shows: one placed in another is cut to it.
 bool InFrame(const Frame& frame, int sx, int sy) {
-  const int left = frame.x + frame.page->PageOffsetX();
-  const int top = frame.y + frame.page->PageOffsetY();
-  return sx >= left && sy >= top && sx < left + frame.width && sy < top + frame.height;
+  return frame.Shown().Contains(sx, sy);
 }
 
 // A frame that paints its area hides what the frames under it show there.
+// Its outline does not: a control shows through the frame inside it, and
+// the one-pixel line itself is not worth aiming past.
 bool IsPanel(const Frame& frame) {
-  if (frame.decoration) {
-    return true;
-  }
   for (const auto& block : frame.Drawn()) {
     if (block->backdrop != 0 || block->background) {
       return true;

@@ -1,6 +1,7 @@
 // What a point of the screen hits on a page: the drawn frames from the top of
 // the drawing down, in screen space. Only what is in view is hit: a control
-// scrolled out of its frame, or lying outside it, takes no click and no hover.
+// scrolled out of its frame, or lying outside it (or outside the frame that
+// frame is placed in), takes no click and no hover.
 #pragma once
 
 namespace menus {
@@ -15,7 +16,8 @@ struct Hit {
 };
 
 // Frames drawn later lie over earlier ones; a frame with a backdrop or a
-// border is a panel and hides what lies under it even where it has no control.
+// background model is a panel and hides what lies under it even where it has
+// no control. An outline alone does not hide anything.
 Hit HitTest(const Page& page, int sx, int sy);
 
 // The control of one frame that takes the screen point, or null.

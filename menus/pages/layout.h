@@ -28,6 +28,7 @@
 //   the bottom adds room below the content, so that it covers no line.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -49,7 +50,17 @@ struct LayoutRect {
   bool Contains(int px, int py) const {
     return px >= x && py >= y && px < x + width && py < y + height;
   }
+  bool operator==(const LayoutRect&) const = default;
 };
+
+// What two rectangles share; no width or height when they do not meet.
+inline LayoutRect Overlap(const LayoutRect& a, const LayoutRect& b) {
+  const int left = std::max(a.x, b.x);
+  const int top = std::max(a.y, b.y);
+  const int right = std::min(a.x + a.width, b.x + b.width);
+  const int bottom = std::min(a.y + a.height, b.y + b.height);
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
 
 // The margin kept free inside a frame, in pixels: `x` at its left and right
 // edges, `y` at its top and bottom.

@@ -393,6 +393,13 @@ void ReadFrameStatement(Stm& stm, ScriptReader& reader) {
     frame->x = FramePlace(x);
     frame->y = FramePlace(y);
     CheckFrameFits(reader, page, *frame, *ref);
+    // What it shows stays inside the frame it is placed in; that frame's
+    // own cut is already made, so a chain of frames costs one step each.
+    if (ref != &page.DefaultFrame() && ref != frame) {
+      const LayoutRect own{frame->x, frame->y, frame->width, frame->height};
+      frame->within =
+          Overlap(own, ref->within.value_or(LayoutRect{ref->x, ref->y, ref->width, ref->height}));
+    }
   }
   if (!frame->Load(frame->contentName, 0.0f)) {
     reader.ReportError(false, "Could not create \"%s\"", frame->contentName.c_str());

@@ -394,6 +394,13 @@ void Stm::Draw(float alpha) {
   const int ox = frame_->x + page.PageOffsetX() - scrollX_;
   const int oy = frame_->y + page.PageOffsetY() - ScrollOffset();
   const bool clip = Overflows();
+  // A frame placed in another shows nothing outside that one: its backdrop
+  // and outline are cut too.
+  const bool cut = frame_->Cut();
+  const LayoutRect shown = frame_->Shown();
+  if (cut) {
+    engine::SetClipRect(shown.x, shown.y, shown.width, shown.height, true);
+  }
   if (backdrop != 0) {
     engine::DrawPic(static_cast<float>(frame_->x + page.PageOffsetX()),
                     static_cast<float>(frame_->y + page.PageOffsetY()),
@@ -405,8 +412,9 @@ void Stm::Draw(float alpha) {
     background->Update();
     background->Draw();
   }
-  clip_ = clip;
-  if (clip_) {
+  clip_ = clip || cut;
+  clipRect_ = !clip ? shown : cut ? Overlap(ClipRect(), shown) : ClipRect();
+  if (clip) {
     RestoreClip();
   }
   DrawText(ox, oy, alpha);
@@ -453,7 +461,7 @@ void Stm::DrawText(int ox, int oy, float alpha) {
   int right = page.space.width;
   int bottom = page.space.height;
   if (clip_) {
-    const LayoutRect c = ClipRect();
+    const LayoutRect& c = clipRect_;
     left = std::max(left, c.x);
     top = std::max(top, c.y);
     right = std::min(right, c.x + c.width);
@@ -517,7 +525,13 @@ void Stm::RestoreClip() const {
     engine::SetClipRect(-1, -1, -1, -1, false);
     return;
   }
-  const LayoutRect c = ClipRect();
+  engine::SetClipRect(clipRect_.x, clipRect_.y, clipRect_.width, clipRect_.height, true);
+}
+
+void Stm::ClipTo(const LayoutRect& box) const {
+  // Within a frame placed in another, a control's own clip stays inside
+  // what the block may show.
+  const LayoutRect c = clip_ && frame_->within ? Overlap(box, clipRect_) : box;
   engine::SetClipRect(c.x, c.y, c.width, c.height, true);
 }
 

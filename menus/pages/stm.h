@@ -168,6 +168,7 @@ class Stm final : public ControlBlock {
   void ScrollXTo(int pixels) override;
   bool Overflows() const override;
   void RestoreClip() const override;
+  void ClipTo(const LayoutRect& box) const override;
   const FontState& Font() const override { return font; }
   bool WordPerCharacter() const override { return wordPerCharacter_; }
   float DrawAlpha() const override { return drawAlpha_; }
@@ -235,6 +236,7 @@ class Stm final : public ControlBlock {
   int userScroll_ = 0;
   int scrollX_ = 0;
   bool clip_ = false;
+  LayoutRect clipRect_;  // where the draw under way is clipped to
   bool scrollComplete_ = false;
   float typeStart_ = -1.0f;  // when typematic running text began
   bool typing_ = false;      // typematic running text not yet all shown
