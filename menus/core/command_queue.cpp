@@ -4,13 +4,15 @@
 
 namespace menus {
 
-void CommandQueue::Add(std::string_view text, bool force, bool held) {
+void CommandQueue::Add(std::string_view text, bool force, bool held, Source source) {
   if (!lines_.empty() && !force) {
     return;
   }
   const auto append = [&](std::string&& line) {
+    const bool byKey = source == Source::kKey;
     lines_.push_back(std::move(line));
-    heldIn_.push_back(held ? frame_ : 0);
+    tags_.push_back({held ? frame_ : 0, byKey});
+    keyLines_ += byKey ? 1 : 0;
   };
   std::string line;
   bool quoted = false;
@@ -38,7 +40,8 @@ void CommandQueue::RunOne() {
   }
   const std::string line = std::move(lines_.front());
   lines_.pop_front();
-  heldIn_.pop_front();
+  PopTag(tags_.front());
+  tags_.pop_front();
   engine::AddCommandText(line.c_str());
   engine::AddCommandText("\n");
 }
@@ -47,7 +50,7 @@ CommandQueue::NotRun CommandQueue::RunAllButHeld(std::size_t most) {
   NotRun notRun;
   std::size_t run = 0;
   while (!lines_.empty()) {
-    if (heldIn_.front() == frame_) {
+    if (tags_.front().heldIn == frame_) {
       notRun.held.push_back(std::move(lines_.front()));
     } else if (run == most) {
       notRun.over.push_back(std::move(lines_.front()));
@@ -57,7 +60,8 @@ CommandQueue::NotRun CommandQueue::RunAllButHeld(std::size_t most) {
       engine::AddCommandText("\n");
     }
     lines_.pop_front();
-    heldIn_.pop_front();
+    PopTag(tags_.front());
+    tags_.pop_front();
   }
   return notRun;
 }

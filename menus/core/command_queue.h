@@ -14,7 +14,10 @@ class CommandQueue {
   // appends the non-empty ones. Without `force` nothing is added while lines
   // are still waiting. Lines added with `held` (those a page queues while it
   // is built) wait for the next frame: `RunAllButHeld` keeps them back.
-  void Add(std::string_view text, bool force, bool held = false);
+  // Lines from `Source::kKey` (a key's action on a page) hold back the keys
+  // that follow them until they have run: see `KeyLineWaits`.
+  enum class Source { kScript, kKey };
+  void Add(std::string_view text, bool force, bool held = false, Source source = Source::kScript);
   // A frame begins: the lines held so far may run now.
   void NewFrame() { ++frame_; }
   // Hands the first line (and a separate "\n") to the engine's buffer.
@@ -27,11 +30,14 @@ class CommandQueue {
   };
   NotRun RunAllButHeld(std::size_t most);
   bool Empty() const { return lines_.empty(); }
+  // A line that a key queued has not run yet.
+  bool KeyLineWaits() const { return keyLines_ != 0; }
   std::size_t Count() const { return lines_.size(); }
   const std::deque<std::string>& Lines() const { return lines_; }
   void Clear() {
     lines_.clear();
-    heldIn_.clear();
+    tags_.clear();
+    keyLines_ = 0;
   }
   // Takes away the lines from the `count`th on; what they were.
   std::deque<std::string> TakeFrom(std::size_t count) {
@@ -39,16 +45,24 @@ class CommandQueue {
     while (lines_.size() > count) {
       taken.push_front(std::move(lines_.back()));
       lines_.pop_back();
-      heldIn_.pop_back();
+      PopTag(tags_.back());
+      tags_.pop_back();
     }
     return taken;
   }
 
  private:
+  struct Tag {
+    // The frame the line was held in (0: not held). A frame number, not a
+    // flag, so that a new frame frees every line at once.
+    std::uint64_t heldIn;
+    bool byKey;
+  };
+  void PopTag(const Tag& tag) { keyLines_ -= tag.byKey ? 1 : 0; }
+
   std::deque<std::string> lines_;
-  // For each line, the frame it was held in (0: not held). A frame number,
-  // not a flag, so that a new frame frees every line at once.
-  std::deque<std::uint64_t> heldIn_;
+  std::deque<Tag> tags_;  // one for each line
+  std::size_t keyLines_ = 0;
   std::uint64_t frame_ = 1;
 };
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+
 #include "menus/system/test_engine.h"
 
 namespace menus {
@@ -44,6 +47,38 @@ TEST_F(CommandQueueRunTest, RunsOneLineAtATimeIntoTheBuffer) {
   EXPECT_EQ(Engine().Pending(), "echo one\necho two\n");
   queue.RunOne();
   EXPECT_EQ(Engine().Pending(), "echo one\necho two\n");
+}
+
+// A key's lines are counted as long as any of them waits, however the
+// queue lets them go.
+TEST_F(CommandQueueRunTest, AKeyLineWaitsUntilItHasGone) {
+  using Source = CommandQueue::Source;
+  const std::function<void(CommandQueue&)> ways[] = {
+      [](CommandQueue& q) {
+        while (!q.Empty()) {
+          q.RunOne();
+        }
+      },
+      [](CommandQueue& q) { q.RunAllButHeld(16); },
+      [](CommandQueue& q) { q.TakeFrom(0); },
+      [](CommandQueue& q) { q.Clear(); },
+  };
+  for (std::size_t i = 0; i < std::size(ways); ++i) {
+    SCOPED_TRACE(i);
+    CommandQueue queue;
+    queue.Add("echo built", true, true);
+    EXPECT_FALSE(queue.KeyLineWaits());
+    queue.Add("echo dropped", false, false, Source::kKey);
+    EXPECT_FALSE(queue.KeyLineWaits());
+    queue.Add("echo a;echo b", true, false, Source::kKey);
+    EXPECT_TRUE(queue.KeyLineWaits());
+    queue.RunOne();  // the built line
+    queue.RunOne();  // one of the key's two
+    EXPECT_TRUE(queue.KeyLineWaits());
+    queue.Add("echo c", true);
+    ways[i](queue);
+    EXPECT_FALSE(queue.KeyLineWaits());
+  }
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ class ControlHost {
   virtual void PlayFeedback(Sound sound, Effect effect) = 0;
   // A sound alone.
   virtual void PlaySound(Sound sound) = 0;
-  // Runs a console line on a later frame, after what is queued now.
+  // Runs a console line on a later frame, after what is queued now; until it
+  // has run, the key presses that follow act on nothing.
   virtual void QueueCommand(const std::string& line) = 0;
 
   virtual bool CapsLock() const = 0;

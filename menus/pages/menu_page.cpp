@@ -124,6 +124,21 @@ void MenuPage::FocusOn(const Control* control) {
   }
 }
 
+void MenuPage::FollowCursor() {
+  const unsigned moves = menu_->CursorMoves();
+  if (moves == seenMoves_) {
+    return;
+  }
+  seenMoves_ = moves;
+  // Onto another control only: a mouse that jitters where Tab left the
+  // cursor takes no focus back.
+  const Control* under = HitTest(*this, MouseX(), MouseY()).control;
+  if (under != pointed_) {
+    pointed_ = under;
+    FocusOn(under);
+  }
+}
+
 Control* MenuPage::StepFocus(bool back) {
   return focus_.Step(*this, back);
 }
@@ -416,14 +431,12 @@ void MenuPage::Draw(bool isTop) {
   }
   engine::BeginPageBatch();
   hover_ = isTop ? HitTest(*this, MouseX(), MouseY()).control : nullptr;
-  // Onto another control only: a mouse that jitters where Tab left the
-  // cursor takes no focus back.
-  const unsigned moves = menu_->CursorMoves();
-  if (isTop && moves != seenMoves_ && hover_ != pointed_) {
-    pointed_ = hover_;
-    FocusOn(hover_);
+  if (isTop) {
+    FollowCursor();
+  } else {
+    // Moves over the page above are none of this page's.
+    seenMoves_ = menu_->CursorMoves();
   }
-  seenMoves_ = moves;
   DrawFrames();
   engine::EndPageBatch();
   // A "waitanim" page takes input again once what it shows has played.

@@ -61,6 +61,9 @@ class MenuPage : public Page {
   const Control* Hovered() const override { return hover_; }
   // Focuses `control` when it takes focus (a click, the mouse moving over it).
   void FocusOn(const Control* control);
+  // The focus goes to the control under the cursor when the player moved the
+  // cursor onto it since the last look (a draw, or a key).
+  void FollowCursor();
   // Steps the focus backwards or forwards; the control focused then.
   Control* StepFocus(bool back);
   // The Tab key: the focus steps (back while Shift is held) and the cursor

@@ -25,6 +25,9 @@ class PageHost {
   // Runs a console line on a later frame; without `force` nothing is queued
   // while earlier lines still wait.
   virtual void QueueCommand(const std::string& line, bool force) = 0;
+  // A hot key's line: queued as without `force`; until it has run, the keys
+  // that follow it act on nothing.
+  virtual void QueueHotKeyCommand(const std::string& line) = 0;
   // A control holds the keyboard: the blocks' hot keys leave it alone.
   virtual bool KeyboardCaptured() const = 0;
   // "ui_keepaspect": pages keep the virtual screen's 4:3 shape.

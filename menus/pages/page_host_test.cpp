@@ -33,6 +33,7 @@ class RecordingPages final : public PageHost {
   void QueueCommand(const std::string& line, bool force) override {
     calls.push_back(std::string(force ? "force " : "queue ") + line);
   }
+  void QueueHotKeyCommand(const std::string& line) override { QueueCommand(line, false); }
   bool KeyboardCaptured() const override { return captured; }
   bool KeepAspect() const override { return false; }
 

@@ -331,7 +331,7 @@ void Stm::FireHotKeys(int key, bool release) {
     }
     const std::string& command =
         hot.cvar != nullptr && hot.cvar->value != 0.0f ? hot.command2 : hot.command;
-    GetPage().Host().QueueCommand(command + "\n", false);
+    GetPage().Host().QueueHotKeyCommand(command + "\n");
     GetPage().AfterHotKey();
   }
 }

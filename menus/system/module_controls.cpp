@@ -37,7 +37,7 @@ void ModuleControls::PlaySound(Sound sound) {
 
 void ModuleControls::QueueCommand(const std::string& line) {
   // A player's action: queued even while earlier lines wait.
-  QueueLines(line, true);
+  QueueLines(line, true, CommandQueue::Source::kKey);
 }
 
 bool ModuleControls::CapsLock() const {

@@ -26,6 +26,10 @@ void ModulePages::QueueCommand(const std::string& line, bool force) {
   Module().queue.Add(line, force);
 }
 
+void ModulePages::QueueHotKeyCommand(const std::string& line) {
+  Module().queue.Add(line, false, false, CommandQueue::Source::kKey);
+}
+
 bool ModulePages::KeyboardCaptured() const {
   const ModuleState& m = Module();
   return m.menu && m.menu->Captured() != nullptr;

@@ -14,6 +14,7 @@ class ModulePages final : public PageHost {
   void BeginBuild() override;
   void EndBuild() override;
   void QueueCommand(const std::string& line, bool force) override;
+  void QueueHotKeyCommand(const std::string& line) override;
   bool KeyboardCaptured() const override;
   bool KeepAspect() const override;
 

@@ -40,8 +40,8 @@ void BeginFrame() {
   m.queue.NewFrame();
 }
 
-void QueueLines(std::string_view text, bool force) {
-  Module().queue.Add(text, force, Building());
+void QueueLines(std::string_view text, bool force, CommandQueue::Source source) {
+  Module().queue.Add(text, force, Building(), source);
 }
 
 bool DeferredWhileBuilding() {

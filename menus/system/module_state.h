@@ -93,7 +93,8 @@ inline constexpr std::size_t kMaxLinesAtClose = 16;
 // pages were built may run.
 void BeginFrame();
 // Adds `text` to the command queue, held while `Building`.
-void QueueLines(std::string_view text, bool force);
+void QueueLines(std::string_view text, bool force,
+                CommandQueue::Source source = CommandQueue::Source::kScript);
 
 // Counts one menu stack operation for as long as it lives. One that starts
 // while another runs (an engine call from inside a command) is refused with a

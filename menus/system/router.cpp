@@ -37,13 +37,25 @@ bool Router::Key(int k, bool release, bool decline) {
     Send(k, true);
     return true;
   }
+  // What a key of this page queued (often the way to another page) runs at
+  // the next frame: presses before it would act on the page being left.
+  // Moving the cursor acts on no page, as the mouse does not.
+  const bool keyLineWaits = Module().queue.KeyLineWaits();
   if (key::Held(key::kAlt)) {
     if (key::IsArrow(k)) {
       menu.KeyStep(k - key::kUp);
-    } else if (k == key::kCtrl) {
+    } else if (k == key::kCtrl && !keyLineWaits) {
       SendTo(key::kMouse1, Target::kCursor);
     }
     return true;
+  }
+  if (keyLineWaits) {
+    return true;
+  }
+  // A cursor moved in this frame has not been drawn yet: the key acts where
+  // it is.
+  if (MenuPage* top = menu.Top()) {
+    top->FollowCursor();
   }
   switch (k) {
     case key::kTab:

@@ -324,5 +324,204 @@ TEST_F(RouterTest, APageReachedWithTheKeyboardAloneStartsWithNoFocus) {
   EXPECT_EQ(Focused(), first->Controls()[1].get());
 }
 
+// Pages shaped like a game's first menus: rows of buttons, each running a line.
+class KeysAheadTest : public RouterTest {
+ protected:
+  KeysAheadTest() {
+    const auto rows = [](std::initializer_list<const char*> commands) {
+      std::string body;
+      for (const char* command : commands) {
+        body += std::string(body.empty() ? "" : "<br>") +
+                "<blank width 300 height 40 key mouse1 \"" + command + "\">";
+      }
+      return body;
+    };
+    Menu("main", rows({"freshgame", "menu load", "menu options", "menu confirm"}) +
+                     "<key o \"menu options\">");
+    Menu("options", rows({"menu controls", "menu video", "popmenu"}));
+    Menu("controls", rows({"set k 1", "popmenu"}));
+    for (const char* name : {"load", "confirm", "video"}) {
+      Menu(name, "<text \"" + std::string(name) + "\">");
+    }
+  }
+  // Keys as the engine sends them within one frame: "+NAME" presses, "-NAME"
+  // releases, "NAME" does both; "NAMExN" is NAME N times.
+  void Keys(const std::string& words) {
+    std::istringstream in(words);
+    for (std::string word; in >> word;) {
+      int times = 1;
+      if (const auto x = word.rfind('x'); x != std::string::npos && x + 1 < word.size() &&
+                                          std::isdigit(static_cast<unsigned char>(word[x + 1]))) {
+        times = std::stoi(word.substr(x + 1));
+        word.erase(x);
+      }
+      const bool press = word[0] != '-';
+      const bool release = word[0] != '+';
+      if (!press || !release) {
+        word.erase(0, 1);
+      }
+      const int k = Engine().keys.NameToNumber(word);
+      ASSERT_GE(k, 0) << word;
+      for (int i = 0; i < times; ++i) {
+        if (press) {
+          Engine().keys.SetDown(k, true);
+          exports_->KeyEvent(k, 0, 0);
+        }
+        if (release) {
+          Engine().keys.SetDown(k, false);
+          exports_->KeyEvent(k, 1, 0);
+        }
+        Engine().ExecutePending();
+      }
+    }
+  }
+  // Frames drawn until every queued line has run, as the engine runs them.
+  void Settle() {
+    for (int i = 0; i < 8; ++i) {
+      DrawFrame();
+      Engine().ExecutePending();
+    }
+  }
+  std::vector<std::string> Stack() const {
+    std::vector<std::string> names;
+    if (Module().menu) {
+      for (const auto& page : Module().menu->Pages()) {
+        names.push_back(page->Name());
+      }
+    }
+    return names;
+  }
+  // How often the engine ran `line` since it had run `from` commands.
+  int Ran(const std::string& line, std::size_t from) const {
+    const std::vector<std::string> commands = Commands();
+    return static_cast<int>(
+        std::count(commands.begin() + static_cast<std::ptrdiff_t>(from), commands.end(), line));
+  }
+};
+
+// Keys that follow a key whose line has not run yet would act on the page
+// the player is leaving: they are dropped until it has run.
+TEST_F(KeysAheadTest, KeysAfterAQueuedKeyLineWaitForIt) {
+  using Names = std::vector<std::string>;
+  struct Case {
+    Names start;
+    std::vector<const char*> keys;  // each in one frame
+    Names end;
+    int freshgames;
+    int pops;  // "Menu page popped..." lines
+  };
+  const Case cases[] = {
+      // Escape waits for the Options button's line.
+      {{"main"}, {"TABx3 ENTER ESCAPE"}, {"main", "options"}, 0, 0},
+      {{"main"}, {"TABx4 ENTER ESCAPE"}, {"main", "confirm"}, 0, 0},
+      {{"main", "options"}, {"TAB ENTER ESCAPE"}, {"main", "options", "controls"}, 0, 0},
+      // Back, pressed twice, leaves one page.
+      {{"main", "options", "controls"}, {"TABx2 ENTER ENTER"}, {"main", "options"}, 0, 1},
+      {{"main"}, {"TAB ENTER ENTER"}, {"main"}, 1, 0},
+      // The Tabs and Enter meant for the options page click nothing on main.
+      {{"main"}, {"TABx3 ENTER TABx2 ENTER"}, {"main", "options"}, 0, 0},
+      // A hot key's line holds the keys back as well.
+      {{"main"}, {"o TAB ENTER"}, {"main", "options"}, 0, 0},
+      {{"main"}, {"o ESCAPE"}, {"main", "options"}, 0, 0},
+      // Lines a page queued as it was built hold back nothing.
+      {{"main", "cbuf"}, {"TAB ENTER"}, {"main", "cbuf", "options"}, 0, 0},
+      // Once the line has run, keys act again.
+      {{"main"}, {"TABx3 ENTER", "TAB ENTER"}, {"main", "options", "controls"}, 0, 0},
+      {{"main"}, {"TAB ENTER", "ENTER"}, {"main"}, 2, 0},
+  };
+  Menu("cbuf",
+       "<cbuf \"set c 1;set c 2;set c 3\"><blank width 300 height 40 key mouse1 "
+       "\"menu options\">");
+  for (const Case& c : cases) {
+    std::string trace = "on " + c.start.back() + ":";
+    for (const char* keys : c.keys) {
+      trace += std::string(" [") + keys + "]";
+    }
+    SCOPED_TRACE(trace);
+    exports_->CloseMenus(1);
+    for (const std::string& page : c.start) {
+      Engine().RunLine("menu " + page);
+    }
+    ASSERT_EQ(Stack(), c.start);
+    const std::size_t from = Commands().size();
+    Engine().console.Clear();
+    for (const char* keys : c.keys) {
+      Keys(keys);
+      Settle();
+    }
+    EXPECT_EQ(Stack(), c.end);
+    EXPECT_EQ(Ran("freshgame", from), c.freshgames);
+    EXPECT_EQ(Count(Developer(), "Menu page popped..."), c.pops);
+  }
+}
+
+// While a key's line waits, releases still arrive, so nothing stays held,
+// and a control that took the keyboard still gets every key.
+TEST_F(KeysAheadTest, ReleasesAndACapturedKeyboardPassWhileAKeyLineWaits) {
+  Write("menus/drag.rmf",
+        "<stm resize 320 240><blank width 300 height 40 key mouse1 \"set b 1\"><br>"
+        "<input cvar name width 200 key mouse1 \"set typing 1\"></stm>");
+  Engine().RunLine("menu drag");
+  Settle();
+  // A drag that began before the button's line was queued ends with its release.
+  Keys("+MOUSE2 TAB ENTER");
+  ASSERT_TRUE(Module().menu->Dragging());
+  Keys("-MOUSE2");
+  EXPECT_FALSE(Module().menu->Dragging());
+  Settle();
+  EXPECT_EQ(Cvar("b"), "1");
+  // The input field's own line waits while the player types into it.
+  Keys("TAB ENTER a b ENTER");
+  Settle();
+  EXPECT_EQ(Cvar("typing"), "1");
+  EXPECT_EQ(Cvar("name"), "ab");
+}
+
+// What a key press acts on in a frame that moved the cursor is the control
+// under the cursor, not the one focused at the last draw.
+TEST_F(KeysAheadTest, AKeyAfterACursorMoveInTheSameFrameActsWhereTheCursorIs) {
+  struct Case {
+    const char* name;
+    // Moves the cursor from the middle of Load onto Start, all before Enter.
+    std::function<void(const Control& start)> move;
+  };
+  const Case cases[] = {
+      {"the mouse",
+       [this](const Control& start) {
+         const auto [x, y] = Origin(start);
+         const MenuSystem& menu = *Module().menu;
+         exports_->MouseMove(x + start.screen.width / 2 - menu.MouseX(),
+                             y + start.screen.height / 2 - menu.MouseY());
+       }},
+      {"Alt and the arrows",
+       [this](const Control& start) {
+         const MenuSystem& menu = *Module().menu;
+         Keys("+ALT");
+         for (int i = 0; i < 32 && !start.Contains(menu.MouseX(), menu.MouseY()); ++i) {
+           Keys("UPARROW");
+         }
+         Keys("-ALT");
+         ASSERT_TRUE(start.Contains(menu.MouseX(), menu.MouseY()));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    exports_->CloseMenus(1);
+    Engine().RunLine("menu main");
+    Settle();
+    Keys("TABx2");
+    Settle();
+    const Stm& main = *Module().menu->Top()->DefaultFrame().Top();
+    ASSERT_EQ(Focused(), main.Controls()[1].get());
+    const std::size_t from = Commands().size();
+    c.move(*main.Controls()[0]);
+    Keys("ENTER");
+    Settle();
+    EXPECT_EQ(Stack(), std::vector<std::string>{"main"});
+    EXPECT_EQ(Ran("freshgame", from), 1);
+    EXPECT_EQ(Focused(), main.Controls()[0].get());
+  }
+}
+
 }  // namespace
 }  // namespace menus
