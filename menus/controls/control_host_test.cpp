@@ -31,6 +31,7 @@ class RecordingHost final : public ControlHost {
     }
   }
   bool Captures(const Control& control) const override { return captured == &control; }
+  bool ClickFromKeyboard() const override { return false; }
   void PlayFeedback(Sound sound, Effect effect) override {
     calls.push_back("feedback " + std::to_string(static_cast<int>(sound)) + " " +
                     std::to_string(static_cast<int>(effect)));

@@ -60,8 +60,10 @@ bool FileRequesterControl::Parse(ScriptReader& reader) {
 std::vector<Row> FileRequesterControl::ReadRows() {
   std::vector<Row> rows;
   const std::string folder = FolderPrefix(dir_) + sub_;
+  // ".." holds the open folder's path, which no other row does: the choice
+  // stays on a row inside a folder.
   if (!sub_.empty()) {
-    rows.push_back({"..", "..", {}});
+    rows.push_back({"..", sub_, {}});
   }
   for (const FileEntry& entry : ListDataFiles(folder, "/", sort_)) {
     if (entry.name != "." && entry.name != "..") {
@@ -69,13 +71,16 @@ std::vector<Row> FileRequesterControl::ReadRows() {
     }
   }
   for (const FileEntry& entry : ListDataFiles(folder, ext_, sort_)) {
-    rows.push_back({entry.name, sub_ + entry.name, {}});
+    // A file of the extension alone would be taken for "..".
+    if (!entry.name.empty()) {
+      rows.push_back({entry.name, sub_ + entry.name, {}});
+    }
   }
   return rows;
 }
 
-void FileRequesterControl::Picked(const Row& row) {
-  if (row.value == "..") {
+void FileRequesterControl::Confirmed(const Row& row) {
+  if (!sub_.empty() && row.value == sub_) {
     const std::size_t slash = sub_.find_last_of('/', sub_.size() >= 2 ? sub_.size() - 2 : 0);
     sub_ =
         slash == std::string::npos || sub_.size() < 2 ? std::string() : sub_.substr(0, slash + 1);
@@ -84,6 +89,7 @@ void FileRequesterControl::Picked(const Row& row) {
   } else {
     return;
   }
+  // On the new folder's "..", or on nothing in the folder it started in.
   SetCvarText(sub_);
   Reload();
 }

@@ -28,8 +28,10 @@ class FileBoxControl : public RowBoxControl {
 };
 
 // A file box that also walks folders: sub-folders come first (shown with a
-// slash) and a click opens one; ".." goes back up, never above the folder it
-// started in. The cvar gets the chosen file's path below that folder.
+// slash) and a click or Enter opens one, the arrows only move the choice;
+// ".." goes back up, never above the folder it started in. The cvar gets the
+// chosen file's path below that folder, the open folder's path while the
+// choice is on its "..".
 class FileRequesterControl : public FileBoxControl {
  public:
   explicit FileRequesterControl(ControlBlock& block);
@@ -37,7 +39,7 @@ class FileRequesterControl : public FileBoxControl {
 
  protected:
   std::vector<Row> ReadRows() override;
-  void Picked(const Row& row) override;
+  void Confirmed(const Row& row) override;
 
  private:
   std::string sub_;  // the folder open now, below dir_

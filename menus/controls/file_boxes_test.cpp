@@ -172,6 +172,29 @@ TEST_F(RowBoxTest, ArrowsMoveTheChoiceWithinTheRows) {
   EXPECT_EQ(Engine().cvars.Text("ui_demo"), "a");
 }
 
+// Tab puts the cursor on the middle of the box, on row "d"; Enter confirms
+// the row the arrows chose, a click picks the row under the cursor.
+TEST_F(RowBoxTest, EnterConfirmsTheChosenRowAndAClickTheRowUnderTheCursor) {
+  for (const char* name : {"a", "b", "c", "d", "e", "f"}) {
+    Write(std::string("demos/") + name + ".dem", "x");
+  }
+  RowBoxControl* box = Box("<filebox demos/ .dem cvar ui_demo>");
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(TabTo(*box));
+  Press(171);
+  Press(171);
+  EXPECT_EQ(Engine().cvars.Text("ui_demo"), "b");
+  EXPECT_EQ(Played("select"), 2);
+  for (const int enter : {13, 10}) {
+    Press(enter);
+    EXPECT_EQ(Engine().cvars.Text("ui_demo"), "b") << enter;
+    EXPECT_EQ(box->Chosen(), 1) << enter;
+  }
+  EXPECT_EQ(Played("select"), 4);
+  Press(141);
+  EXPECT_EQ(Engine().cvars.Text("ui_demo"), "d");
+}
+
 TEST_F(RowBoxTest, ChoiceIsKeptInSight) {
   for (int i = 0; i < 10; ++i) {
     Write("demos/d" + std::to_string(i) + ".dem", "x");
@@ -307,6 +330,57 @@ TEST_F(FileRequesterTest, FoldersComeFirstAndAClickOpensOne) {
   ClickRow(*box, 0);
   EXPECT_EQ(Engine().cvars.Text("ui_file"), "");
   EXPECT_EQ(Texts(*box), (std::vector<std::string>{"new/", "old/", "top"}));
+}
+
+TEST_F(FileRequesterTest, ArrowsMoveOverFoldersToEveryFile) {
+  RowBoxControl* box = Box("<filereq demos/ .dem cvar ui_file>");
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(TabTo(*box));
+  for (const char* expected : {"new/", "old/", "top", "top"}) {
+    Press(171);
+    EXPECT_EQ(Engine().cvars.Text("ui_file"), expected);
+    EXPECT_EQ(Texts(*box), (std::vector<std::string>{"new/", "old/", "top"}));
+  }
+  for (const char* expected : {"old/", "new/", "new/"}) {
+    Press(170);
+    EXPECT_EQ(Engine().cvars.Text("ui_file"), expected);
+    EXPECT_EQ(Texts(*box), (std::vector<std::string>{"new/", "old/", "top"}));
+  }
+}
+
+// Inside a folder the choice starts on "..", which holds the folder's path.
+TEST_F(FileRequesterTest, EnterOpensTheChosenFolderAndDotDotGoesBackUp) {
+  RowBoxControl* box = Box("<filereq demos/ .dem cvar ui_file>");
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(TabTo(*box));
+  Press(171);
+  Press(171);
+  Press(13);
+  EXPECT_EQ(Texts(*box), (std::vector<std::string>{"..", "deeper/", "first"}));
+  EXPECT_EQ(Engine().cvars.Text("ui_file"), "old/");
+  EXPECT_EQ(box->Chosen(), 0);
+  Press(171);
+  EXPECT_EQ(Engine().cvars.Text("ui_file"), "old/deeper/");
+  Press(171);
+  EXPECT_EQ(Engine().cvars.Text("ui_file"), "old/first");
+  // Enter on a file opens nothing.
+  Press(13);
+  EXPECT_EQ(Engine().cvars.Text("ui_file"), "old/first");
+  EXPECT_EQ(Texts(*box), (std::vector<std::string>{"..", "deeper/", "first"}));
+  Press(170);
+  Press(13);
+  EXPECT_EQ(Texts(*box), (std::vector<std::string>{"..", "far"}));
+  Press(171);
+  EXPECT_EQ(Engine().cvars.Text("ui_file"), "old/deeper/far");
+  Press(170);
+  Press(13);
+  EXPECT_EQ(Texts(*box), (std::vector<std::string>{"..", "deeper/", "first"}));
+  EXPECT_EQ(box->Chosen(), 0);
+  Press(10);
+  EXPECT_EQ(Texts(*box), (std::vector<std::string>{"new/", "old/", "top"}));
+  EXPECT_EQ(Engine().cvars.Text("ui_file"), "");
+  Press(171);
+  EXPECT_EQ(Engine().cvars.Text("ui_file"), "new/");
 }
 
 TEST_F(FileRequesterTest, FolderWithoutItsSlashWalksTheSame) {

@@ -50,20 +50,29 @@ int RowBoxControl::Chosen() const {
   return -1;
 }
 
-void RowBoxControl::Pick(int index) {
+void RowBoxControl::Pick(int index, bool confirm) {
   if (rows_.empty()) {
     return;
   }
   index = std::clamp(index, 0, static_cast<int>(rows_.size()) - 1);
+  // A copy: what the row does may read the rows again.
   const Row row = rows_[static_cast<std::size_t>(index)];
   SetCvarText(row.value);
   Host().PlayFeedback(Sound::kSelect, Effect::kSelect);
   Picked(row);
+  if (confirm) {
+    Confirmed(row);
+  }
 }
 
 void RowBoxControl::KeyEvent(int key, bool released) {
   if (!released && !IsGrayed(flags.clickable) && !rows_.empty()) {
-    if (key == key::kMouse1) {
+    if (key == key::kMouse1 && Host().ClickFromKeyboard()) {
+      // Enter: the row the keyboard chose, wherever the cursor is.
+      if (const int chosen = Chosen(); chosen >= 0) {
+        Pick(chosen, true);
+      }
+    } else if (key == key::kMouse1) {
       int sx = 0;
       int sy = 0;
       ScreenPosition(sx, sy);
@@ -71,10 +80,10 @@ void RowBoxControl::KeyEvent(int key, bool released) {
       const int at = (Block().MouseY() - sy - t) / RowHeight() + first_;
       if (Contains(Block().MouseX(), Block().MouseY()) && at >= 0 &&
           at < static_cast<int>(rows_.size())) {
-        Pick(at);
+        Pick(at, true);
       }
     } else if (key == key::kUp || key == key::kDown) {
-      Pick(std::max(0, Chosen() + (key == key::kUp ? -1 : 1)));
+      Pick(std::max(0, Chosen() + (key == key::kUp ? -1 : 1)), false);
     }
   }
   Control::KeyEvent(key, released);

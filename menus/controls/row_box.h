@@ -1,8 +1,9 @@
 // A box of rows the player picks one from; what the rows are is the kind's.
 // The chosen row's value goes to the cvar. A click picks the row under the
-// mouse, the up and down arrows move the choice; the box scrolls itself so
-// that the choice stays in sight. "backfill" is the colour behind the
-// chosen row. Rows are read again whenever the page is entered again.
+// mouse, the up and down arrows move the choice, Enter confirms the chosen
+// row as a click on it would; the box scrolls itself so that the choice
+// stays in sight. "backfill" is the colour behind the chosen row. Rows are
+// read again whenever the page is entered again.
 #pragma once
 
 #include <algorithm>
@@ -52,10 +53,13 @@ class RowBoxControl : public Control {
 
  protected:
   virtual std::vector<Row> ReadRows() = 0;
-  // A row was picked (its value is already in the cvar).
+  // The choice moved to a row (its value is already in the cvar).
   virtual void Picked(const Row& /*row*/) {}
+  // A click on a row, or Enter on the chosen one, after `Picked`.
+  virtual void Confirmed(const Row& /*row*/) {}
   void Reload();
-  void Pick(int index);
+  // Moves the choice to row `index`; `confirm` for a click or Enter.
+  void Pick(int index, bool confirm);
 
   int font_ = 0;
   int spacing_ = 0;

@@ -8,6 +8,7 @@
 #include "menus/core/script_reader.h"
 #include "menus/input/keys.h"
 #include "menus/pages/control_block.h"
+#include "menus/pages/control_host.h"
 #include "menus/pages/control_parse.h"
 #include "menus/pages/defines.h"
 
@@ -84,7 +85,8 @@ void VBarControl::FinishParse() {
 }
 
 void VBarControl::Step(int code) {
-  if (code != key::kMouse1 || IsGrayed(flags.clickable)) {
+  // Enter's click has no place on the bar: the arrow keys scroll.
+  if (code != key::kMouse1 || IsGrayed(flags.clickable) || Host().ClickFromKeyboard()) {
     return;
   }
   int sx = 0;
@@ -209,7 +211,7 @@ void HBarControl::FinishParse() {
 }
 
 void HBarControl::Step(int code) {
-  if (code != key::kMouse1 || IsGrayed(flags.clickable)) {
+  if (code != key::kMouse1 || IsGrayed(flags.clickable) || Host().ClickFromKeyboard()) {
     return;
   }
   ScrollToMouse();

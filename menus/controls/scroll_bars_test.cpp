@@ -113,6 +113,32 @@ TEST_F(ScrollBarTest, VerticalBarTakesTheUpAndDownKeys) {
   EXPECT_EQ(Scroll(), 16);
 }
 
+// Tab puts the cursor on the middle of a bar's track; Enter's click lands
+// nowhere, so only the arrow keys and a real click there scroll.
+TEST_F(ScrollBarTest, EnterOnAFocusedBarScrollsNothing) {
+  struct Case {
+    const char* keyword;
+    bool wide;
+    int arrow;
+    int clicked;  // where a click at the cursor scrolls to
+  };
+  for (const Case& c :
+       {Case{"vbar", false, 171, kMaxScroll / 2}, Case{"hbar", true, 173, kMaxScrollX / 2}}) {
+    exports_->CloseMenus(1);
+    Control* bar = c.wide ? Wide(c.keyword) : Bar(c.keyword);
+    ASSERT_NE(bar, nullptr) << c.keyword;
+    ASSERT_TRUE(TabTo(*bar)) << c.keyword;
+    const auto at = [&] { return c.wide ? ScrollX() : Scroll(); };
+    Press(13);
+    EXPECT_EQ(at(), 0) << c.keyword;
+    Press(c.arrow);
+    Press(13);
+    EXPECT_EQ(at(), 16) << c.keyword;
+    Press(141);
+    EXPECT_NEAR(at(), c.clicked, 1) << c.keyword;
+  }
+}
+
 TEST_F(ScrollBarTest, ShortContentLeavesNothingToScroll) {
   Stm* stm = Open("Short<vbar><hbar>");
   ASSERT_NE(stm, nullptr);

@@ -100,7 +100,8 @@ void SliderControl::StepBy(int direction) {
 }
 
 void SliderControl::Step(int code) {
-  if (code != key::kMouse1 || IsGrayed(flags.clickable)) {
+  // Enter's click has no place on the bar: the arrows move the knob.
+  if (code != key::kMouse1 || IsGrayed(flags.clickable) || Host().ClickFromKeyboard()) {
     return;
   }
   SetFraction(FractionAtMouse());

@@ -2,7 +2,8 @@
 // "step" (a tenth of the range by default), stopping at the maximum too.
 // Drawn as the bar picture with a cap at each end and the "button" picture
 // (the knob) at the value; "vertical" stands it up with the vertical
-// pictures. A click puts the knob under the mouse; the arrow keys step.
+// pictures. A click puts the knob under the mouse; the arrow keys step;
+// Enter's click moves nothing.
 #pragma once
 
 #include <string>

@@ -334,6 +334,26 @@ TEST_F(SliderTest, ClickPutsTheKnobUnderTheMouseOnAStep) {
   EXPECT_FLOAT_EQ(Engine().cvars.Value("ui_vol"), 1.0f);
 }
 
+// Tab puts the cursor on the middle of the slider; Enter's click lands
+// nowhere, so it leaves the value the arrows set. A click there does not.
+TEST_F(SliderTest, EnterKeepsTheValueAndAClickAtTheCursorMovesTheKnob) {
+  for (const int enter : {13, 10}) {
+    exports_->CloseMenus(1);
+    Engine().RunLine("set ui_vol 0.3");
+    SliderControl* slider = FocusedFirstAs<SliderControl>("<slider cvar ui_vol width 100>");
+    ASSERT_NE(slider, nullptr) << Developer();
+    const auto [sx, sy] = Origin(*slider);
+    ASSERT_EQ(Module().menu->MouseX(), sx + 50);
+    Press(enter);
+    EXPECT_FLOAT_EQ(Engine().cvars.Value("ui_vol"), 0.3f) << enter;
+    Press(173);
+    Press(enter);
+    EXPECT_FLOAT_EQ(Engine().cvars.Value("ui_vol"), 0.4f) << enter;
+    Press(141);
+    EXPECT_FLOAT_EQ(Engine().cvars.Value("ui_vol"), 0.5f) << enter;
+  }
+}
+
 TEST_F(SliderTest, DrawsBarCapsAndKnobAtTheValue) {
   Engine().RunLine("set ui_vol 0.5");
   SliderControl* slider = FirstAs<SliderControl>("<slider cvar ui_vol>");

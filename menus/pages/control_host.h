@@ -27,6 +27,11 @@ class ControlHost {
   virtual void Release(const Control& control) = 0;
   virtual bool Captures(const Control& control) const = 0;
 
+  // The click being delivered is Enter's on the focused control: it lands on
+  // no point of it, so a control that acts where a click lands (a row, a
+  // slider's knob, a bar's track) must not read the mouse for it.
+  virtual bool ClickFromKeyboard() const = 0;
+
   // A sound on the menu channel, then its paired effect.
   virtual void PlayFeedback(Sound sound, Effect effect) = 0;
   // A sound alone.

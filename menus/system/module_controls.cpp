@@ -25,6 +25,10 @@ bool ModuleControls::Captures(const Control& control) const {
   return menu != nullptr && menu->Captured() == &control;
 }
 
+bool ModuleControls::ClickFromKeyboard() const {
+  return Module().keyboardClick;
+}
+
 void ModuleControls::PlayFeedback(Sound sound, Effect effect) {
   const ModuleState& m = Module();
   engine::StartLocalSound(m.sounds[static_cast<int>(sound)]);

@@ -11,6 +11,7 @@ class ModuleControls final : public ControlHost {
   void Capture(Control& control) override;
   void Release(const Control& control) override;
   bool Captures(const Control& control) const override;
+  bool ClickFromKeyboard() const override;
   void PlayFeedback(Sound sound, Effect effect) override;
   void PlaySound(Sound sound) override;
   void QueueCommand(const std::string& line) override;

@@ -46,6 +46,8 @@ struct ModuleState {
   bool redrawRequested = false;
   // Caps Lock, toggled by its key: engines keep no lock state in key records.
   bool capsLock = false;
+  // Set while the router hands Enter's click to the focused control.
+  bool keyboardClick = false;
 
   // Cvars kept for the key binding control and the tip boxes.
   engine::CvarRecord* uiSymbols = nullptr;

@@ -14,6 +14,25 @@
 
 namespace menus {
 
+namespace {
+
+// Marks the module's click as the keyboard's for as long as it lives. The
+// mark is the module's, not the menu system's: the click may close menus.
+class KeyboardClick {
+ public:
+  explicit KeyboardClick(bool keyboard) : before_(Module().keyboardClick) {
+    Module().keyboardClick = keyboard;
+  }
+  ~KeyboardClick() { Module().keyboardClick = before_; }
+  KeyboardClick(const KeyboardClick&) = delete;
+  KeyboardClick& operator=(const KeyboardClick&) = delete;
+
+ private:
+  bool before_;
+};
+
+}  // namespace
+
 bool Router::Key(int k, bool release, bool decline) {
   MenuSystem& menu = *menu_;
   if (!menu.Ready()) {
@@ -183,6 +202,9 @@ void Router::Deliver(MenuPage& page, int k, bool release, Target target) {
     control = page.FocusedControl();
   }
   if (control != nullptr) {
+    // A click sent to the focus is Enter's: the control is told, so that it
+    // acts on what the keyboard chose and not on the cursor.
+    const KeyboardClick keyboard(k == key::kMouse1 && !release && target == Target::kFocus);
     control->KeyEvent(k, release);
     if (!release && k == key::kMouse1 && alive()) {
       control->Step(k);
