@@ -235,7 +235,7 @@ void InputControl::Draw() {
   }
   const int t = BorderPixels();
   const float tx = static_cast<float>(sx + t + PagePxX(2));
-  const float ty = static_cast<float>(sy + t + PagePxY(2));
+  const float ty = static_cast<float>(sy + t + PagePxY(2) + TextDrop(font_));
   engine::DrawString(tx, ty, shown.c_str(), TextColour(), font_, TextScale());
   const int blink = Host().CursorBlinkMilliseconds();
   if (editing && (engine::Milliseconds() / blink) % 2 == 0) {

@@ -3,10 +3,12 @@
 // page's factors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "menus/controls/control_fixture.h"
 #include "menus/input/keys.h"
@@ -189,6 +191,181 @@ INSTANTIATE_TEST_SUITE_P(
                       Screen{800, 600, 1.25f, 1.25f}),
     [](const ::testing::TestParamInfo<Screen>& param) {
       return std::to_string(param.param.width) + "x" + std::to_string(param.param.height);
+    });
+
+// Screens of every shape, stretched and kept 4:3: the text of a page is drawn
+// inside the boxes made for it, so it runs over none of its neighbours.
+struct ShapedScreen {
+  int width;
+  int height;
+  bool keepAspect;
+};
+
+void PrintTo(const ShapedScreen& s, std::ostream* out) {
+  *out << s.width << "x" << s.height << (s.keepAspect ? " kept 4:3" : "");
+}
+
+class TextFitTest : public ControlFixture, public ::testing::WithParamInterface<ShapedScreen> {
+ protected:
+  TextFitTest() {
+    Engine().screenWidth = GetParam().width;
+    Engine().screenHeight = GetParam().height;
+    Engine().RunLine(GetParam().keepAspect ? "set ui_keepaspect 1" : "set ui_keepaspect 0");
+  }
+  struct Extent {
+    float x, y, w, h;
+  };
+  Extent Drawn(const host::TextCall& t) {
+    return {t.x, t.y, Engine().fontStore.Width(t.text, t.font, t.scale),
+            Engine().fontStore.Height(t.font, t.scale)};
+  }
+  // The control's box less its border, as the mouse finds it.
+  static Extent Inside(const Control& control, int sx, int sy) {
+    const auto [w, h] = HitSize(control);
+    const int t = control.BorderPixels();
+    return {static_cast<float>(sx + t), static_cast<float>(sy + t), static_cast<float>(w - 2 * t),
+            static_cast<float>(h - 2 * t)};
+  }
+  static bool Within(const Extent& in, const Extent& box) {
+    // Half a pixel for the rounding of a box to whole pixels.
+    constexpr float kSlack = 0.5f;
+    return in.x >= box.x - kSlack && in.y >= box.y - kSlack &&
+           in.x + in.w <= box.x + box.w + kSlack && in.y + in.h <= box.y + box.h + kSlack;
+  }
+};
+
+TEST_P(TextFitTest, TextStaysInItsBoxAndOffItsNeighbours) {
+  Engine().RunLine("set ui_diff Hardest");
+  Stm* stm = Open(
+      "<text \"Difficulty:\"><text \"Hardest possible\" btint 0xff202020 key mouse1 \"x\">"
+      "<text \"Apply changes\" border 1 0 0xffffffff key mouse1 \"y\">"
+      "<ctext cvar ui_diff atext \"Level:\" border 1 0 0xffffffff>");
+  ASSERT_NE(stm, nullptr);
+  ASSERT_EQ(stm->Controls().size(), 4u);
+  MouseTo(0, GetParam().height - 1);
+  const host::DisplayList& list = DrawFrame();
+  const std::vector<std::vector<std::string>> texts = {
+      {"Difficulty:"}, {"Hardest possible"}, {"Apply changes"}, {"Level:", "Hardest"}};
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const Control& control = *stm->Controls()[i];
+    const auto [sx, sy] = Origin(control);
+    const Extent box = Inside(control, sx, sy);
+    for (const std::string& text : texts[i]) {
+      SCOPED_TRACE(text);
+      const auto calls = TextsOf(list, text);
+      ASSERT_EQ(calls.size(), 1u);
+      const Extent drawn = Drawn(calls[0]);
+      EXPECT_TRUE(Within(drawn, box))
+          << "drawn at " << drawn.x << "," << drawn.y << " " << drawn.w << "x" << drawn.h
+          << " in a box at " << box.x << "," << box.y << " " << box.w << "x" << box.h;
+      if (i + 1 < texts.size()) {
+        // Nor does it reach the next control, which starts where its box ends.
+        const int next = Origin(*stm->Controls()[i + 1]).first;
+        EXPECT_GE(next, sx + HitSize(control).first);
+        EXPECT_LE(drawn.x + drawn.w, static_cast<float>(next) + 0.5f);
+      }
+    }
+  }
+}
+
+// Running text keeps the lines the script has on the 640x480 screen: a line
+// that fits there fits on every screen, beside the control it leads to.
+TEST_P(TextFitTest, RunningTextKeepsItsLines) {
+  // 75 characters of 8 units: 600 of the 640.
+  const std::string line =
+      "Every word of this line of running text fits on one line of the whole page.";
+  ASSERT_EQ(line.size(), 75u);
+  Stm* stm = Open(line + "<br>Name <text \"Go\" key mouse1 \"x\">");
+  ASSERT_NE(stm, nullptr);
+  ASSERT_EQ(stm->Controls().size(), 1u);
+  MouseTo(0, GetParam().height - 1);
+  const host::DisplayList& list = DrawFrame();
+  std::string shown;
+  std::vector<float> rows;
+  for (const host::TextCall& t : list.Of<host::TextCall>()) {
+    if (t.text != "Name" && t.text != "Go") {
+      shown += (shown.empty() ? "" : " ") + t.text;
+      rows.push_back(t.y);
+    }
+  }
+  EXPECT_EQ(shown, line);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), rows[0]), std::ssize(rows))
+      << "the line was broken";
+  const auto name = TextsOf(list, "Name");
+  ASSERT_EQ(name.size(), 1u);
+  const Control& go = *stm->Controls()[0];
+  const auto [gx, gy] = Origin(go);
+  const Extent label = Drawn(name[0]);
+  EXPECT_LE(label.x + label.w, static_cast<float>(gx));
+  // The label and the caption are written alike, and centred alike on the line.
+  const auto caption = TextsOf(list, "Go");
+  ASSERT_EQ(caption.size(), 1u);
+  EXPECT_FLOAT_EQ(caption[0].scale, name[0].scale);
+  EXPECT_NEAR(caption[0].y, name[0].y, 1.0f);
+  EXPECT_TRUE(Within(Drawn(caption[0]), Inside(go, gx, gy)));
+}
+
+// A long tip above or below its control is no wider than half the screen, so
+// it lies inside the screen, its text inside its box; in the block's font and
+// in a larger tip font.
+TEST_P(TextFitTest, ATipAboveOrBelowItsControlFitsTheScreen) {
+  const ShapedScreen& s = GetParam();
+  const float half = static_cast<float>(s.width / 2);
+  const std::string words =
+      "A tip long enough to need more than one line on every screen, because it says so much "
+      "about the control it belongs to";
+  for (const std::string header : {"", "<defaults tipfont medium>"}) {
+    SCOPED_TRACE(header);
+    NewScreen(s.width, s.height);
+    // As wide as the page: there is no room beside it.
+    Stm* stm =
+        Open(header + "<br><br><br><text \"Wide\" width 640 height 30 key mouse1 \"x\" tip \"" +
+             words + "\">");
+    ASSERT_NE(stm, nullptr);
+    ASSERT_EQ(stm->Controls().size(), 1u);
+    const Control& wide = *stm->Controls()[0];
+    if (header.empty()) {
+      // Wrapped as the page draws it, in the same font.
+      const float scale =
+          std::min(static_cast<float>(s.width) / 640.0f, static_cast<float>(s.height) / 480.0f);
+      for (const std::string& line : wide.GetTip()) {
+        EXPECT_LE(Engine().fontStore.Width(line, Module().menu->Top()->TipFont(), scale), half)
+            << line;
+      }
+    }
+    Hover(wide);
+    const host::DisplayList& list = DrawFrame();
+    const auto boxes = list.Of<host::BoxCall>();
+    ASSERT_FALSE(boxes.empty());
+    const host::BoxCall tip = boxes.back();  // drawn after the page
+    const Extent box{static_cast<float>(tip.x), static_cast<float>(tip.y),
+                     static_cast<float>(tip.w), static_cast<float>(tip.h)};
+    EXPECT_TRUE(Within(box, {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)}))
+        << "the tip at " << tip.x << "," << tip.y << " " << tip.w << "x" << tip.h;
+    std::string shown;
+    for (const host::TextCall& t : list.Of<host::TextCall>()) {
+      if (t.text == "Wide") {
+        continue;
+      }
+      shown += (shown.empty() ? "" : " ") + t.text;
+      const Extent drawn = Drawn(t);
+      EXPECT_TRUE(Within(drawn, box)) << t.text;
+      EXPECT_LE(drawn.w, half) << t.text;
+    }
+    EXPECT_EQ(shown, words);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, TextFitTest,
+    ::testing::Values(ShapedScreen{640, 480, false}, ShapedScreen{1920, 1080, false},
+                      ShapedScreen{1920, 1080, true}, ShapedScreen{1280, 1024, false},
+                      ShapedScreen{1280, 1024, true}, ShapedScreen{480, 800, false},
+                      ShapedScreen{480, 800, true}, ShapedScreen{320, 240, false}),
+    [](const ::testing::TestParamInfo<ShapedScreen>& param) {
+      return std::to_string(param.param.width) + "x" + std::to_string(param.param.height) +
+             (param.param.keepAspect ? "_kept" : "_stretched");
     });
 
 // The HUD of the sample game, its frames inset by 8 on the virtual screen, on

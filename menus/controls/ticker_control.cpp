@@ -102,8 +102,9 @@ void TickerControl::Draw() {
   const int offset = Offset(now);
   if (offset > 0) {
     Block().ClipTo({sx, sy, screen.width, screen.height});
-    engine::DrawString(static_cast<float>(sx + screen.width - offset), static_cast<float>(sy),
-                       Text().c_str(), TextColour(), font_, TextScale());
+    engine::DrawString(static_cast<float>(sx + screen.width - offset),
+                       static_cast<float>(sy + TextDrop(font_)), Text().c_str(), TextColour(),
+                       font_, TextScale());
     Block().RestoreClip();
   }
   DrawBorder();

@@ -15,7 +15,6 @@
 #include "menus/pages/control_block.h"
 #include "menus/pages/control_host.h"
 #include "menus/pages/defines.h"
-#include "menus/pages/screen_space.h"
 #include "menus/pages/styled_text.h"
 
 namespace menus {
@@ -177,6 +176,15 @@ int Control::PagePxX(float v) const {
 }
 int Control::PagePxY(float v) const {
   return static_cast<int>(std::lround(v * (place.noscale ? 1.0f : block_->PageScaleY())));
+}
+
+int Control::TextDrop(int font) const {
+  const float s = TextScale();
+  const float full = PixelScaleY();
+  if (!(s < full)) {
+    return 0;
+  }
+  return static_cast<int>((engine::FontHeight(font, full) - engine::FontHeight(font, s)) / 2.0f);
 }
 
 int Control::BorderPixels() const {
@@ -711,11 +719,13 @@ bool Control::UsesArrow(int k) const {
 
 void Control::WrapTip(const std::string& text, std::vector<std::string>& lines) const {
   lines.clear();
-  // Half the virtual screen, in the units of text measured at scale 1.
-  const int maxWidth = ScreenSpace::kVirtualWidth / 2;
+  // Half the screen, measured as the page draws its tips: a tip then fits
+  // above or below its control as well as beside it.
+  const int maxWidth = block_->ScreenWidth() / 2;
+  const float scale = std::min(block_->PageScaleX(), block_->PageScaleY());
   const int font = block_->Font().Handle();
-  const auto measure = [font](const std::string& s) {
-    return static_cast<int>(engine::StringWidth(s.c_str(), font, 1.0f));
+  const auto measure = [font, scale](const std::string& s) {
+    return static_cast<int>(engine::StringWidth(s.c_str(), font, scale));
   };
   const int space = measure(" ");
   ScriptReader words;
@@ -831,7 +841,7 @@ void Control::DrawLabelAndValue(const std::string& label, const std::string& val
   ScreenPosition(sx, sy);
   const int t = BorderPixels();
   const float tx = static_cast<float>(sx + t);
-  const float ty = static_cast<float>(sy + t);
+  const float ty = static_cast<float>(sy + t + TextDrop(font));
   const float s = TextScale();
   int valueX = 0;
   if (!label.empty()) {

@@ -133,8 +133,12 @@ class Control {
   int TabInUnits() const {
     return static_cast<int>(std::lround(static_cast<float>(tab) / std::max(0.001f, PixelScaleX())));
   }
-  // The scale to draw and measure its text at on the screen.
-  float TextScale() const { return PixelScaleY(); }
+  // The scale to draw and measure its text at on the screen: the smaller of
+  // the two, so text fits the box made from its width and its height.
+  float TextScale() const { return std::min(PixelScaleX(), PixelScaleY()); }
+  // How far text drawn smaller than the height's factor moves down, to stay
+  // centred on the line it would fill at that factor.
+  int TextDrop(int font) const;
   // The border's thickness on the screen; 0 without a border.
   int BorderPixels() const;
   // A border `thickness` (virtual) on the screen.

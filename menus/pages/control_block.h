@@ -101,12 +101,14 @@ class ControlBlock {
   virtual void EndWait(const Control& control) = 0;
   virtual bool WaitsFor(const Control& control) const = 0;
 
-  // The page: its time, mouse and factors (virtual units to pixels).
+  // The page: its time, mouse, factors (virtual units to pixels) and the
+  // width of the screen it was made for.
   virtual float TimeNow() const = 0;
   virtual int MouseX() const = 0;
   virtual int MouseY() const = 0;
   virtual float PageScaleX() const = 0;
   virtual float PageScaleY() const = 0;
+  virtual int ScreenWidth() const = 0;
   // Its defines, names or literals.
   virtual engine::Colour LookUpTint(std::string_view name) const = 0;
   virtual float LookUpConstFloat(std::string_view name) const = 0;

@@ -255,13 +255,23 @@ void MenuPage::UpdateTip() {
     return;
   }
   tipLines_ = hover_->GetTip();
+  const float s = space.TextScale();
+  const auto widest = [&] {
+    int w = 0;
+    for (const std::string& line : tipLines_) {
+      w = std::max(w, static_cast<int>(engine::StringWidth(line.c_str(), tipFont_, s)));
+    }
+    return w;
+  };
+  int width = widest();
+  // Tips are wrapped in their block's font: in a tip font of another size a
+  // line may come out wider than half the screen.
+  if (width > space.width / 2) {
+    tipLines_ = WrapTip(tipLines_, space.width / 2);
+    width = widest();
+  }
   tipUntil_ = TimeNow() + static_cast<float>(menu_->TipDuration(tipLines_)) * 0.001f;
   Controls().PlayFeedback(Sound::kHilite, Effect::kHilite);
-  const float s = space.scaleY;
-  int width = 0;
-  for (const std::string& line : tipLines_) {
-    width = std::max(width, static_cast<int>(engine::StringWidth(line.c_str(), tipFont_, s)));
-  }
   const int height =
       static_cast<int>(engine::FontHeight(tipFont_, s)) * static_cast<int>(tipLines_.size());
   const int padX = space.X(4);
@@ -320,7 +330,7 @@ void MenuPage::PlaceTipBeside(const Control& control, int width, int height) {
     }
   }
   const TipRect screen{padX, padY, space.width - 2 * padX, space.height - 2 * padY};
-  const float s = space.scaleY;
+  const float s = space.TextScale();
   const int lineHeight = static_cast<int>(engine::FontHeight(tipFont_, s));
   // Beside the control the tip may be wrapped narrower, to fit the room there.
   struct Candidate {
@@ -366,7 +376,7 @@ std::vector<std::string> MenuPage::WrapTip(const std::vector<std::string>& lines
                                            int maxWidth) const {
   std::vector<std::string> out;
   std::string line;
-  const float s = space.scaleY;
+  const float s = space.TextScale();
   for (const std::string& text : lines) {
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -399,7 +409,7 @@ void MenuPage::DrawTip() const {
   if (tipLines_.empty()) {
     return;
   }
-  const float s = space.scaleY;
+  const float s = space.TextScale();
   const int lineHeight = static_cast<int>(engine::FontHeight(tipFont_, s));
   int width = 0;
   for (const std::string& line : tipLines_) {

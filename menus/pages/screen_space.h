@@ -45,6 +45,9 @@ struct ScreenSpace {
   // The virtual screen's size in pixels.
   int VirtualPixelsX() const { return static_cast<int>(std::lround(kVirtualWidth * scaleX)); }
   int VirtualPixelsY() const { return static_cast<int>(std::lround(kVirtualHeight * scaleY)); }
+  // Text is drawn at one scale for both axes: the smaller factor, so that it
+  // fits the room its width and its height were given on either.
+  float TextScale() const { return std::min(scaleX, scaleY); }
   // A virtual length in pixels, rounded.
   int X(float v) const { return static_cast<int>(std::lround(v * scaleX)); }
   int Y(float v) const { return static_cast<int>(std::lround(v * scaleY)); }

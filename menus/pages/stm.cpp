@@ -204,7 +204,7 @@ bool Stm::Load() {
 }
 
 Stm::TextMeasure Stm::PrepareText() {
-  const TextMeasure measure{font.Handle(), GetPage().space.scaleY,
+  const TextMeasure measure{font.Handle(), GetPage().space.TextScale(),
                             engine::Imports().Get(engine::kStringWidth)};
   // Every word of a run asks for the same blank; the engine measures it once
   // per font and scale.
@@ -456,6 +456,7 @@ void Stm::DrawText(int ox, int oy, float alpha) {
   // the screen. Pieces outside it cost the engine a call and show nothing;
   // a drop shadow reaches one pixel further.
   const Page& page = GetPage();
+  const float textScale = page.space.TextScale();
   int left = 0;
   int top = 0;
   int right = page.space.width;
@@ -513,10 +514,17 @@ void Stm::DrawText(int ox, int oy, float alpha) {
     if (!visible(piece)) {
       continue;
     }
-    DrawStyledText(static_cast<float>(ox + piece.rect.x), static_cast<float>(oy + piece.rect.y),
-                   shown, WithAlpha(piece.tint, alpha),
-                   static_cast<int>(piece.font & ~kFontStyleMask), GetPage().space.scaleY,
-                   piece.font & kFontStyleMask);
+    const int handle = static_cast<int>(piece.font & ~kFontStyleMask);
+    // Lines are as high as the page's height makes them; text drawn smaller
+    // than that stays in the middle of its line.
+    const int drop = textScale < page.space.scaleY
+                         ? static_cast<int>((engine::FontHeight(handle, page.space.scaleY) -
+                                             engine::FontHeight(handle, textScale)) /
+                                            2.0f)
+                         : 0;
+    DrawStyledText(static_cast<float>(ox + piece.rect.x),
+                   static_cast<float>(oy + piece.rect.y + drop), shown,
+                   WithAlpha(piece.tint, alpha), handle, textScale, piece.font & kFontStyleMask);
   }
 }
 

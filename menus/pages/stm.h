@@ -187,6 +187,7 @@ class Stm final : public ControlBlock {
   int MouseY() const override;
   float PageScaleX() const override;
   float PageScaleY() const override;
+  int ScreenWidth() const override;
   engine::Colour LookUpTint(std::string_view name) const override;
   float LookUpConstFloat(std::string_view name) const override;
   int LookUpConstInteger(std::string_view name) const override;

@@ -57,6 +57,10 @@ float Stm::PageScaleY() const {
   return GetPage().space.scaleY;
 }
 
+int Stm::ScreenWidth() const {
+  return GetPage().space.width;
+}
+
 engine::Colour Stm::LookUpTint(std::string_view name) const {
   return GetPage().LookUpTint(name);
 }
