@@ -535,5 +535,115 @@ INSTANTIATE_TEST_SUITE_P(Screens, HudInsetTest,
                                   (param.param.keepAspect ? "_kept" : "_stretched");
                          });
 
+// A panel 420 wide with an inset of 22 holds 376 units a line. Lines that
+// fill them exactly, each length rounded to pixels on its own, stay whole on
+// every screen; the rule above them keeps clear of a scroll bar.
+struct PanelScreen {
+  int width;
+  int height;
+  bool keepAspect;
+};
+
+void PrintTo(const PanelScreen& s, std::ostream* out) {
+  *out << s.width << "x" << s.height << (s.keepAspect ? " kept 4:3" : "");
+}
+
+class FullLineTest : public ControlFixture, public ::testing::WithParamInterface<PanelScreen> {
+ protected:
+  FullLineTest() {
+    const PanelScreen& s = GetParam();
+    Engine().screenWidth = s.width;
+    Engine().screenHeight = s.height;
+    Engine().RunLine(s.keepAspect ? "set ui_keepaspect 1" : "set ui_keepaspect 0");
+  }
+  // The panel shows `body` (a block of its own each time); its frame, or null.
+  const Frame* Panel(const std::string& body) {
+    const std::string block = "panel" + std::to_string(++panels_);
+    Menu(block, body);
+    Engine().RunLine("killmenu");
+    if (Open("<frame panel 420 420 center inset 22 show " + block + ">") == nullptr) {
+      return nullptr;
+    }
+    const Frame* panel = Module().menu->Top()->FindFrame("panel");
+    return panel != nullptr && panel->Top() != nullptr ? panel : nullptr;
+  }
+
+ private:
+  int panels_ = 0;
+};
+
+TEST_P(FullLineTest, ALineThatFillsTheVirtualWidthStaysOneLineInsideTheFrame) {
+  const struct {
+    const char* name;
+    const char* line;  // controls filling 376 units
+    std::size_t controls;
+  } cases[] = {
+      {"label and bordered input",
+       "<text \"Name\" width 112><input cvar ui_name width 262 border 1 0 0xffffffff>", 2},
+      {"label and bordered meter",
+       "<text \"Health\" width 112><meter cvar ui_health change 100 width 262 height 10 "
+       "border 1 0 0xffffffff>",
+       2},
+      {"three blanks rounded up",
+       "<blank width 75 height 8><blank width 75 height 8>"
+       "<blank width 226 height 8>",
+       3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Frame* panel = Panel(std::string(c.line) + "<br>");
+    ASSERT_NE(panel, nullptr);
+    const auto& controls = panel->Top()->Controls();
+    ASSERT_EQ(controls.size(), c.controls);
+    const int left = panel->x + panel->inset.x;
+    EXPECT_EQ(Origin(*controls.front()).first, left);
+    for (const auto& control : controls) {
+      const auto [x, y] = Origin(*control);
+      EXPECT_EQ(y, Origin(*controls.front()).second) << "a control at " << x << "," << y;
+      EXPECT_GE(x, left);
+      EXPECT_LE(x + control->screen.width, panel->x + panel->width);
+    }
+    EXPECT_EQ(Developer().find("too wide"), std::string::npos);
+  }
+  // A unit more is more than the line holds.
+  const Frame* panel = Panel(
+      "<text \"Name\" width 113><input cvar ui_name width 262 border 1 0 "
+      "0xffffffff>");
+  ASSERT_NE(panel, nullptr);
+  const auto& controls = panel->Top()->Controls();
+  ASSERT_EQ(controls.size(), 2u);
+  EXPECT_GT(Origin(*controls.back()).second, Origin(*controls.front()).second);
+}
+
+TEST_P(FullLineTest, ARuleEndsLeftOfALaterScrollBar) {
+  const Frame* panel = Panel("<hr height 14>Credits<br><vbar>");
+  ASSERT_NE(panel, nullptr);
+  const auto& controls = panel->Top()->Controls();
+  ASSERT_EQ(controls.size(), 2u);
+  const Control& rule = *controls.front();
+  const Control& bar = *controls.back();
+  int barX = 0;
+  int barY = 0;
+  bar.ScreenPosition(barX, barY);
+  EXPECT_LE(Origin(rule).first + rule.screen.width, barX);
+  // As drawn.
+  const auto lines = DrawFrame().Of<host::LineCall>();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].x1, Origin(rule).first);
+  EXPECT_LT(lines[0].x2, barX);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FullLineTest,
+    ::testing::Values(PanelScreen{640, 480, false}, PanelScreen{800, 600, false},
+                      PanelScreen{1600, 1200, false}, PanelScreen{320, 240, false},
+                      PanelScreen{1920, 1080, false}, PanelScreen{1920, 1080, true},
+                      PanelScreen{1280, 1024, false}, PanelScreen{1280, 720, true},
+                      PanelScreen{3840, 2160, true}),
+    [](const ::testing::TestParamInfo<PanelScreen>& param) {
+      return std::to_string(param.param.width) + "x" + std::to_string(param.param.height) +
+             (param.param.keepAspect ? "_kept" : "_stretched");
+    });
+
 }  // namespace
 }  // namespace menus

@@ -254,9 +254,11 @@ void BlankControl::Draw() {
 
 LineControl::LineControl(ControlBlock& block) : Control(block, ControlKind::kLine) {
   colours.tint = colours.atint = block.Font().tint;
-  // The width of the block's text and its line, in pixels already.
+  // The rest of its line unless given a width, so that it narrows with the
+  // flow when a scroll bar takes the right edge later; pixels already.
   place.inPixels = true;
-  place.width = static_cast<std::int16_t>(std::max(0, block.TextWidth()));
+  place.width = 0;
+  place.restOfLine = true;
   place.height = static_cast<std::int16_t>(block.LineHeight());
 }
 

@@ -82,8 +82,9 @@ class BlankControl : public Control {
   void Draw() override;
 };
 
-// A rule ("hr"): a line of "line" pixels across its width (the frame's text
-// width by default), in its tint, in the middle of its height.
+// A rule ("hr"): a line of "line" pixels across its width (the rest of its
+// line by default, up to a scroll bar), in its tint, in the middle of its
+// height.
 class LineControl : public Control {
   friend struct TextWords;
 

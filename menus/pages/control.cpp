@@ -157,6 +157,22 @@ void Control::ScaleToScreen() {
   }
 }
 
+float Control::WidthGain() const {
+  const float exact = place.width * PixelScaleX();
+  if (!(std::abs(exact) < 32768.0f)) {
+    return 0.0f;
+  }
+  const long rounded = static_cast<long>(std::floor(exact + 0.5f));
+  const int thickness = BorderPixels(place.borderRoom);
+  if (screen.width != rounded + 2L * thickness) {
+    return 0.0f;  // clamped, not rounded
+  }
+  // A border follows the height and is at least a pixel: its rounding and
+  // that minimum count as gained too.
+  return static_cast<float>(rounded) - exact +
+         2.0f * (static_cast<float>(thickness) - place.borderRoom * PageFactorY());
+}
+
 float Control::PageFactorX() const {
   return place.inPixels || place.noscale ? 1.0f : block_->PageScaleX();
 }

@@ -117,6 +117,9 @@ class Control {
   // Makes `screen`'s size and offsets from `place`: the one place virtual
   // units become pixels. Layout calls it, and a control that sized itself again.
   void ScaleToScreen();
+  // The pixels `screen.width` gained when ScaleToScreen rounded it: the
+  // layout judges a full line by the virtual sizes.
+  float WidthGain() const;
   // The size was set again: the border the control has now gets its room.
   void SizeChanged();
   // Virtual units to screen pixels: the control's own factors times its

@@ -20,6 +20,7 @@ Frame::Frame(Page& owner, std::string frameName) : page(&owner), name(std::move(
   x = static_cast<std::int16_t>(space.originX);
   y = static_cast<std::int16_t>(space.originY);
   width = baseWidth = static_cast<std::uint16_t>(space.VirtualPixelsX());
+  widthGain = RoundingGain(width, ScreenSpace::kVirtualWidth * space.scaleX);
   height = baseHeight = static_cast<std::uint16_t>(space.VirtualPixelsY());
 }
 

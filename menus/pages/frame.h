@@ -83,6 +83,9 @@ struct Frame {
   // pixels, which is its own rectangle cut to what that frame may show.
   // Unset for a frame placed in "default": it shows all of itself.
   std::optional<LayoutRect> within;
+  // What the width and the side inset gained when rounded to pixels.
+  float widthGain = 0.0f;
+  float insetGain = 0.0f;
 
  private:
   std::vector<std::unique_ptr<Stm>> stack_;  // back() is the top

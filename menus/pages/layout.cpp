@@ -24,6 +24,10 @@ void Layout::Resize(int width, int height) {
   height_ = height;
 }
 
+void Layout::SetRounding(float widthGain, float insetGain) {
+  roomGain_ = widthGain - 2.0f * insetGain;
+}
+
 LayoutRect& Layout::ItemRect(const LineItem& item) {
   return item.kind == LineItem::kBox ? boxes_[item.index] : texts_[item.index].rect;
 }
@@ -42,7 +46,22 @@ void Layout::NewLine() {
   line_.clear();
   lineHeightUsed_ = 0;
   variableOnLine_ = false;
+  lineGain_ = 0.0f;
   x_ = inset_.x;
+}
+
+bool Layout::Fits(int at, float lineGain, int width, float gain) const {
+  const int free = FlowRight() - at;
+  if (width <= free) {
+    return true;
+  }
+  // Judged before rounding, with a little room for the float products; the
+  // pixels past the flow may only take the frame's own right margin.
+  constexpr float kSlack = 0.01f;
+  const float exactFree = static_cast<float>(free) - roomGain_ + lineGain;
+  const int margin = reservedRight_ > 0 ? 0 : inset_.x;
+  return width > 0 && static_cast<float>(width) - gain <= exactFree + kSlack &&
+         width - free <= margin;
 }
 
 void Layout::Record(StepKind kind) {
@@ -101,10 +120,11 @@ void Layout::SetAlign(Align align) {
   align_ = align;
 }
 
-int Layout::PlaceBox(int width, int height, ScriptReader* reader) {
+int Layout::PlaceBox(int width, int height, ScriptReader* reader, float gain) {
   Record(kBox);
   RecordNumber(width);
   RecordNumber(height);
+  RecordFloat(gain);
   runOpen_ = false;
   if (variableOnLine_) {
     if (reader != nullptr) {
@@ -112,21 +132,24 @@ int Layout::PlaceBox(int width, int height, ScriptReader* reader) {
     }
     NewLine();
   }
-  if (width > TextWidth()) {
+  const bool variable = width == 0;
+  if (!Fits(inset_.x, 0.0f, width, gain)) {
     if (reader != nullptr) {
       reader->ReportError(false, "Object too wide to place");
     }
     if (!line_.empty()) {
       NewLine();
     }
-  } else if (width > FreeWidth()) {
+  } else if (!Fits(x_, lineGain_, width, gain)) {
     NewLine();
   }
-  const bool variable = width == 0;
   const int placedWidth = variable ? FreeWidth() : width;
   boxes_.push_back({x_, y_, placedWidth, height});
   line_.push_back({LineItem::kBox, boxes_.size() - 1});
   x_ += placedWidth;
+  if (!variable) {
+    lineGain_ += gain;
+  }
   lineHeightUsed_ = std::max(lineHeightUsed_, height);
   variableOnLine_ = variable;
   return static_cast<int>(boxes_.size() - 1);
@@ -198,7 +221,9 @@ void Layout::Tab() {
   runOpen_ = false;
   for (const int stop : tabs_) {
     if (inset_.x + stop > x_) {
+      // A stop is where it is: what came before it no longer counts.
       x_ = inset_.x + stop;
+      lineGain_ = 0.0f;
       return;
     }
   }
@@ -286,6 +311,7 @@ void Layout::Replay() {
   x_ = inset_.x;
   y_ = inset_.y;
   lineHeightUsed_ = 0;
+  lineGain_ = 0.0f;
   variableOnLine_ = false;
   runOpen_ = false;
   align_ = Align::kNormal;
@@ -316,7 +342,8 @@ void Layout::Replay() {
       case kBox: {
         const int width = in.Int();
         const int height = in.Int();
-        PlaceBox(width, height, nullptr);
+        const float gain = in.Float();
+        PlaceBox(width, height, nullptr, gain);
         break;
       }
       case kBreak:

@@ -12,7 +12,11 @@
 //   line stays alone on its line.
 // - A control is placed at the cursor; one wider than the free part of the
 //   line starts a new line, one wider than the frame is "Object too wide to
-//   place" (it is put at the left edge all the same). A control of width 0 is
+//   place" (it is put at the left edge all the same). Widths and the frame
+//   are rounded to pixels one by one, so the fit is also judged by their
+//   sizes before rounding: what fits the virtual line fits at every screen
+//   size, ending at most the rounding past the flow's right edge, inside the
+//   frame's right inset (never under a scroll bar). A control of width 0 is
 //   variable: it takes the rest of the line, and nothing may follow it on that
 //   line ("No rects allowed after a variable one", and the item goes below).
 // - Alignment (normal, left, center, right) is applied per line when the
@@ -91,6 +95,9 @@ class Layout {
   void Begin(int width, int height, Insets inset, int lineHeight);
   // The frame changed size ("resize" in a block header).
   void Resize(int width, int height);
+  // How many pixels the frame's width and its side inset gained when they
+  // were rounded from their virtual sizes (negative: lost).
+  void SetRounding(float widthGain, float insetGain);
 
   int TextWidth() const { return width_ - 2 * inset_.x - reservedRight_; }
   int FreeWidth() const { return inset_.x + TextWidth() - x_; }
@@ -100,9 +107,10 @@ class Layout {
   // box or text piece right of it on that line, else `FlowRight`.
   int FreeRightOf(std::size_t index) const;
 
-  // Places a box of `width` x `height`; its index into Boxes(). Messages go
+  // Places a box of `width` x `height`; its index into Boxes(). `gain`: the
+  // pixels its width gained when rounded from its virtual size. Messages go
   // to `reader` (may be null).
-  int PlaceBox(int width, int height, ScriptReader* reader);
+  int PlaceBox(int width, int height, ScriptReader* reader, float gain = 0.0f);
   // The style of the words added next: their font, tint, typing speed and
   // the width of a blank between them.
   void SetTextStyle(std::uint32_t font, std::uint32_t tint, float speed, int spaceWidth);
@@ -185,6 +193,10 @@ class Layout {
     bool operator==(const Style&) const = default;
   };
   void NewLine();
+  // Whether a box `width` pixels wide, `gain` of them from rounding, fits
+  // from pixel `at` to the flow's right edge, the line before it having
+  // gained `lineGain` pixels.
+  bool Fits(int at, float lineGain, int width, float gain) const;
   LayoutRect& ItemRect(const LineItem& item);
   void Record(StepKind kind);
   void RecordNumber(std::int64_t number);
@@ -251,6 +263,8 @@ class Layout {
   std::vector<LineItem> line_;
   int reservedRight_ = 0;
   int reservedBottom_ = 0;
+  float roomGain_ = 0.0f;  // what the flow's width gained from rounding
+  float lineGain_ = 0.0f;  // what the boxes on the line gained
   // Every piece's characters, each piece followed by a zero byte; the words
   // of a piece are separated by one blank.
   CharStore chars_;

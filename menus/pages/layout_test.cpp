@@ -80,6 +80,58 @@ TEST_F(LayoutTest, WhatExactlyFillsTheLineStaysOnIt) {
   EXPECT_EQ(Developer(), "");  // nothing here is too wide
 }
 
+// Lengths rounded to pixels one by one: a line is full by the sizes they had
+// before. What fits them may end past the flow's right edge, into the
+// frame's right inset but never beyond it nor under a scroll bar.
+TEST_F(LayoutTest, ALineIsFullByItsSizesBeforeRounding) {
+  const struct {
+    const char* name;
+    int inset;
+    float widthGain, insetGain;  // of the frame, 100 pixels wide
+    int reserve;                 // right edge kept after the boxes are placed
+    int first;
+    float firstGain;
+    int second;
+    float secondGain;
+    int x, y;  // where the second lands
+  } cases[] = {
+      {"the insets rounded up", 10, 0.0f, 0.5f, 0, 50, 0.0f, 31, 0.0f, 60, 0},
+      {"a half unit too wide", 10, 0.0f, 0.5f, 0, 50, 0.0f, 32, 0.5f, 10, 16},
+      {"both boxes rounded up", 10, 0.0f, 0.0f, 0, 50, 0.5f, 31, 0.5f, 60, 0},
+      {"one box rounded up", 10, 0.0f, 0.0f, 0, 50, 0.5f, 31, 0.0f, 10, 16},
+      {"a border of a pixel for half", 10, 0.0f, 0.0f, 0, 50, 0.0f, 31, 1.0f, 60, 0},
+      {"no inset to run into", 0, -1.0f, 0.0f, 0, 60, 0.0f, 41, 0.0f, 0, 16},
+      {"not under a scroll bar", 10, 0.0f, 0.5f, 10, 40, 0.0f, 31, 0.0f, 10, 16},
+      {"rounded down", 10, 0.0f, 0.0f, 0, 50, -0.5f, 30, 0.0f, 60, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    layout.Begin(100, 50, {c.inset, 0}, 16);
+    layout.SetRounding(c.widthGain, c.insetGain);
+    layout.PlaceBox(c.first, 10, &reader, c.firstGain);
+    const int second = layout.PlaceBox(c.second, 10, &reader, c.secondGain);
+    if (c.reserve > 0) {
+      layout.ReserveRight(c.reserve);
+    }
+    const LayoutRect placed = layout.Boxes()[static_cast<std::size_t>(second)];
+    EXPECT_EQ(placed.x, c.x);
+    EXPECT_EQ(placed.y, c.y);
+    EXPECT_LE(placed.x + placed.width, 100 - c.reserve);
+  }
+  // A tab stop is where it is: the rounding before it no longer counts.
+  layout.Begin(100, 50, {10, 0}, 16);
+  layout.TabStops() = {20};
+  layout.PlaceBox(10, 10, &reader, 1.0f);
+  layout.Tab();
+  const int after = layout.PlaceBox(61, 10, &reader);
+  EXPECT_EQ(layout.Boxes()[static_cast<std::size_t>(after)].y, 16);
+  // A box as wide as the room before rounding is not too wide to place.
+  layout.Begin(100, 50, {10, 0}, 16);
+  layout.SetRounding(0.0f, 0.5f);
+  layout.PlaceBox(81, 10, &reader);
+  EXPECT_EQ(Developer(), "");
+}
+
 // A word in another font, tint or typing speed starts a piece of its own,
 // a blank after the one before on the same line; the same style joins.
 TEST_F(LayoutTest, AWordInAnotherStyleStartsAPieceOfItsOwn) {

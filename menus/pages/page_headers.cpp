@@ -35,6 +35,10 @@ int Scaled(const Page& page, const std::string& text, float scale) {
   return static_cast<int>(std::lround(page.LookUpConstFloat(text) * scale));
 }
 
+float ScaledGain(const Page& page, const std::string& text, float scale, int pixels) {
+  return RoundingGain(pixels, page.LookUpConstFloat(text) * scale);
+}
+
 // A frame's size and place as its 16-bit fields can hold them.
 std::uint16_t FrameSize(int size) {
   return static_cast<std::uint16_t>(std::clamp(size, 0, 65535));
@@ -79,10 +83,12 @@ bool Resize(Stm& stm, ScriptReader& reader, Values v) {
   const int width = Scaled(page, v[0], page.space.scaleX);
   const int height = Scaled(page, v[1], page.space.scaleY);
   frame.width = FrameSize(width);
+  frame.widthGain = ScaledGain(page, v[0], page.space.scaleX, frame.width);
   frame.height = FrameSize(height);
   frame.x = FramePlace((page.space.width - frame.width) / 2);
   frame.y = FramePlace((page.space.height - frame.height) / 2);
   stm.layout.Resize(frame.width, frame.height);
+  stm.layout.SetRounding(frame.widthGain, frame.insetGain);
   page.SetDraggable();
   return true;
 }
@@ -230,6 +236,7 @@ constexpr std::array<KeywordRow<FrameHandler>, 8> kFrame{{
        // top and bottom with its height.
        f.frame.inset = {Scaled(f.page, v[0], f.page.space.scaleX),
                         Scaled(f.page, v[0], f.page.space.scaleY)};
+       f.frame.insetGain = ScaledGain(f.page, v[0], f.page.space.scaleX, f.frame.inset.x);
      },
      "a margin kept free inside the frame"},
     {"border", Args(K::kTint),
@@ -377,6 +384,9 @@ void ReadFrameStatement(Stm& stm, ScriptReader& reader) {
                                      ? ref->height
                                      : Scaled(page, h, page.space.scaleY));
     frame->width = frame->baseWidth = static_cast<std::uint16_t>(width);
+    frame->widthGain = w == "0" || (spans && vw >= ScreenSpace::kVirtualWidth)
+                           ? ref->widthGain
+                           : ScaledGain(page, w, page.space.scaleX, width);
     frame->height = frame->baseHeight = static_cast<std::uint16_t>(height);
     int x = ref->x;
     int y = ref->y;

@@ -53,4 +53,11 @@ struct ScreenSpace {
   int Y(float v) const { return static_cast<int>(std::lround(v * scaleY)); }
 };
 
+// The pixels a length gained when `exact` was rounded (or clamped) to
+// `rounded`; a clamp is not rounding and gains nothing.
+inline float RoundingGain(int rounded, float exact) {
+  const float gain = static_cast<float>(rounded) - exact;
+  return std::abs(gain) <= 0.5f ? gain : 0.0f;
+}
+
 }  // namespace menus

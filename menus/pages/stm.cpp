@@ -119,6 +119,7 @@ bool Stm::Load() {
   const int lineHeight =
       static_cast<int>(std::lround(engine::FontHeight(textFont_, page.space.scaleY)));
   layout.Begin(frame_->width, frame_->height, frame_->inset, lineHeight);
+  layout.SetRounding(frame_->widthGain, frame_->insetGain);
   // Names that are neither defined nor numbers are reported with this
   // block's lines; a frame statement builds its block inside this one.
   struct ReportTo {
@@ -249,7 +250,7 @@ void Stm::AddControl(std::unique_ptr<Control> control, ScriptReader* reader) {
   // Overlays sit on another object; they take no room in the flow.
   if (!control->flags.overlay) {
     control->box = layout.PlaceBox(control->place.restOfLine ? 0 : control->screen.width,
-                                   control->screen.height, reader);
+                                   control->screen.height, reader, control->WidthGain());
     control->PlaceAtCursor();
     if (reader != nullptr) {
       CheckControlInFrame(*reader, *this, *control);
