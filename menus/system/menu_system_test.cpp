@@ -23,15 +23,6 @@ class MenuSystemTest : public ModuleFixture {
     Menu("confirm", "Sure?");
     Menu("dialog", "<stm window>Dialog");
   }
-  std::vector<std::string> Stack() const {
-    std::vector<std::string> names;
-    if (Module().menu) {
-      for (const auto& page : Module().menu->Pages()) {
-        names.push_back(page->Name());
-      }
-    }
-    return names;
-  }
   int Sound(const char* name) { return Engine().sounds.Find(name); }
   // How often `part` stands in `text`.
   static std::size_t Count(const std::string& text, const std::string& part) {

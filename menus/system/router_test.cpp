@@ -382,15 +382,6 @@ class KeysAheadTest : public RouterTest {
       Engine().ExecutePending();
     }
   }
-  std::vector<std::string> Stack() const {
-    std::vector<std::string> names;
-    if (Module().menu) {
-      for (const auto& page : Module().menu->Pages()) {
-        names.push_back(page->Name());
-      }
-    }
-    return names;
-  }
   // How often the engine ran `line` since it had run `from` commands.
   int Ran(const std::string& line, std::size_t from) const {
     const std::vector<std::string> commands = Commands();

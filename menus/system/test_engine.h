@@ -100,6 +100,16 @@ class ModuleFixture : public EngineFixture {
     exports_->DrawMenus();
     return Engine().frames.Last();
   }
+  // The names of the menu pages, bottom first; none without a menu system.
+  std::vector<std::string> Stack() const {
+    std::vector<std::string> names;
+    if (Module().menu) {
+      for (const auto& page : Module().menu->Pages()) {
+        names.push_back(page->Name());
+      }
+    }
+    return names;
+  }
   std::vector<std::string> EventsStarting(const std::string& prefix) const {
     std::vector<std::string> out;
     for (const std::string& event : engine_->Events()) {
