@@ -113,13 +113,14 @@ bool SendKeys(Engine& engine, engine::ModuleExports& exports, const std::string&
       error = "unknown key " + word;
       return false;
     }
-    engine::KeyRecord& record = engine.keys.Records()[key];
+    // A press again without a release is the key held: the table counts it
+    // as a repeat, as the engine does.
     if (press) {
-      record.down = 1;
+      engine.keys.SetDown(key, true);
       exports.KeyEvent(key, 0, 0);
     }
     if (release) {
-      record.down = 0;
+      engine.keys.SetDown(key, false);
       exports.KeyEvent(key, 1, 0);
     }
     engine.ExecutePending();

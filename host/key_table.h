@@ -26,6 +26,8 @@ class KeyTable {
   engine::KeyRecord* Records() { return records_.data(); }
   // No key held, bound or localised; the records stay where they are.
   void Reset();
+  // A press counts in `repeats`: 1 for the press, more for each press again
+  // while held (key repeat); a release sets 0.
   void SetDown(int key, bool down);
 
   // -1 for an unknown name.

@@ -66,5 +66,25 @@ TEST(KeyTableTest, NameLookupIgnoresCaseAndRefusesUnknownNames) {
   EXPECT_STREQ(table.NumberToName(engine::kKeyCount), "");
 }
 
+// The engine counts the presses a key gets while held: 1 for the press, more
+// for the repeats that follow with no release between.
+TEST(KeyTableTest, AHeldKeyCountsItsRepeatsUntilReleased) {
+  KeyTable table;
+  const engine::KeyRecord& enter = table.Records()[13];
+  EXPECT_EQ(enter.repeats, 0);
+  table.SetDown(13, true);
+  EXPECT_EQ(enter.down, 1);
+  EXPECT_EQ(enter.repeats, 1);
+  table.SetDown(13, true);
+  table.SetDown(13, true);
+  EXPECT_EQ(enter.repeats, 3);
+  table.SetDown(13, false);
+  EXPECT_EQ(enter.down, 0);
+  EXPECT_EQ(enter.repeats, 0);
+  table.SetDown(13, true);
+  EXPECT_EQ(enter.repeats, 1);
+  EXPECT_EQ(table.Records()[14].repeats, 0);
+}
+
 }  // namespace
 }  // namespace host

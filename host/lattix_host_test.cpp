@@ -114,6 +114,30 @@ TEST(LattixHost, LintIsCleanOnTheSample) {
   EXPECT_EQ(run.output.substr(run.output.find(" files, ")), " files, 0 errors, 0 warnings\n");
 }
 
+// "+KEY" again with no "-KEY" between is that key held: the engine sends its
+// repeats. A binder waiting since the first Enter binds nothing for them.
+TEST(LattixHost, APressAgainWithoutAReleaseIsARepeat) {
+  const auto dir = Scratch("lattix-host-repeat");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "menus");
+  std::ofstream(dir / "menus" / "binds.rmf") << "<stm><setkey +forward atext \"Move\"></stm>\n";
+  const auto shown = [&](const std::string& keys) {
+    const HostRun run = RunHost("--data " + dir.string() + " --exec \"menu binds\" --keys \"" +
+                                keys + "\" --frames 1 --dump");
+    EXPECT_EQ(run.status, 0) << keys;
+    for (const char* text : {"\"...\"", "\"ENTER\"", "\"???\""}) {
+      if (run.output.find(text) != std::string::npos) {
+        return std::string(text);
+      }
+    }
+    return run.output;
+  };
+  EXPECT_EQ(shown("TAB +ENTER +ENTER -ENTER"), "\"...\"");
+  EXPECT_EQ(shown("TAB +ENTER +ENTER -ENTER ENTER"), "\"ENTER\"");
+  EXPECT_EQ(shown("TAB"), "\"???\"");
+  std::filesystem::remove_all(dir);
+}
+
 TEST(LattixHost, LintListsErrorsWithFileAndLine) {
   const auto dir = Scratch("lattix-host-lint");
   std::filesystem::remove_all(dir);

@@ -216,6 +216,11 @@ void SetKeyControl::KeyEvent(int key, bool released) {
   }
   if (!released) {
     if (Waiting()) {
+      // A held key (the Enter that started the wait, as it repeats) is no
+      // new press: only one waits to be bound.
+      if (key::Repeated(key)) {
+        return;
+      }
       Bind(key);
     } else if (noBind_) {
       Host().PlayFeedback(Sound::kInvalid, Effect::kInvalid);

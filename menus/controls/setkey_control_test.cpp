@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "menus/controls/control_fixture.h"
 
 namespace menus {
@@ -306,6 +310,51 @@ TEST_F(SetKeyTest, ACommandWithBlanksAndSemicolonsStaysOneBinding) {
   binder->KeyEvent('k', false);
   EXPECT_EQ(KeysOf("weapon 1; say go"), std::vector<int>{'k'});
 }
+
+// Key repeat sends a held key's presses again with no release between: a
+// repeat is no new press, so the Enter that started the wait binds nothing.
+struct HeldKey {
+  const char* name;
+  const char* keys;  // after Tab: +KEY presses, -KEY releases
+  bool waiting;
+  std::vector<int> bound;
+};
+
+void PrintTo(const HeldKey& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class SetKeyHeldTest : public SetKeyTest, public ::testing::WithParamInterface<HeldKey> {};
+
+TEST_P(SetKeyHeldTest, BindsOnlyANewPress) {
+  const HeldKey& c = GetParam();
+  SetKeyControl* binder = Binder("+forward atext \"Move forward\"");
+  ASSERT_NE(binder, nullptr);
+  ASSERT_TRUE(TabTo(*binder));
+  std::istringstream words(c.keys);
+  for (std::string word; words >> word;) {
+    const int key = Engine().keys.NameToNumber(word.substr(1));
+    ASSERT_GE(key, 0) << word;
+    Engine().keys.SetDown(key, word[0] == '+');
+    exports_->KeyEvent(key, word[0] == '+' ? 0 : 1, 0);
+    Engine().ExecutePending();
+  }
+  EXPECT_EQ(binder->Waiting(), c.waiting);
+  EXPECT_EQ(KeysOf("+forward"), c.bound);
+  EXPECT_EQ(Played("invalid"), 0);
+}
+
+const HeldKey kHeldKeys[] = {
+    {"enter_held", "+ENTER +ENTER +ENTER", true, {}},
+    {"enter_held_then_released", "+ENTER +ENTER -ENTER", true, {}},
+    {"enter_pressed_again", "+ENTER +ENTER -ENTER +ENTER", false, {13}},
+    {"other_key_while_enter_held", "+ENTER +ENTER +k", false, {'k'}},
+    // A key held before the click repeats no press into the wait either.
+    {"key_held_before_the_wait", "+k +MOUSE1 -MOUSE1 +k +k -k +j", false, {'j'}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, SetKeyHeldTest, ::testing::ValuesIn(kHeldKeys),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace menus

@@ -56,4 +56,11 @@ inline bool Held(int k) {
   return keys != nullptr && k >= 0 && k < engine::kKeyCount && (keys[k].down & 0xff) != 0;
 }
 
+// A press of a key that was held already: the engine counts a held key's
+// presses, 1 for the press itself and more for its repeats.
+inline bool Repeated(int k) {
+  const engine::KeyRecord* keys = engine::KeyStates();
+  return keys != nullptr && k >= 0 && k < engine::kKeyCount && keys[k].repeats > 1;
+}
+
 }  // namespace menus::key

@@ -13,10 +13,8 @@ void FocusRing::Sync(const Page& page) {
   if (built_ && version_ == page.ContentVersion()) {
     return;
   }
-  // The old focus is only compared, never reached: its block may be gone.
-  const Control* old = index_ >= 0 && index_ < static_cast<int>(controls_.size())
-                           ? controls_[static_cast<std::size_t>(index_)]
-                           : nullptr;
+  Control* old = index_ >= 0 ? controls_[static_cast<std::size_t>(index_)] : kept_;
+  kept_ = nullptr;
   controls_.clear();
   blocks_.clear();
   for (const auto& frame : page.Frames()) {
@@ -29,20 +27,57 @@ void FocusRing::Sync(const Page& page) {
       }
     }
   }
-  const auto kept = std::find(controls_.begin(), controls_.end(), old);
-  if (keep_ >= 0 && !controls_.empty()) {
-    // A new control may sit where the old one was: the place decides.
-    index_ = std::min(keep_, static_cast<int>(controls_.size()) - 1);
-  } else if (old != nullptr && kept != controls_.end()) {
+  // Nothing is focused until the player steps or points: the first Tab on
+  // a new page must reach its first control.
+  index_ = -1;
+  if (const auto kept = std::find(controls_.begin(), controls_.end(), old);
+      old != nullptr && kept != controls_.end()) {
     index_ = static_cast<int>(kept - controls_.begin());
-  } else {
-    // Nothing is focused until the player steps or points: the first Tab on
-    // a new page must reach its first control.
-    index_ = -1;
+  } else if (place_) {
+    const int n = static_cast<int>(controls_.size());
+    for (int at = 0; at < n; ++at) {
+      const Stm& block = *blocks_[static_cast<std::size_t>(at)];
+      if (&block.GetFrame() != place_->frame || block.Name() != place_->block) {
+        continue;
+      }
+      // The block's controls stand together; past its last, the last.
+      int last = at;
+      while (last + 1 < n && blocks_[static_cast<std::size_t>(last + 1)] == &block) {
+        ++last;
+      }
+      index_ = std::min(at + place_->nth, last);
+      break;
+    }
   }
-  keep_ = -1;
+  place_.reset();
   built_ = true;
   version_ = page.ContentVersion();
+}
+
+void FocusRing::BlockGoing(const Stm& block) {
+  if (index_ >= 0) {
+    kept_ = controls_[static_cast<std::size_t>(index_)];
+  }
+  // Dropped whole: sifting the ring for each block that goes would cost its
+  // size every time.
+  controls_.clear();
+  blocks_.clear();
+  index_ = -1;
+  built_ = false;
+  if (kept_ == nullptr) {
+    return;
+  }
+  int nth = 0;
+  for (const auto& control : block.Controls()) {
+    if (control.get() == kept_) {
+      place_ = Place{&block.GetFrame(), block.Name(), nth};
+      kept_ = nullptr;
+      return;
+    }
+    if (control->flags.active && control->CanFocus()) {
+      ++nth;
+    }
+  }
 }
 
 Control* FocusRing::Focused(const Page& page) {

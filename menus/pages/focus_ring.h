@@ -3,11 +3,14 @@
 // mouse all move this focus, and Enter uses it.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace menus {
 
 class Control;
+struct Frame;
 class Page;
 class Stm;
 
@@ -25,23 +28,32 @@ class FocusRing {
   Control* Step(const Page& page, bool back);
   // Forgets the ring; the next question builds it again.
   void Invalidate() { built_ = false; }
-  // The page's blocks were read again: the next ring keeps the focus at the
-  // same place (`index`), as the old controls are gone.
-  void KeepPlace(int index) {
-    built_ = false;
-    keep_ = index;
-  }
+  // `block` is about to go with its controls: the ring lets go of them. A
+  // focus among them is kept as its place, so that the block read again in
+  // that frame (a `link`, a reload) has the focus on its control there.
+  void BlockGoing(const Stm& block);
   // Index of the focused control in the ring, -1 when none.
   int Index(const Page& page);
 
  private:
+  // Where a focus stood whose block went: which of the block's controls that
+  // take focus it was.
+  struct Place {
+    const Frame* frame = nullptr;
+    std::string block;
+    int nth = 0;
+  };
+
   void Sync(const Page& page);
 
+  // Only controls that are alive: a block's leave before it goes.
   std::vector<Control*> controls_;
   // The block of each control of `controls_`.
   std::vector<Stm*> blocks_;
   int index_ = -1;
-  int keep_ = -1;
+  // The focus while the ring is dropped, a block of the page having gone.
+  Control* kept_ = nullptr;
+  std::optional<Place> place_;
   bool built_ = false;
   unsigned version_ = 0;
 };

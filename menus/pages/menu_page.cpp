@@ -69,11 +69,22 @@ void MenuPage::SendMenuLine(const std::string& block, const std::string& frame) 
   Host().QueueCommand(std::string("menu ") + block + " " + frame + "\n", true);
 }
 
-void MenuPage::Reload() {
-  const int index = focus_.Index(*this);
-  hover_ = nullptr;
-  Page::Reload();
-  focus_.KeepPlace(index);
+void MenuPage::BlockGoing(const Stm& block) {
+  focus_.BlockGoing(block);
+  const auto& controls = block.Controls();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const Control* control = controls[i].get();
+    if (control == lastHover_) {
+      lastHoverPlace_ = HoverPlace{&block.GetFrame(), block.Name(), i};
+      lastHover_ = nullptr;
+    }
+    if (control == hover_) {
+      hover_ = nullptr;
+    }
+    if (control == pointed_) {
+      pointed_ = nullptr;
+    }
+  }
 }
 
 void MenuPage::Activate() {
@@ -441,6 +452,15 @@ void MenuPage::Draw(bool isTop) {
   }
   engine::BeginPageBatch();
   hover_ = isTop ? HitTest(*this, MouseX(), MouseY()).control : nullptr;
+  if (lastHoverPlace_) {
+    for (const auto& block : lastHoverPlace_->frame->Drawn()) {
+      if (block->Name() == lastHoverPlace_->block &&
+          lastHoverPlace_->index < block->Controls().size()) {
+        lastHover_ = block->Controls()[lastHoverPlace_->index].get();
+      }
+    }
+    lastHoverPlace_.reset();
+  }
   if (isTop) {
     FollowCursor();
   } else {

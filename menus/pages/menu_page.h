@@ -2,7 +2,9 @@
 // dragging, focus and the keys of its frames.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +22,9 @@ class MenuPage : public Page {
   bool IsMenuPage() const override { return true; }
   void KeyEvent(int key, bool release) override;
   void Activate() override;
-  // Reads the blocks again; the focus stays at its place.
-  void Reload() override;
+  // The focus, the hover and the pointed control let go of its controls;
+  // the focus and the hover keep their places for the block read again.
+  void BlockGoing(const Stm& block) override;
   bool CoversScreen() const override;
   void Draw(bool isTop) override;
   float TimeNow() const override;
@@ -124,7 +127,16 @@ class MenuPage : public Page {
   const Control* pointed_ = nullptr;
   // Found by the hit test at every draw of the top page; null on others.
   Control* hover_ = nullptr;
-  Control* lastHover_ = nullptr;
+  // The hover of the draw before, whose tip is shown.
+  const Control* lastHover_ = nullptr;
+  // Where the last hover stood when its block went: the control at that
+  // place of the block read again is the same one to the player.
+  struct HoverPlace {
+    const Frame* frame = nullptr;
+    std::string block;
+    std::size_t index = 0;
+  };
+  std::optional<HoverPlace> lastHoverPlace_;
   std::vector<std::string> tipLines_;
   float tipUntil_ = 0.0f;
   int tipX_ = 0;

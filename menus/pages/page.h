@@ -98,6 +98,9 @@ class Page {
   void SettleFrames();
   // Every block of every frame re-reads its script.
   virtual void Reload();
+  // `block` is about to go with its controls: whatever holds one of them
+  // lets go (menu pages).
+  virtual void BlockGoing(const Stm& /*block*/) {}
 
   Page* below = nullptr;
   // Where the virtual screen lies on the real one: set once, by the

@@ -67,6 +67,7 @@ std::unique_ptr<Stm> Stm::Create(Frame& frame, const std::string& name) {
 }
 
 Stm::~Stm() {
+  frame_->page->BlockGoing(*this);
   for (const CvarSetting& setting : exitSettings) {
     engine::CvarSet(setting.cvar.c_str(), setting.value.c_str());
   }
