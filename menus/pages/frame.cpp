@@ -1,6 +1,7 @@
 #include "menus/pages/frame.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "menus/core/engine.h"
 #include "menus/pages/page.h"
@@ -109,6 +110,11 @@ void Frame::Settle() {
 bool Frame::Remove(std::string_view blockName) {
   for (auto it = stack_.begin(); it != stack_.end(); ++it) {
     if ((*it)->Name() == blockName) {
+      // The block a fade went to is gone: so is the fade, or what it faded
+      // from would come back with the frame's next block.
+      if (std::next(it) == stack_.end()) {
+        fading_.reset();
+      }
       stack_.erase(it);
       return true;
     }

@@ -56,6 +56,10 @@ void hud_system::Create(std::string name, std::string frame, float fadeTime) {
       return;
     }
   }
+  // A page of no name would build nothing and cover every HUD.
+  if (name.empty()) {
+    return;
+  }
   if (frame == "default") {
     for (auto it = top_.rbegin(); it != top_.rend(); ++it) {
       if ((*it)->Name() == name) {
@@ -111,6 +115,9 @@ void hud_system::Pop(const std::string& name, const std::string& frame) {
 
 void hud_system::PopAll() {
   DeleteTopDown(top_);
+  // A HUD fading out would come back with the next cross-fade's frames.
+  DeleteTopDown(fading_);
+  fadeAlpha_ = 1.0f;
   engine::PrintDeveloper("Popped all huds...\n");
 }
 
@@ -169,7 +176,8 @@ void hud_system::Draw() {
       fadeAlpha_ = 1.0f;
       Top()->Draw(true);
     } else {
-      const float raw = (Now() - fadeStart_) / fadeTime_;
+      // A time below 0 is a fade of no time, as in a frame.
+      const float raw = (Now() - fadeStart_) / std::max(0.0f, fadeTime_);
       // 0/0 on the first frame of a fade of no time: not finished yet.
       const float progress = std::isnan(raw) ? 0.0f : engine::ClampFloat(0.0f, 1.0f, raw);
       const float a = 1.0f - progress;

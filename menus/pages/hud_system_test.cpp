@@ -166,6 +166,91 @@ TEST_F(HudSystemTest, TimeoutExpiresThePage) {
   EXPECT_NE(Developer().find("Timeout: flash\n"), std::string::npos);
 }
 
+// A HUD whose block leaves its default frame by a frame timeout is over: the
+// HUDs below show again, and the empty page goes.
+TEST_F(HudSystemTest, AHudWhoseBlockTimesOutOfItsFrameGoes) {
+  Hud("brief", "<frametimeout 1>Briefing");
+  Engine().RunLine("hud main");
+  Engine().RunLine("hud brief");
+  EXPECT_EQ(DrawFrame().Texts(), Names{"Briefing"});
+  Engine().milliseconds = 1500;
+  EXPECT_EQ(DrawFrame().Texts(), Names{"Health"});
+  EXPECT_EQ(Stack(), Names{"main"});
+  Engine().milliseconds = 10000;
+  EXPECT_EQ(DrawFrame().Texts(), Names{"Health"});
+}
+
+// What the HUD system lets go of does not come back with a later fade.
+TEST_F(HudSystemTest, NothingLetGoComesBackWithALaterFade) {
+  Hud("other", "Other");
+  const struct {
+    const char* name;
+    std::vector<std::string> before;  // console lines, a frame between each
+    std::string after;                // the line that shows a new HUD
+    Names drawn;                      // what that frame draws
+  } cases[] = {
+      {"all popped while fading",
+       {"hud main", "hudxfade ammo 10", "popall"},
+       "hud other",
+       Names{"Other"}},
+      {"the fade's block removed from its frame",
+       {"hud panel", "hud main corner", "hudxfade ammo 10 corner", "pophud ammo corner"},
+       "hud other corner",
+       Names{"Panel", "Other"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    exports_->PopAllHuds();
+    Engine().milliseconds = 0;
+    for (const std::string& line : c.before) {
+      if (line == "popall") {
+        exports_->PopAllHuds();
+      } else {
+        Engine().RunLine(line);
+      }
+      Engine().milliseconds += 1000;
+      DrawFrame();
+    }
+    Engine().milliseconds += 28000;
+    Engine().RunLine(c.after);
+    const auto texts = DrawFrame().Of<host::TextCall>();
+    Names drawn;
+    for (const auto& t : texts) {
+      drawn.push_back(t.text);
+      EXPECT_EQ(t.colour >> 24, 255u) << t.text;
+    }
+    EXPECT_EQ(drawn, c.drawn);
+  }
+}
+
+// A whole-screen fade with a time below 0 ends at once, as a frame's does.
+TEST_F(HudSystemTest, AFadeOfANegativeTimeEnds) {
+  Engine().RunLine("hud main");
+  Engine().milliseconds = 1000;
+  Engine().RunLine("hudxfade ammo -1");
+  DrawFrame();
+  Engine().milliseconds = 2000;
+  DrawFrame();
+  EXPECT_TRUE(Huds().Fading().empty());
+  EXPECT_EQ(DrawFrame().Texts(), Names{"Ammo"});
+}
+
+// A name of nothing builds no page that would cover every HUD.
+TEST_F(HudSystemTest, ANameOfNothingShowsNoHud) {
+  Engine().RunLine("hud main");
+  for (const char* line : {"hud !", "hud \"\"", "hudxfade ! 1"}) {
+    SCOPED_TRACE(line);
+    Engine().console.Clear();
+    Engine().RunLine(line);
+    EXPECT_NE(Engine().console.Printed().find("Usage: hud"), std::string::npos)
+        << Engine().console.Printed();
+  }
+  exports_->ShowHud(nullptr, nullptr);
+  exports_->ShowHud("", nullptr);
+  EXPECT_EQ(Stack(), Names{"main"});
+  EXPECT_EQ(DrawFrame().Texts(), Names{"Health"});
+}
+
 TEST_F(HudSystemTest, EscapableHudsAnswerTheBusyQuery) {
   Hud("briefing", "<hud escapable \"echo skipped\">Read this");
   Engine().RunLine("hud main");

@@ -100,7 +100,13 @@ void HudPage::Activate() {
 
 void HudPage::Draw(bool /*isTop*/) {
   SettleFrames();
-  if (below != nullptr && !CoversScreen()) {
+  // Its own block left the default frame (a frame timeout): the HUD is over,
+  // and must not cover the ones below with nothing.
+  const bool over = DefaultFrame().Top() == nullptr;
+  if (over) {
+    Expire();
+  }
+  if (below != nullptr && (over || !CoversScreen())) {
     below->Draw(false);
   }
   DrawFrames();

@@ -21,7 +21,9 @@ hud_system* Target(const char* usage) {
     return nullptr;
   }
   hud_system* huds = Module().hud.get();
-  if (huds != nullptr && usage != nullptr && engine::CommandArgc() < 2) {
+  // A name of nothing, or "!" alone, names no HUD.
+  const std::string name = engine::CommandArgc() < 2 ? std::string() : engine::CommandArg(1);
+  if (huds != nullptr && usage != nullptr && (name.empty() || name == "!")) {
     engine::PrintText(usage);
     return nullptr;
   }
