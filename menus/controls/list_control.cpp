@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "menus/controls/file_list.h"
 #include "menus/core/engine.h"
@@ -122,7 +123,9 @@ int ListControl::Current() const {
     return 0;
   }
   if (bit_ >= 0) {
-    return ((static_cast<unsigned>(CvarIntegerValue()) >> bit_) & 1u) != 0 ? 1 : 0;
+    // A switch of one item shows that item whatever the bit.
+    const bool set = ((static_cast<unsigned>(CvarIntegerValue()) >> bit_) & 1u) != 0;
+    return set && items_.size() > 1 ? 1 : 0;
   }
   if (!match_.empty()) {
     const std::string text = CvarText();
@@ -131,9 +134,13 @@ int ListControl::Current() const {
         return static_cast<int>(i);
       }
     }
-    // A number stored as "1.000000" still matches "1".
-    for (std::size_t i = 0; i < match_.size(); ++i) {
-      if (!text.empty() && !match_[i].empty() && std::atof(match_[i].c_str()) == CvarValue() &&
+    // A number stored as "1.000000" still matches "1"; a text that is no
+    // number ("abc", read as 0) matches no number.
+    char* end = nullptr;
+    std::strtod(text.c_str(), &end);
+    const bool number = !text.empty() && end != nullptr && *end == '\0';
+    for (std::size_t i = 0; number && i < match_.size(); ++i) {
+      if (!match_[i].empty() && std::atof(match_[i].c_str()) == CvarValue() &&
           match_[i].find_first_not_of("0123456789.-") == std::string::npos) {
         return static_cast<int>(i);
       }

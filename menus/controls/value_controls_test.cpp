@@ -140,6 +140,36 @@ TEST_F(ListTest, BitmaskOutOfRangeKeepsToTheWord) {
   EXPECT_EQ(Engine().cvars.Integer("ui_flags"), static_cast<int>(1u << 31));
 }
 
+// A one-item switch with its bit set from elsewhere (a config, the console)
+// shows its one item; it read and drew past the end of its items.
+TEST_F(ListTest, AOneItemBitmaskShowsItsItemWhateverTheBit) {
+  for (const char* value : {"0", "4", "-1"}) {
+    SCOPED_TRACE(value);
+    Engine().RunLine(std::string("set ui_bm ") + value);
+    ListControl* list = FirstAs<ListControl>("<list \"Flag\" cvar ui_bm bitmask 2>");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Current(), 0);
+    EXPECT_EQ(Shown(*list), "Flag");
+    DrawFrame();
+  }
+}
+
+// Stored text that is no number matches no number of `match`.
+TEST_F(ListTest, MatchTakesNoNumberFromTextThatIsNone) {
+  const struct {
+    const char* value;
+    int shown;
+  } cases[] = {{"2", 0}, {"1.0", 1}, {"0.000", 2}, {"abc", 0}, {"", 0}, {"0x", 0}, {"5", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    Engine().RunLine(std::string("set r_picmip \"") + c.value + "\"");
+    ListControl* list =
+        FirstAs<ListControl>("<list \"Low|Medium|High\" cvar r_picmip match \"2|1|0\">");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Current(), c.shown);
+  }
+}
+
 TEST_F(ListTest, FilesAreTheItemsAndAreReadAgainOnReturn) {
   Write("maps/docks.map", "x");
   Write("maps/arena.map", "x");
