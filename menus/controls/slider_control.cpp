@@ -113,10 +113,15 @@ float SliderControl::FractionAtMouse() const {
   int sy = 0;
   ScreenPosition(sx, sy);
   const ControlBlock& block = Block();
-  return vertical_ ? static_cast<float>(sy + screen.height - block.MouseY()) /
-                         static_cast<float>(std::max<int>(1, screen.height))
-                   : static_cast<float>(block.MouseX() - sx) /
-                         static_cast<float>(std::max<int>(1, screen.width));
+  // Where the knob's middle would stand, over the run it is drawn along: a
+  // click on the knob at either end leaves it there.
+  const auto [x0, y0, w, h] = OuterArea(sx, sy);
+  if (vertical_) {
+    const float knobH = std::max(6.0f, w * 0.6f);
+    return (y0 + h - knobH / 2.0f - static_cast<float>(block.MouseY())) / std::max(1.0f, h - knobH);
+  }
+  const float knobW = std::max(6.0f, h * 0.6f);
+  return (static_cast<float>(block.MouseX()) - x0 - knobW / 2.0f) / std::max(1.0f, w - knobW);
 }
 
 void SliderControl::Update() {

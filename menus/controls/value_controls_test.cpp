@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -381,6 +382,25 @@ TEST_F(SliderTest, EnterKeepsTheValueAndAClickAtTheCursorMovesTheKnob) {
     EXPECT_FLOAT_EQ(Engine().cvars.Value("ui_vol"), 0.4f) << enter;
     Press(141);
     EXPECT_FLOAT_EQ(Engine().cvars.Value("ui_vol"), 0.5f) << enter;
+  }
+}
+
+// A click on the knob where it is drawn leaves the value as it is, at both
+// ends and between them.
+TEST_F(SliderTest, AClickOnTheKnobLeavesItsValue) {
+  for (const char* value : {"0", "60", "120", "35"}) {
+    SCOPED_TRACE(value);
+    exports_->CloseMenus(1);
+    Engine().RunLine(std::string("set cg_fov ") + value);
+    SliderControl* slider =
+        FirstAs<SliderControl>("<slider cvar cg_fov cvarmax 120 step 5 width 180>");
+    ASSERT_NE(slider, nullptr);
+    const auto knobs = PicsOf(DrawFrame(), "misc/button");
+    ASSERT_EQ(knobs.size(), 1u);
+    MouseTo(static_cast<int>(std::lround(knobs[0].x + knobs[0].w / 2.0f)),
+            static_cast<int>(knobs[0].y + knobs[0].h / 2.0f));
+    Press(141);
+    EXPECT_FLOAT_EQ(Engine().cvars.Value("cg_fov"), std::stof(value));
   }
 }
 
