@@ -116,7 +116,8 @@ bool InputControl::Editing() const {
 void InputControl::Begin() {
   text_.clear();
   caret_ = 0;
-  Insert(CvarText());
+  original_ = CvarText();
+  Insert(original_);
   editing_ = true;
   historyAt_ = history_.size();
   Host().Capture(*this);
@@ -224,6 +225,10 @@ void InputControl::Draw() {
   const bool editing = Editing();
   if (editing_ && !editing) {
     editing_ = false;  // Escape took the keyboard back
+    if (global_) {
+      // Every key stored the text: giving up puts back what was there.
+      SetCvarText(original_);
+    }
   }
   std::string shown = editing ? text_ : CvarText();
   if (hidden_) {
@@ -236,14 +241,30 @@ void InputControl::Draw() {
   const int t = BorderPixels();
   const float tx = static_cast<float>(sx + t + PagePxX(2));
   const float ty = static_cast<float>(sy + t + PagePxY(2) + TextDrop(font_));
-  engine::DrawString(tx, ty, shown.c_str(), TextColour(), font_, TextScale());
-  const int blink = Host().CursorBlinkMilliseconds();
-  if (editing && (engine::Milliseconds() / blink) % 2 == 0) {
-    // At the caret: what is drawn before it (stars for a hidden line).
+  const float room = static_cast<float>(screen.width - 2 * t - 2 * PagePxX(2));
+  const float scale = TextScale();
+  // At the caret: what is drawn before it (stars for a hidden line).
+  float caretX = 0.0f;
+  if (editing) {
     const std::string before =
         hidden_ ? std::string(Characters(text_, caret_), '*') : text_.substr(0, caret_);
-    const float cx = tx + engine::StringWidth(before.c_str(), font_, TextScale());
-    engine::DrawString(cx, ty, "_", Faded(colours.atint), font_, TextScale());
+    caretX = engine::StringWidth(before.c_str(), font_, scale);
+  }
+  // A text longer than the box moves left so that the caret stays in it, and
+  // is cut at the box's edges.
+  const float caretW = editing ? engine::StringWidth("_", font_, scale) : 0.0f;
+  const float shift = std::max(0.0f, caretX + caretW - room);
+  const bool clipped = shift > 0.0f || engine::StringWidth(shown.c_str(), font_, scale) > room;
+  if (clipped) {
+    Block().ClipTo({sx + t, sy + t, screen.width - 2 * t, screen.height - 2 * t});
+  }
+  engine::DrawString(tx - shift, ty, shown.c_str(), TextColour(), font_, scale);
+  const int blink = Host().CursorBlinkMilliseconds();
+  if (editing && (engine::Milliseconds() / blink) % 2 == 0) {
+    engine::DrawString(tx - shift + caretX, ty, "_", Faded(colours.atint), font_, scale);
+  }
+  if (clipped) {
+    Block().RestoreClip();
   }
   DrawBorder();
 }

@@ -40,6 +40,9 @@ class InputControl : public Control {
 
   int font_ = 0;
   std::string text_;
+  // The cvar's text when editing began, put back when a `global` edit is
+  // given up.
+  std::string original_;
   std::size_t maxChars_ = 63;
   bool hidden_ = false;
   bool global_ = false;

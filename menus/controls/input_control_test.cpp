@@ -454,5 +454,52 @@ TEST_F(InputBlinkTest, TheCaretIsDrawnWhereTypingGoes) {
   EXPECT_FLOAT_EQ(caret[0].x, text[0].x + 16.0f);
 }
 
+// A text longer than its box is cut at the box and moves left so that the
+// caret stays inside it; a text that fits is drawn as it was, unclipped.
+TEST_F(InputTest, ALongTextStaysInsideItsBoxWithTheCaret) {
+  Engine().RunLine("set ui_name WWWWWWWWWWWWWWWWWWWW");
+  InputControl* input = Line("maxchars 20 width 120 border 1 0 0xffffffff");
+  ASSERT_NE(input, nullptr);
+  const auto [sx, sy] = Origin(*input);
+  const auto [w, h] = HitSize(*input);
+  const auto inside = [&, sx = sx, sy = sy, w = w, h = h](const host::DisplayList& list) {
+    const auto clips = list.Of<host::ClipCall>();
+    ASSERT_FALSE(clips.empty());
+    EXPECT_EQ(clips[0].clip, (host::ClipState{sx + 1, sy + 1, w - 2, h - 2, true}));
+  };
+  inside(DrawFrame());  // not editing
+  Click(*input);
+  Press(key::kEnd);
+  Engine().milliseconds = 0;  // the caret shows
+  const auto& list = DrawFrame();
+  inside(list);
+  const auto carets = TextsOf(list, "_");
+  ASSERT_EQ(carets.size(), 1u);
+  EXPECT_LT(carets[0].x, static_cast<float>(sx + w));
+  EXPECT_GE(carets[0].x, static_cast<float>(sx));
+  // Home: the start of the text shows again.
+  Press(key::kHome);
+  const auto texts = TextsOf(DrawFrame(), "WWWWWWWWWWWWWWWWWWWW");
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_FLOAT_EQ(texts[0].x, static_cast<float>(sx + 1 + 2));
+  // A short text is not clipped.
+  Press(13);
+  Engine().RunLine("set ui_name Bob");
+  EXPECT_TRUE(DrawFrame().Of<host::ClipCall>().empty());
+}
+
+// With `global` every key stores the text; Escape gives it up all the same.
+TEST_F(InputTest, EscapeGivesUpAGlobalEdit) {
+  Engine().RunLine("set ui_name Nightfall");
+  InputControl* input = Line("global");
+  ASSERT_NE(input, nullptr);
+  Click(*input);
+  Type("xy");
+  EXPECT_EQ(Engine().cvars.Text("ui_name"), "Nightfallxy");
+  Press(27);
+  DrawFrame();
+  EXPECT_EQ(Engine().cvars.Text("ui_name"), "Nightfall");
+}
+
 }  // namespace
 }  // namespace menus
