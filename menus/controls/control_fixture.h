@@ -158,6 +158,11 @@ class ControlFixture : public ModuleFixture {
     Engine().screenWidth = w;
     Engine().screenHeight = h;
   }
+  // The same, with the page kept 4:3 (`ui_keepaspect` 1) or stretched.
+  void NewScreen(int w, int h, bool keepAspect) {
+    NewScreen(w, h);
+    Engine().RunLine(keepAspect ? "set ui_keepaspect 1" : "set ui_keepaspect 0");
+  }
   // The page's time, as the engine's clock gives it.
   void At(int milliseconds) { engine_->milliseconds = milliseconds; }
   // Where a control sits on the screen.

@@ -207,11 +207,7 @@ void PrintTo(const ShapedScreen& s, std::ostream* out) {
 
 class TextFitTest : public ControlFixture, public ::testing::WithParamInterface<ShapedScreen> {
  protected:
-  TextFitTest() {
-    Engine().screenWidth = GetParam().width;
-    Engine().screenHeight = GetParam().height;
-    Engine().RunLine(GetParam().keepAspect ? "set ui_keepaspect 1" : "set ui_keepaspect 0");
-  }
+  TextFitTest() { NewScreen(GetParam().width, GetParam().height, GetParam().keepAspect); }
   struct Extent {
     float x, y, w, h;
   };
@@ -389,9 +385,7 @@ class HudInsetTest : public ControlFixture, public ::testing::WithParamInterface
  protected:
   HudInsetTest() {
     const HudScreen& s = GetParam();
-    Engine().screenWidth = s.width;
-    Engine().screenHeight = s.height;
-    Engine().RunLine(s.keepAspect ? "set ui_keepaspect 1" : "set ui_keepaspect 0");
+    NewScreen(s.width, s.height, s.keepAspect);
     Engine().RunLine("set ui_health 72");
     Engine().RunLine("set ui_ammo 30");
     Picture("gfx/rifle", 56, 20);
@@ -552,9 +546,7 @@ class FullLineTest : public ControlFixture, public ::testing::WithParamInterface
  protected:
   FullLineTest() {
     const PanelScreen& s = GetParam();
-    Engine().screenWidth = s.width;
-    Engine().screenHeight = s.height;
-    Engine().RunLine(s.keepAspect ? "set ui_keepaspect 1" : "set ui_keepaspect 0");
+    NewScreen(s.width, s.height, s.keepAspect);
   }
   // The panel shows `body` (a block of its own each time); its frame, or null.
   const Frame* Panel(const std::string& body) {
